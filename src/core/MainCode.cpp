@@ -1,0 +1,66 @@
+#include "core/MainCode.h"
+
+#include "engine/registry/Registry.h"
+#include "game/Managers.h"
+
+namespace orv {
+
+const char* MainCode::StepName(Step s) {
+  static const char* const kNames[StepCount] = {
+      "WeekManager.AnUpdate",
+      "TimeCode.ItsBirthdayMonth",
+      "Player.StatsController",
+      "CharacterHolder.AutoDecreaseStrength",
+      "CharacterHolder.RelationTimer",
+      "BusinessHolder.businessScriptPerMonth",
+      "LoanManager.DeductFromLoanMonthly",
+      "JobHolder.RandomCurrentListGenerate",
+      "CharacterHolder.UpdateAge",
+      "CharacterHolder.RecheckChildCare",
+      "CharacterHolder.CheckRoomForChildrens",
+      "CharacterHolder.TryingForChildPerMonth",
+      "CharacterHolder.PregnancyCountDown",
+      "IdleManager.MonthlyLastYearUpdates",
+      "SaveManager.SaveGame (timer)",
+  };
+  return s >= 0 && s < StepCount ? kNames[s] : "";
+}
+
+MainCode::MainCode(Managers& m) : m_(m) { m_.app.debugLogEnabled = false; }
+
+void MainCode::Start() {
+  GameEvents& ev = m_.events;
+  ev.OnNewMonth.Subscribe("MainCode.NewMonth", [this] { NewMonth(); });
+  ev.OnNewYear.Subscribe("MainCode.NewYear", [this] { NewYear(); });
+  ev.OnMarchIntake.Subscribe("MainCode.March", [this] { March(); });
+  ev.OnseptemberIntake.Subscribe("MainCode.septembet", [this] { septembet(); });
+  ev.OnNewDay.Subscribe("MainCode.ItsNewDay", [this] { ItsNewDay(); });
+  m_.app.targetFrameRate = 60;
+
+  // Each subsystem's monthly step joins here when the subsystem is part of the game.
+  steps[BirthdayMonth] = [this] { m_.timeCode.ItsBirthdayMonth(); };
+}
+
+void MainCode::NewMonth() {
+  for (const auto& step : steps) {
+    if (step) step();
+  }
+}
+
+void MainCode::NewYear() {
+  if (yearly) yearly();
+}
+
+void MainCode::Register(Registry& r) {
+  r.Op("MainCode.NewMonth", [this] { NewMonth(); });
+  r.Op("MainCode.NewYear", [this] { NewYear(); });
+  r.Computed("MainCode.steps", [this] {
+    std::vector<Value> names;
+    for (int i = 0; i < StepCount; ++i) {
+      if (steps[static_cast<std::size_t>(i)]) names.push_back(Value::Of(StepName(static_cast<Step>(i))));
+    }
+    return Value::Array(std::move(names));
+  });
+}
+
+}  // namespace orv

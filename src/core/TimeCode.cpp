@@ -1,0 +1,132 @@
+#include "core/TimeCode.h"
+
+#include <cstdio>
+
+#include "engine/registry/Registry.h"
+#include "game/Managers.h"
+
+namespace orv {
+
+void TimeCode::Start() {
+  MonthLenght = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  StartingYear = m_.data.StartingYear;
+  speed = m_.data.StartSpeed;
+  date = 1;
+  month = 1;
+  year = StartingYear;
+}
+
+int TimeCode::NumberOfDays(int MonthNum) const {
+  if (MonthNum < 1 || MonthNum > 12) return MonthLenght[0];
+  return MonthLenght[static_cast<std::size_t>(MonthNum - 1)];
+}
+
+std::string TimeCode::DateText() const {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d%s%02d%s%04d", date, DateFormatDivider.c_str(), month,
+                DateFormatDivider.c_str(), year);
+  return buf;
+}
+
+void TimeCode::UpdateTextOfDate() {
+  if (m_.topPanel.Date) m_.topPanel.Date->text = DateText();
+}
+
+void TimeCode::Tick() {
+  if (!CallNow || !(speed > 0.0f) || isPaused) return;
+  CallNow = false;
+  // The wait reads the speed once, as it begins.
+  const float s = speed;
+  if (!(s > 0.0f)) {
+    CallNow = true;
+    return;
+  }
+  m_.clock.After(1.0 / static_cast<double>(s), [this] { PassDay(); });
+}
+
+void TimeCode::PassDay() {
+  const int before = month;
+  date += 1;
+  if (date > NumberOfDays(before)) {
+    date = 1;
+    if (month >= 12 || month < 1) {
+      month = 1;
+      if (before > 11) year += 1;
+    } else {
+      month += 1;
+    }
+  }
+  ++daysPassed_;
+  EventCheck();
+  UpdateTextOfDate();
+  CallNow = true;
+}
+
+void TimeCode::EventCheck() {
+  GameEvents& ev = m_.events;
+  if (month != lastMonth) {
+    ev.NewMonth();
+    if (month == 9) {
+      septemberIntake = true;
+    } else if (month == 3) {
+      MarchIntake = true;
+    }
+    lastMonth = month;
+  }
+  if (year != lastYear) {
+    ev.NewYear();
+    lastYear = year;
+  }
+  if (MarchIntake) {
+    ev.januaryIntake();
+    MarchIntake = false;
+  }
+  if (septemberIntake) {
+    ev.septemberIntake();
+    septemberIntake = false;
+  }
+  if (date != lastDate && (itsBirthdayMonth || itsFriendsBirthdate)) {
+    ev.NewDay();
+    lastDate = date;
+  }
+}
+
+void TimeCode::ItsBirthdayMonth() {
+  if (month == m_.player.BirthMonth) {
+    m_.events.OnNewDay.Subscribe("TimeCode.ItsBirthdate", [this] { ItsBirthdate(); });
+    itsBirthdayMonth = true;
+  } else if (itsBirthdayMonth) {
+    m_.events.OnNewDay.Unsubscribe("TimeCode.ItsBirthdate");
+    itsBirthdayMonth = false;
+  }
+}
+
+void TimeCode::ItsBirthdate() {
+  if (date == m_.player.Birthdate) m_.player.age += 1;
+}
+
+void TimeCode::Register(Registry& r) {
+  r.Bind("TimeCode.speed", speed);
+  r.Bind("TimeCode.StartingYear", StartingYear);
+  r.Bind("TimeCode.date", date);
+  r.Bind("TimeCode.month", month);
+  r.Bind("TimeCode.year", year);
+  r.Bind("TimeCode.MonthLenght", MonthLenght);
+  r.Bind("TimeCode.DateFormatDivider", DateFormatDivider);
+  r.Bind("TimeCode.CallNow", CallNow);
+  r.Bind("TimeCode.lastDate", lastDate);
+  r.Bind("TimeCode.lastMonth", lastMonth);
+  r.Bind("TimeCode.lastYear", lastYear);
+  r.Bind("TimeCode.MarchIntake", MarchIntake);
+  r.Bind("TimeCode.septemberIntake", septemberIntake);
+  r.Bind("TimeCode.itsFriendsBirthdate", itsFriendsBirthdate);
+  r.Bind("TimeCode.itsBirthdayMonth", itsBirthdayMonth);
+  r.Bind("TimeCode.isPaused", isPaused);
+  r.Op("TimeCode.NumberOfDays", [this](int MonthNum) { return NumberOfDays(MonthNum); });
+  r.Op("TimeCode.UpdateTextOfDate", [this] { UpdateTextOfDate(); });
+  r.Op("TimeCode.PausedResume", [this] { PausedResume(); });
+  r.Op("TimeCode.ItsBirthdayMonth", [this] { ItsBirthdayMonth(); });
+  r.Op("TimeCode.ItsBirthdate", [this] { ItsBirthdate(); });
+}
+
+}  // namespace orv

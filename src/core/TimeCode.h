@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace orv {
+
+struct Managers;
+class Registry;
+
+// The calendar clock: one in-game day per 1/speed real seconds, rolled into months and
+// years, with the calendar events raised after each day.
+class TimeCode {
+ public:
+  explicit TimeCode(Managers& m) : m_(m) {}
+
+  void Start();
+  // Once per frame, after the timers.
+  void Tick();
+
+  int NumberOfDays(int MonthNum) const;
+  void UpdateTextOfDate();
+  void PausedResume() { isPaused = !isPaused; }
+  void ItsBirthdayMonth();
+  void ItsBirthdate();
+
+  void Register(Registry& r);
+
+  float speed = 1.0f;
+  int StartingYear = 2030;
+  int date = 1;
+  int month = 1;
+  int year = 2030;
+  std::array<int, 12> MonthLenght{};
+  std::string DateFormatDivider = "/";
+  bool CallNow = true;
+  int lastDate = 0;
+  int lastMonth = 0;
+  int lastYear = 0;
+  bool MarchIntake = false;
+  bool septemberIntake = false;
+  bool itsFriendsBirthdate = false;
+  bool itsBirthdayMonth = false;
+  bool isPaused = false;
+
+  // Days passed since launch; the console counts with it.
+  std::uint64_t DaysPassed() const { return daysPassed_; }
+  std::string DateText() const;
+
+ private:
+  void PassDay();
+  void EventCheck();
+
+  Managers& m_;
+  std::uint64_t daysPassed_ = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace orv {
+
+// Reads fields out of one JSON record and remembers the first problem, phrased with the
+// file, the record and the field, so a designer knows exactly what to mend.
+class DataReader {
+ public:
+  DataReader(std::string file, std::string record) : file_(std::move(file)), record_(std::move(record)) {}
+
+  bool Ok() const { return error_.empty(); }
+  const std::string& Error() const { return error_; }
+  void Fail(const std::string& field, const std::string& why);
+
+  int Int(const nlohmann::json& obj, const std::string& field, int min, int max);
+  float Float(const nlohmann::json& obj, const std::string& field, float min, float max);
+  bool Bool(const nlohmann::json& obj, const std::string& field);
+  // Non-empty unless allowEmpty.
+  std::string String(const nlohmann::json& obj, const std::string& field, bool allowEmpty = false);
+  const nlohmann::json* Array(const nlohmann::json& obj, const std::string& field, std::size_t minSize);
+  const nlohmann::json* Object(const nlohmann::json& obj, const std::string& field);
+
+  DataReader For(const std::string& record) const { return DataReader(file_, record); }
+  // Takes over the first problem of a reader made with For().
+  void Absorb(const DataReader& other) {
+    if (error_.empty()) error_ = other.error_;
+  }
+
+ private:
+  const nlohmann::json* Member(const nlohmann::json& obj, const std::string& field);
+  std::string file_;
+  std::string record_;
+  std::string error_;
+};
+
+}  // namespace orv

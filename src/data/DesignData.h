@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+struct GuidePage {
+  std::string title;
+  std::string text;
+};
+
+// Everything a designer tunes, loaded and checked once at start-up.
+struct DesignData {
+  // calendar.json
+  int StartingYear = 2030;
+  float StartSpeed = 1.0f;
+  // guide.json
+  std::vector<GuidePage> guidePages;
+  GuidePage stateExplain;
+};
+
+struct DesignDataResult {
+  std::optional<DesignData> data;
+  std::string error;  // set when data is empty: one message naming file, record and field
+};
+
+// Loads the data compiled into the game, or, when dir is given, the JSON files in dir.
+DesignDataResult LoadDesignData(const std::optional<std::filesystem::path>& dir = std::nullopt);
+
+// Loads from named texts (file name -> JSON text); used by the two entry points and tests.
+DesignDataResult ParseDesignData(const std::function<std::optional<std::string>(const std::string&)>& fileText);
+
+}  // namespace orv

@@ -1,0 +1,213 @@
+#include "engine/ui/Widget.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace orv::ui {
+
+namespace {
+[[noreturn]] void Fault(const std::string& what) {
+  std::fprintf(stderr, "UI tree fault: %s\n", what.c_str());
+  std::abort();
+}
+}  // namespace
+
+void Widget::SetVisible(bool visible) {
+  if (visible_ == visible || destroyed_) return;
+  const bool wasShown = IsShown();
+  visible_ = visible;
+  if (IsShown() != wasShown) NotifyShown(!wasShown);
+}
+
+void Widget::NotifyShown(bool shown) {
+  if (behaviour_) {
+    if (shown) {
+      behaviour_->OnShow();
+    } else {
+      behaviour_->OnHide();
+    }
+  }
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Widget& c = *children_[i];
+    if (c.visible_ && !c.destroyed_) c.NotifyShown(shown);
+  }
+}
+
+bool Widget::IsShown() const {
+  for (const Widget* w = this; w; w = w->parent_) {
+    if (!w->visible_ || w->destroyed_) return false;
+  }
+  return true;
+}
+
+bool Widget::IsScope() const {
+  // A detached subtree (a row being built by its factory) is a scope of its own too.
+  return kind_ == Kind::Screen || kind_ == Kind::Root || !parent_ || parent_->kind_ == Kind::List;
+}
+
+Widget* Widget::ScopeOf() const {
+  const Widget* w = this;
+  while (!w->IsScope()) w = w->parent_;
+  return const_cast<Widget*>(w);
+}
+
+void Widget::Adopt(std::unique_ptr<Widget> child) {
+  if (kind_ != Kind::List) {
+    if (child->name_.empty()) Fault("a widget needs a name under " + Path());
+    // Screens are unique at the root; other widgets within their scope.
+    Widget* scope = ScopeOf();
+    if (scope->FindInScope(child->name_)) {
+      Fault("duplicate widget name " + child->name_ + " in " + scope->Path());
+    }
+  }
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+}
+
+std::vector<Widget*> Widget::Children() const {
+  std::vector<Widget*> out;
+  out.reserve(children_.size());
+  for (const auto& c : children_) {
+    if (!c->destroyed_) out.push_back(c.get());
+  }
+  return out;
+}
+
+std::size_t Widget::ChildCount() const {
+  std::size_t n = 0;
+  for (const auto& c : children_) n += c->destroyed_ ? 0 : 1;
+  return n;
+}
+
+Widget* Widget::FindInScope(std::string_view name) {
+  for (const auto& c : children_) {
+    if (c->destroyed_) continue;
+    if (c->name_ == name) return c.get();
+    // Screens are scopes of their own; list rows too.
+    if (c->kind_ == Kind::Screen || c->kind_ == Kind::List) continue;
+    if (Widget* w = c->FindInScope(name)) return w;
+  }
+  return nullptr;
+}
+
+Widget* Widget::FindRow(std::string_view segment) {
+  // "Name[i]"
+  const auto open = segment.find('[');
+  if (open == std::string_view::npos || segment.back() != ']') return nullptr;
+  const std::string_view name = segment.substr(0, open);
+  const std::string_view index = segment.substr(open + 1, segment.size() - open - 2);
+  std::size_t i = 0;
+  auto [ptr, ec] = std::from_chars(index.data(), index.data() + index.size(), i);
+  if (ec != std::errc() || ptr != index.data() + index.size() || index.empty()) return nullptr;
+  auto* list = dynamic_cast<List*>(FindInScope(name));
+  return list ? list->Row(i) : nullptr;
+}
+
+Widget* Widget::Find(std::string_view path) {
+  Widget* at = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view segment = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (segment.empty()) return nullptr;
+    Widget* next = segment.back() == ']' ? at->FindRow(segment) : at->FindInScope(segment);
+    if (!next) return nullptr;
+    at = next;
+  }
+  return at;
+}
+
+std::string Widget::Path() const {
+  if (!parent_) return name_;
+  std::string own;
+  const Widget* above;
+  if (parent_->kind_ == Kind::List) {
+    std::size_t i = 0;
+    for (const auto& c : parent_->children_) {
+      if (c.get() == this) break;
+      if (!c->destroyed_) ++i;
+    }
+    own = parent_->name_ + "[" + std::to_string(i) + "]";
+    above = parent_->parent_;
+  } else {
+    own = name_;
+    above = parent_;
+  }
+  // Within a scope widgets are addressed by name alone: skip the groups in between.
+  while (above && !above->IsScope()) above = above->parent_;
+  if (!above || above->kind_ == Kind::Root) return own;
+  return above->Path() + "/" + own;
+}
+
+void Widget::Destroy() {
+  if (destroyed_) return;
+  const bool wasShown = IsShown();
+  if (wasShown) NotifyShown(false);
+  destroyed_ = true;
+}
+
+void Widget::UpdateTree() {
+  if (!visible_ || destroyed_) return;
+  if (behaviour_) behaviour_->Update();
+  // By index: an update may add widgets.
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateTree();
+}
+
+void Widget::Collect() {
+  std::erase_if(children_, [](const std::unique_ptr<Widget>& c) { return c->destroyed_; });
+  for (auto& c : children_) c->Collect();
+}
+
+bool Button::Click() {
+  if (!enabled || !IsShown()) return false;
+  if (onClick) onClick();
+  return true;
+}
+
+void Slider::SetValue(float v) {
+  if (v < minValue) v = minValue;
+  if (v > maxValue) v = maxValue;
+  if (wholeNumbers) v = static_cast<float>(static_cast<long long>(v + 0.5f));
+  if (v == value_) return;
+  value_ = v;
+  if (onValueChanged) onValueChanged(v);
+}
+
+void InputField::SetText(std::string_view text) {
+  std::string kept;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + len > text.size()) len = text.size() - i;
+    if (characterLimit && chars == characterLimit) break;
+    kept.append(text.substr(i, len));
+    ++chars;
+    i += len;
+  }
+  if (kept == text_) return;
+  text_ = std::move(kept);
+  if (onValueChanged) onValueChanged(text_);
+}
+
+Widget& List::AddRow() {
+  std::unique_ptr<Widget> row = factory_ ? factory_() : std::make_unique<Group>("Row");
+  Widget& ref = *row;
+  Adopt(std::move(row));
+  return ref;
+}
+
+Widget* List::Row(std::size_t i) const {
+  for (const auto& c : children_) {
+    if (c->Destroyed()) continue;
+    if (i-- == 0) return c.get();
+  }
+  return nullptr;
+}
+
+void List::Clear() {
+  for (auto& c : children_) c->Destroy();
+}
+
+}  // namespace orv::ui

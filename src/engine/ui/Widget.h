@@ -1,0 +1,239 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Animator.h"
+
+namespace orv::ui {
+
+enum class Kind { Root, Screen, Group, Label, Button, Image, Slider, InputField, List };
+
+// Layout hints for the client; the game never measures anything.
+enum class Layout {
+  Stack,    // children top to bottom
+  Row,      // children left to right
+  Grid,     // `columns` per row
+  Card,     // a rounded card holding a stack
+  Panel,    // (screens) a full panel, one at a time
+  Dialog,   // (screens) a centred card over the dimmed screen
+  Overlay,  // (screens) drawn above everything, not modal
+  Bar,      // the top status bar
+};
+
+enum class TextStyle { Body, Caption, Title, Balance };
+
+struct Color {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+inline constexpr Color kWhite{255, 255, 255, 255};
+
+// Per-widget controller: the game's screen and row logic. OnShow and OnHide run when the
+// widget becomes shown or stops being shown (its own flag or an ancestor's changed, or it
+// was destroyed); Update runs every frame while it is shown. A behaviour attached to a
+// widget that is already shown gets no OnShow: its constructor does that work.
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+  virtual void OnShow() {}
+  virtual void Update() {}
+  virtual void OnHide() {}
+};
+
+// A node of the retained UI tree. Every widget has a name that is unique inside its scope
+// (the nearest screen or list row), so `Screen/Widget` and `Screen/List[i]/Widget` find it.
+class Widget {
+ public:
+  Widget(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+  virtual ~Widget() = default;
+  Widget(const Widget&) = delete;
+  Widget& operator=(const Widget&) = delete;
+
+  Kind GetKind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  Widget* Parent() const { return parent_; }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible, not destroyed, and every ancestor visible.
+  bool IsShown() const;
+
+  // Adds a child; its name must be unique within the scope. Returns the new widget.
+  template <class T, class... Args>
+  T& Add(std::string name, Args&&... args) {
+    auto w = std::make_unique<T>(std::move(name), std::forward<Args>(args)...);
+    T& ref = *w;
+    Adopt(std::move(w));
+    return ref;
+  }
+  // Children that are not destroyed, in tree order.
+  std::vector<Widget*> Children() const;
+  std::size_t ChildCount() const;
+
+  // Finds a widget by a path relative to this one: segments separated by '/', each found by
+  // name anywhere inside the current scope (not inside list rows), "List[i]" selecting row i.
+  Widget* Find(std::string_view path);
+  template <class T>
+  T* FindAs(std::string_view path) {
+    return dynamic_cast<T*>(Find(path));
+  }
+  // The path from the root, e.g. "DialogManager/MiniDialogHolder[0]/MessageBoard".
+  std::string Path() const;
+
+  // Marks the widget for removal at the end of the frame; it stops being found, counted,
+  // drawn and updated at once.
+  void Destroy();
+  bool Destroyed() const { return destroyed_; }
+
+  template <class B, class... Args>
+  B& Attach(Args&&... args) {
+    auto b = std::make_unique<B>(std::forward<Args>(args)...);
+    B& ref = *b;
+    behaviour_ = std::move(b);
+    return ref;
+  }
+  Behaviour* GetBehaviour() const { return behaviour_.get(); }
+
+  // Walks the shown subtree in tree order calling Update on behaviours.
+  void UpdateTree();
+  // Removes destroyed descendants.
+  void Collect();
+
+  Animator animator;
+  Layout layout = Layout::Stack;
+  TextStyle style = TextStyle::Body;
+  int columns = 1;
+
+ protected:
+  void Adopt(std::unique_ptr<Widget> child);
+  bool IsScope() const;
+
+ private:
+  friend class List;
+  Widget* FindInScope(std::string_view name);
+  void NotifyShown(bool shown);
+  Widget* FindRow(std::string_view segment);
+  Widget* ScopeOf() const;
+
+  Kind kind_;
+  std::string name_;
+  Widget* parent_ = nullptr;
+  bool visible_ = true;
+  bool destroyed_ = false;
+  std::vector<std::unique_ptr<Widget>> children_;
+  std::unique_ptr<Behaviour> behaviour_;
+};
+
+class Group : public Widget {
+ public:
+  explicit Group(std::string name, Layout l = Layout::Stack) : Widget(Kind::Group, std::move(name)) {
+    layout = l;
+  }
+};
+
+class Screen : public Widget {
+ public:
+  explicit Screen(std::string name, Layout l = Layout::Panel)
+      : Widget(Kind::Screen, std::move(name)) {
+    layout = l;
+  }
+  std::string title;
+};
+
+class Label : public Widget {
+ public:
+  explicit Label(std::string name, std::string text = {}, TextStyle s = TextStyle::Body)
+      : Widget(Kind::Label, std::move(name)), text(std::move(text)) {
+    style = s;
+  }
+  std::string text;
+  Color color = kWhite;  // kWhite means the style's own colour
+};
+
+class Button : public Widget {
+ public:
+  explicit Button(std::string name, std::string text = {}, std::function<void()> onClick = {})
+      : Widget(Kind::Button, std::move(name)), text(std::move(text)), onClick(std::move(onClick)) {}
+  // Presses the button: does nothing and returns false when it is not shown or disabled.
+  bool Click();
+
+  std::string text;
+  bool enabled = true;
+  Color tint = kWhite;
+  std::string icon;  // sprite id, optional
+  std::function<void()> onClick;
+};
+
+class Image : public Widget {
+ public:
+  explicit Image(std::string name, std::string sprite = {})
+      : Widget(Kind::Image, std::move(name)), sprite(std::move(sprite)) {}
+  std::string sprite;
+  Color tint = kWhite;
+  float fillAmount = 1.0f;
+};
+
+class Slider : public Widget {
+ public:
+  Slider(std::string name, float min, float max, float value = 0.0f)
+      : Widget(Kind::Slider, std::move(name)), minValue(min), maxValue(max), value_(value) {}
+  float Value() const { return value_; }
+  // Clamps to the range; calls onValueChanged when the value changes.
+  void SetValue(float v);
+
+  float minValue;
+  float maxValue;
+  bool wholeNumbers = false;
+  std::function<void(float)> onValueChanged;
+
+ private:
+  float value_;
+};
+
+class InputField : public Widget {
+ public:
+  explicit InputField(std::string name, std::string placeholder = {})
+      : Widget(Kind::InputField, std::move(name)), placeholder(std::move(placeholder)) {}
+  const std::string& Text() const { return text_; }
+  // Keeps at most characterLimit UTF-8 characters (0: no limit); calls onValueChanged.
+  void SetText(std::string_view text);
+
+  std::string placeholder;
+  std::size_t characterLimit = 0;
+  std::function<void(const std::string&)> onValueChanged;
+
+ private:
+  std::string text_;
+};
+
+// Rows made from a factory and destroyed again. Each row is a scope of its own, named
+// "List[i]" by its position among the rows alive.
+class List : public Widget {
+ public:
+  using Factory = std::function<std::unique_ptr<Widget>()>;
+  List(std::string name, Factory factory)
+      : Widget(Kind::List, std::move(name)), factory_(std::move(factory)) {}
+  // Creates a row from the factory as the last row.
+  Widget& AddRow();
+  std::size_t RowCount() const { return ChildCount(); }
+  Widget* Row(std::size_t i) const;
+  void Clear();
+
+ private:
+  Factory factory_;
+};
+
+// The top of the tree: screens in drawing order.
+class Root : public Widget {
+ public:
+  Root() : Widget(Kind::Root, "") {}
+};
+
+}  // namespace orv::ui

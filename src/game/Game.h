@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "data/DesignData.h"
+#include "engine/clock/AppSettings.h"
+#include "engine/clock/Scheduler.h"
+#include "engine/device/Storage.h"
+#include "engine/registry/Registry.h"
+#include "engine/ui/Widget.h"
+#include "game/Managers.h"
+
+namespace orv {
+
+// The composition root: builds every manager and screen, starts them in a fixed order and
+// runs one frame. Random and WallClock belong to the host, so a restarted game can share them.
+class Game {
+ public:
+  Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // One frame of dt seconds: due timers, the calendar, the managers, the visible screens.
+  void Frame(double dt);
+
+  Managers& M() { return *m_; }
+  Registry& Reg() { return registry_; }
+  ui::Root& Ui() { return ui_; }
+  Scheduler& Clock() { return clock_; }
+  const AppSettings& App() const { return app_; }
+
+ private:
+  void BuildScreens();
+  void StartManagers();
+  void RegisterAll();
+
+  // Declaration order is destruction order in reverse: the UI tree (whose rows hold
+  // timers) goes before the clock.
+  Scheduler clock_;
+  AppSettings app_;
+  Storage storage_;
+  DesignData data_;
+  ui::Root ui_;
+  std::unique_ptr<Managers> m_;
+  Registry registry_;
+};
+
+}  // namespace orv

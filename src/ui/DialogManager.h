@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Widget.h"
+
+namespace orv {
+
+struct Managers;
+class Registry;
+class InfoDialogBox;
+
+// The info box controller.
+class InfoDialogBox : public ui::Behaviour {
+ public:
+  explicit InfoDialogBox(ui::Screen& box, ui::Label& mainInfo) : MainInfo(&mainInfo), box_(box) {}
+  void EnableInfoDialogBox(const std::string& info) { MainInfo->text = info; }
+  void DisableThisDialog() { box_.Hide(); }
+
+  ui::Label* MainInfo;
+
+ private:
+  ui::Screen& box_;
+};
+
+// Close buttons of help panels.
+struct OnlyCloseButtonScript {
+  // Hides the screen the button belongs to.
+  static void CloseHelpButton(ui::Widget& button);
+};
+
+// Puts messages and dialogs in front of the player.
+class DialogManager {
+ public:
+  explicit DialogManager(Managers& m) : m_(m) {}
+
+  // Builds the info box, the short-message holder and the explanation panel.
+  void Build(ui::Root& root);
+
+  // An absent text does nothing; any other text (also the empty one) shows the box.
+  void ShowLowInfoBox(const std::optional<std::string>& info);
+  void ShowMiniDialog(const std::string& Msg);
+  void ShowStateExplainDialog();
+
+  void Register(Registry& r);
+
+  // Called with the text of every short message as it is created (the console listens).
+  std::vector<std::function<void(const std::string&)>> miniListeners;
+
+  ui::Screen* InfoDialogBoxObj = nullptr;
+  InfoDialogBox* infodialogbox = nullptr;
+  ui::Screen* StateExplainDialogBox = nullptr;
+  ui::Screen* MiniDialogScreen = nullptr;
+  ui::List* MiniDialogHolder = nullptr;
+
+ private:
+  // The guarded openers: nothing at all happens when the panel does not exist.
+  static void ShowGuarded(ui::Screen* panel) {
+    if (panel) panel->Show();
+  }
+  Managers& m_;
+};
+
+}  // namespace orv
