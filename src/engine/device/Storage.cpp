@@ -79,7 +79,10 @@ bool Storage::WriteAtomic(std::string_view fileName, std::string_view content,
                           std::string* error) const {
   if (!EnsureDir(error)) return false;
   const fs::path target = PathOf(fileName);
-  std::string tmpl = (dir_ / ("." + std::string(fileName) + ".XXXXXX")).string();
+  // Built by appending: GCC 12 misreports operator+ chains at -O3 (-Wrestrict).
+  std::string tmpName(".");
+  tmpName.append(fileName).append(".XXXXXX");
+  std::string tmpl = (dir_ / tmpName).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) {
     if (error) *error = Describe("cannot create a temporary file in", dir_, errno);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/DesignData.h"
+#include "engine/device/WallClock.h"
+#include "engine/random/Random.h"
+#include "game/Game.h"
+
+namespace orv::testing {
+
+// A temporary directory removed again at the end of the test.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "orvanta-test-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    path = tmpl;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+inline DesignData BuiltInData() {
+  auto loaded = LoadDesignData();
+  if (!loaded.data) std::abort();
+  return *loaded.data;
+}
+
+// A headless game on a fake wall clock and a scripted random source.
+struct TestGame {
+  explicit TestGame(DesignData data = BuiltInData())
+      : game(std::make_unique<Game>(std::move(data), random, wall, dir.path)) {}
+
+  Managers& m() { return game->M(); }
+  ui::Root& ui() { return game->Ui(); }
+
+  void Frames(int n, double dt = 1.0 / 60.0) {
+    for (int i = 0; i < n; ++i) game->Frame(dt);
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+  // Runs 60 Hz frames until `days` days have passed (at most a generous number of frames).
+  void Days(int days) {
+    const auto target = m().timeCode.DaysPassed() + static_cast<std::uint64_t>(days);
+    for (int guard = 0; m().timeCode.DaysPassed() < target && guard < 60 * 60 * 24 * 400; ++guard) {
+      game->Frame(1.0 / 60.0);
+    }
+  }
+  // As if the calendar had been running: the event check has seen today already.
+  void Settle() {
+    auto& tc = m().timeCode;
+    tc.lastDate = tc.date;
+    tc.lastMonth = tc.month;
+    tc.lastYear = tc.year;
+  }
+
+  TempDir dir;
+  ScriptedRandom random{1};
+  FakeWallClock wall{CivilTime{2026, 1, 1, 12, 0, 0}};
+  std::unique_ptr<Game> game;
+};
+
+}  // namespace orv::testing

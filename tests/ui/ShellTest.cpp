@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/TestGame.h"
+#include "ui/MainScreenTagsShow.h"
+#include "ui/QuickGuide.h"
+#include "ui/SliderCaptions.h"
+
+namespace orv {
+namespace {
+
+using testing::TestGame;
+
+TEST(GameButtonMap, ShowsExactlyOnePanel) {
+  TestGame t;
+  auto& map = t.m().buttonMap;
+  ui::Screen& five = t.ui().Add<ui::Screen>("Five");
+  ui::Screen& nine = t.ui().Add<ui::Screen>("Nine");
+  map.SetPanel(5, &five);
+  map.SetPanel(9, &nine);
+  ui::Screen* main = map.PanelMenu[2];
+  ASSERT_NE(main, nullptr);
+
+  map.ActivatePanel(5);
+  EXPECT_TRUE(five.IsShown());
+  EXPECT_FALSE(nine.IsShown());
+  EXPECT_FALSE(main->IsShown());
+  EXPECT_EQ(map.ActivePanel(), 5);
+
+  for (int n : {0, 7, 41, 42, -1, 1000}) {  // empty slots and numbers outside the table
+    map.ActivatePanel(n);
+    EXPECT_EQ(map.ActivePanel(), 5) << n;
+    EXPECT_TRUE(five.IsShown()) << n;
+  }
+  map.ActivatePanel(2);
+  EXPECT_TRUE(main->IsShown());
+  EXPECT_FALSE(five.IsShown());
+}
+
+DesignData GuideOf(int pages) {
+  DesignData d = testing::BuiltInData();
+  d.guidePages.resize(static_cast<std::size_t>(pages), GuidePage{"t", "x"});
+  return d;
+}
+
+TEST(QuickGuide, PagesWrapBothWays) {
+  TestGame t(GuideOf(5));
+  QuickGuide& g = *t.m().quickGuide;
+  auto* label = t.ui().FindAs<ui::Label>("QuickGuide/PageShow");
+  EXPECT_EQ(label->text, "1/5");
+  g.PreviousePage();
+  EXPECT_EQ(label->text, "5/5");
+  g.NextPage();
+  EXPECT_EQ(label->text, "1/5");
+  g.NextPage();
+  g.NextPage();
+  EXPECT_EQ(label->text, "3/5");
+  for (std::size_t i = 0; i < g.page.size(); ++i) {
+    EXPECT_EQ(g.page[i]->Visible(), i == 2) << i;
+  }
+}
+
+TEST(QuickGuide, PausesWhileShownAndResumesOnClose) {
+  TestGame t;
+  auto& tc = t.m().timeCode;
+  auto* guide = t.ui().FindAs<ui::Screen>("QuickGuide");
+  tc.isPaused = true;  // paused before it opened: closing resumes anyway
+  guide->Show();
+  EXPECT_TRUE(tc.isPaused);
+  EXPECT_EQ(t.ui().FindAs<ui::Label>("QuickGuide/PageShow")->text, "1/7");
+  ASSERT_TRUE(t.ui().FindAs<ui::Button>("QuickGuide/Close")->Click());
+  EXPECT_FALSE(tc.isPaused);
+  EXPECT_FALSE(guide->IsShown());
+
+  guide->Show();
+  EXPECT_TRUE(tc.isPaused);
+  t.Seconds(3);
+  EXPECT_EQ(tc.DaysPassed(), 0u);
+}
+
+struct BadgeCase {
+  float balance;
+  std::set<std::string> shown;
+};
+
+TEST(MainScreenTagsShow, MoneyBadgesFollowTheBalance) {
+  const BadgeCase cases[] = {
+      {150e6f, {"Billionaire"}}, {2e6f, {"Millionaire"}}, {50.0f, {"Broke"}},
+      {500.0f, {}},              {1e6f, {}},              {100.0f, {}},
+      {99.99f, {"Broke"}},       {-20.0f, {"Broke"}},     {100e6f, {"Millionaire"}},
+  };
+  TestGame t;
+  for (const BadgeCase& c : cases) {
+    t.m().finance.BankBalance = c.balance;
+    t.Frames(1);
+    for (const char* name : {"Billionaire", "Millionaire", "Broke"}) {
+      const bool want = c.shown.count(name) > 0;
+      EXPECT_EQ(t.ui().Find(std::string("MainScreen/") + name)->IsShown(), want)
+          << name << " at " << c.balance;
+    }
+  }
+}
+
+TEST(MainScreenTagsShow, ConditionBadgesFollowThePlayerEveryFrame) {
+  TestGame t;
+  auto& p = t.m().player;
+  struct Flag {
+    bool* field;
+    const char* badge;
+  } flags[] = {{&p.RoomLess, "RoomLess"},     {&p.Obesity, "Obesity"},
+               {&p.depression, "Depression"}, {&p.IsHomeLess, "HomeLess"},
+               {&p.IsFoodless, "FoodLess"},   {&p.Viral, "Viral"},
+               {&p.Bacterial, "Bacterial"},   {&p.Fever, "Fever"}};
+  for (auto& f : flags) {
+    *f.field = true;
+    t.Frames(1);
+    for (auto& g : flags) {
+      EXPECT_EQ(t.ui().Find(std::string("MainScreen/") + g.badge)->IsShown(), g.field == f.field)
+          << g.badge << " while " << f.badge << " is set";
+    }
+    *f.field = false;
+  }
+}
+
+TEST(MainScreenTagsShow, RedrawsTheMoneyBadgesWhenShownAgain) {
+  TestGame t;
+  t.m().finance.BankBalance = 2e6f;
+  t.Frames(1);
+  auto* millionaire = t.ui().Find("MainScreen/Millionaire");
+  ASSERT_TRUE(millionaire->IsShown());
+  millionaire->Hide();  // as if something else had hidden it
+  t.m().buttonMap.PanelMenu[2]->Hide();
+  t.m().buttonMap.ActivatePanel(2);
+  t.Frames(1);
+  EXPECT_TRUE(millionaire->IsShown());
+}
+
+TEST(SliderCaptions, ShowTheTruncatedValueInPercent) {
+  TestGame t;
+  ui::Screen& s = t.ui().Add<ui::Screen>("Sliders");
+  auto& slider = s.Add<ui::Slider>("Amount", 0.0f, 100.0f);
+  auto& target = s.Add<ui::Label>("Target");
+  auto& own = s.Add<ui::Label>("Own");
+  slider.Attach<SliderValue>(slider, &target);
+  own.Attach<sliderPercentage>(own, slider);
+
+  t.Frames(1);
+  EXPECT_EQ(own.text, "0%");
+  slider.SetValue(37.8f);
+  EXPECT_EQ(target.text, "37%");
+  EXPECT_EQ(own.text, "0%");  // the per-frame caption catches up on the next frame
+  t.Frames(1);
+  EXPECT_EQ(own.text, "37%");
+  slider.SetValue(99.99f);
+  t.Frames(1);
+  EXPECT_EQ(target.text, "99%");
+  EXPECT_EQ(own.text, "99%");
+}
+
+}  // namespace
+}  // namespace orv
