@@ -31,12 +31,18 @@ std::string Shown(const Value& v) { return v.ToString(); }
 
 nlohmann::json ToJson(const Value& v) {
   switch (v.type) {
-    case Value::Type::None: return nullptr;
-    case Value::Type::Bool: return v.b;
-    case Value::Type::Int: return v.i;
-    case Value::Type::Float: return static_cast<float>(v.d);
-    case Value::Type::Double: return v.d;
-    case Value::Type::String: return v.s;
+    case Value::Type::None:
+      return nullptr;
+    case Value::Type::Bool:
+      return v.b;
+    case Value::Type::Int:
+      return v.i;
+    case Value::Type::Float:
+      return static_cast<float>(v.d);
+    case Value::Type::Double:
+      return v.d;
+    case Value::Type::String:
+      return v.s;
     case Value::Type::Array: {
       auto a = nlohmann::json::array();
       for (const auto& x : v.items) a.push_back(ToJson(x));
@@ -131,7 +137,8 @@ std::optional<Value> ParseLiteral(const Token& t) {
   return std::nullopt;
 }
 
-std::optional<bool> Compare(const Value& a, const std::string& op, const Value& b, std::string& error) {
+std::optional<bool> Compare(const Value& a, const std::string& op, const Value& b,
+                            std::string& error) {
   int order = 0;  // -1, 0, 1
   if (a.IsNumber() && b.IsNumber()) {
     if (a.type == Value::Type::Float || b.type == Value::Type::Float) {
@@ -307,7 +314,11 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     const std::string& a = t[1].text;
     long long n;
     const char unit = a.empty() ? 0 : a.back();
-    const long long scale = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
+    const long long scale = unit == 's'   ? 1
+                            : unit == 'm' ? 60
+                            : unit == 'h' ? 3600
+                            : unit == 'd' ? 86400
+                                          : 0;
     if (!scale || !ParseInt(a.substr(0, a.size() - 1), n) || n < 0) {
       error = "\"" + a + "\" is not a duration like 30s, 59m, 2h or 3d";
       return false;
@@ -340,7 +351,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     auto ok = Compare(*got, t[2].text, want, error);
     if (!ok) return false;
     if (!*ok) {
-      error = "expected " + t[1].text + " " + t[2].text + " " + Shown(want) + ", got " + Shown(*got);
+      error =
+          "expected " + t[1].text + " " + t[2].text + " " + Shown(want) + ", got " + Shown(*got);
       return false;
     }
     return true;
@@ -355,7 +367,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       return false;
     }
     if (*text != t[2].text) {
-      error = "expected " + t[1].text + " to read " + QuoteString(t[2].text) + ", got " + QuoteString(*text);
+      error = "expected " + t[1].text + " to read " + QuoteString(t[2].text) + ", got " +
+              QuoteString(*text);
       return false;
     }
     return true;
@@ -379,8 +392,9 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       got = b->enabled;
     }
     if (got != want.b) {
-      error = std::string("expected ") + t[1].text + (cmd == "expect-visible" ? " visible " : " enabled ") +
-              (want.b ? "true" : "false") + ", got " + (got ? "true" : "false");
+      error = std::string("expected ") + t[1].text +
+              (cmd == "expect-visible" ? " visible " : " enabled ") + (want.b ? "true" : "false") +
+              ", got " + (got ? "true" : "false");
       return false;
     }
     return true;
@@ -459,7 +473,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     auto result = reg.Call(t[1].text, args, &error);
     if (!result) return false;
     if (cmd == "call") {
-      if (result->type != Value::Type::None) out_ << t[1].text << " -> " << result->ToString() << "\n";
+      if (result->type != Value::Type::None)
+        out_ << t[1].text << " -> " << result->ToString() << "\n";
       return true;
     }
     Value want;
@@ -467,7 +482,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     auto ok = Compare(*result, t[end].text, want, error);
     if (!ok) return false;
     if (!*ok) {
-      error = "expected " + t[1].text + " " + t[end].text + " " + Shown(want) + ", got " + Shown(*result);
+      error = "expected " + t[1].text + " " + t[end].text + " " + Shown(want) + ", got " +
+              Shown(*result);
       return false;
     }
     return true;
@@ -522,7 +538,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       return false;
     }
     if (d.infodialogbox->MainInfo->text != t[1].text) {
-      error = "expected the info box " + QuoteString(t[1].text) + ", got " + QuoteString(d.infodialogbox->MainInfo->text);
+      error = "expected the info box " + QuoteString(t[1].text) + ", got " +
+              QuoteString(d.infodialogbox->MainInfo->text);
       return false;
     }
     return true;
@@ -537,7 +554,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     }
     std::string seen;
     for (const auto& m : s_.minis) seen += (seen.empty() ? "" : ", ") + QuoteString(m);
-    error = "expected the short message " + QuoteString(t[1].text) + ", got " + (seen.empty() ? "none" : seen);
+    error = "expected the short message " + QuoteString(t[1].text) + ", got " +
+            (seen.empty() ? "none" : seen);
     return false;
   }
   if (cmd == "expect-no-mini") {
@@ -560,7 +578,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       return false;
     }
     if (static_cast<long long>(list->RowCount()) != n) {
-      error = "expected " + t[1].text + " to hold " + std::to_string(n) + " rows, got " + std::to_string(list->RowCount());
+      error = "expected " + t[1].text + " to hold " + std::to_string(n) + " rows, got " +
+              std::to_string(list->RowCount());
       return false;
     }
     return true;

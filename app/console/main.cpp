@@ -1,6 +1,6 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <unistd.h>
 
 #include "console/Script.h"
 #include "console/Session.h"
@@ -11,20 +11,23 @@ int main(int argc, char** argv) {
   app.set_help_all_flag("--help-all");
   std::string dataOverride;
   std::string dataDir;
-  app.add_option("--data", dataOverride, "load design data from this directory instead of the built-in copy")
+  app.add_option("--data", dataOverride,
+                 "load design data from this directory instead of the built-in copy")
       ->check(CLI::ExistingDirectory);
-  app.add_option("--data-dir", dataDir, "use this directory for the game's files and leave it in place");
+  app.add_option("--data-dir", dataDir,
+                 "use this directory for the game's files and leave it in place");
 
   std::vector<std::string> files;
   auto* run = app.add_subcommand("run", "run scenario scripts; stops at the first failing line");
   run->add_option("FILE", files, "scenario script")->required()->check(CLI::ExistingFile);
-  auto* dump = app.add_subcommand("dump", "print the whole registered state of a fresh game as JSON");
+  auto* dump =
+      app.add_subcommand("dump", "print the whole registered state of a fresh game as JSON");
   app.require_subcommand(0, 1);
 
   CLI11_PARSE(app, argc, argv);
 
-  auto loaded = orv::LoadDesignData(dataOverride.empty() ? std::nullopt
-                                                          : std::optional<std::filesystem::path>(dataOverride));
+  auto loaded = orv::LoadDesignData(
+      dataOverride.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataOverride));
   if (!loaded.data) {
     std::cerr << "orvanta-sim: cannot start: " << loaded.error << "\n";
     return 2;

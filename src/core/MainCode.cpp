@@ -57,7 +57,8 @@ void MainCode::Register(Registry& r) {
   r.Computed("MainCode.steps", [this] {
     std::vector<Value> names;
     for (int i = 0; i < StepCount; ++i) {
-      if (steps[static_cast<std::size_t>(i)]) names.push_back(Value::Of(StepName(static_cast<Step>(i))));
+      if (steps[static_cast<std::size_t>(i)])
+        names.push_back(Value::Of(StepName(static_cast<Step>(i))));
     }
     return Value::Array(std::move(names));
   });

@@ -16,21 +16,21 @@ class MainCode {
   // The fan-out, in the order it runs. A step whose owner is not part of the game yet is
   // left empty and skipped.
   enum Step {
-    WeekUpdate,            // WeekManager.AnUpdate
-    BirthdayMonth,         // TimeCode.ItsBirthdayMonth
-    PlayerStats,           // Player.StatsController
-    DecreaseStrength,      // CharacterHolder.AutoDecreaseStrength
-    RelationTimer,         // CharacterHolder.RelationTimer
-    BusinessMonth,         // BusinessHolder.businessScriptPerMonth
-    LoanInstalment,        // LoanManager.DeductFromLoanMonthly
-    JobOffers,             // JobHolder.RandomCurrentListGenerate
-    ContactBirthdays,      // CharacterHolder.UpdateAge
-    ChildCare,             // CharacterHolder.RecheckChildCare
-    RoomsForChildren,      // CharacterHolder.CheckRoomForChildrens
-    TryingForChild,        // CharacterHolder.TryingForChildPerMonth
-    Pregnancies,           // CharacterHolder.PregnancyCountDown
-    LastPlayed,            // IdleManager.MonthlyLastYearUpdates
-    SaveTimer,             // 0.5 s later SaveManager.SaveGame
+    WeekUpdate,        // WeekManager.AnUpdate
+    BirthdayMonth,     // TimeCode.ItsBirthdayMonth
+    PlayerStats,       // Player.StatsController
+    DecreaseStrength,  // CharacterHolder.AutoDecreaseStrength
+    RelationTimer,     // CharacterHolder.RelationTimer
+    BusinessMonth,     // BusinessHolder.businessScriptPerMonth
+    LoanInstalment,    // LoanManager.DeductFromLoanMonthly
+    JobOffers,         // JobHolder.RandomCurrentListGenerate
+    ContactBirthdays,  // CharacterHolder.UpdateAge
+    ChildCare,         // CharacterHolder.RecheckChildCare
+    RoomsForChildren,  // CharacterHolder.CheckRoomForChildrens
+    TryingForChild,    // CharacterHolder.TryingForChildPerMonth
+    Pregnancies,       // CharacterHolder.PregnancyCountDown
+    LastPlayed,        // IdleManager.MonthlyLastYearUpdates
+    SaveTimer,         // 0.5 s later SaveManager.SaveGame
     StepCount
   };
   static const char* StepName(Step s);

@@ -34,7 +34,8 @@ int DataReader::Int(const nlohmann::json& obj, const std::string& field, int min
   }
   const auto x = v->get<long long>();
   if (x < min || x > max) {
-    Fail(field, std::to_string(x) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+    Fail(field,
+         std::to_string(x) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
     return min;
   }
   return static_cast<int>(x);
@@ -66,7 +67,8 @@ bool DataReader::Bool(const nlohmann::json& obj, const std::string& field) {
   return v->get<bool>();
 }
 
-std::string DataReader::String(const nlohmann::json& obj, const std::string& field, bool allowEmpty) {
+std::string DataReader::String(const nlohmann::json& obj, const std::string& field,
+                               bool allowEmpty) {
   const auto* v = Member(obj, field);
   if (!v) return {};
   if (!v->is_string()) {

@@ -10,7 +10,8 @@ namespace orv {
 // file, the record and the field, so a designer knows exactly what to mend.
 class DataReader {
  public:
-  DataReader(std::string file, std::string record) : file_(std::move(file)), record_(std::move(record)) {}
+  DataReader(std::string file, std::string record)
+      : file_(std::move(file)), record_(std::move(record)) {}
 
   bool Ok() const { return error_.empty(); }
   const std::string& Error() const { return error_; }
@@ -21,7 +22,8 @@ class DataReader {
   bool Bool(const nlohmann::json& obj, const std::string& field);
   // Non-empty unless allowEmpty.
   std::string String(const nlohmann::json& obj, const std::string& field, bool allowEmpty = false);
-  const nlohmann::json* Array(const nlohmann::json& obj, const std::string& field, std::size_t minSize);
+  const nlohmann::json* Array(const nlohmann::json& obj, const std::string& field,
+                              std::size_t minSize);
   const nlohmann::json* Object(const nlohmann::json& obj, const std::string& field);
 
   DataReader For(const std::string& record) const { return DataReader(file_, record); }

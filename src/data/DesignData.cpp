@@ -14,7 +14,8 @@ namespace {
 using nlohmann::json;
 
 // Parses one file; on failure fills error and returns a discarded value.
-json ParseFile(const std::string& name, const std::optional<std::string>& text, std::string& error) {
+json ParseFile(const std::string& name, const std::optional<std::string>& text,
+               std::string& error) {
   if (!text) {
     error = "data/" + name + ": file is missing";
     return json::value_t::discarded;

@@ -32,6 +32,7 @@ struct DesignDataResult {
 DesignDataResult LoadDesignData(const std::optional<std::filesystem::path>& dir = std::nullopt);
 
 // Loads from named texts (file name -> JSON text); used by the two entry points and tests.
-DesignDataResult ParseDesignData(const std::function<std::optional<std::string>(const std::string&)>& fileText);
+DesignDataResult ParseDesignData(
+    const std::function<std::optional<std::string>(const std::string&)>& fileText);
 
 }  // namespace orv

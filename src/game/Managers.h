@@ -26,7 +26,13 @@ class MainScreenTagsShow;
 struct Managers {
   Managers(Scheduler& clock, Random& random, WallClock& wallClock, Storage& storage,
            const DesignData& data, ui::Root& ui, AppSettings& app)
-      : clock(clock), random(random), wallClock(wallClock), storage(storage), data(data), ui(ui), app(app) {}
+      : clock(clock),
+        random(random),
+        wallClock(wallClock),
+        storage(storage),
+        data(data),
+        ui(ui),
+        app(app) {}
   Managers(const Managers&) = delete;
   Managers& operator=(const Managers&) = delete;
 

@@ -9,7 +9,8 @@ inline constexpr const char* kInsufficiendBankBalance = "Insufficient Funds";
 inline constexpr const char* kInsufficiendWeekTime = "Insufficient Time";
 inline constexpr const char* kPlayerDepresion = "You are depressed : stay happy";
 inline constexpr const char* kPlayerObesity = "You are suffering with obesity : start exercising";
-inline constexpr const char* kPlayerNotFeelingWell = "You are not felling well : Go to Hospital for checkup";
+inline constexpr const char* kPlayerNotFeelingWell =
+    "You are not felling well : Go to Hospital for checkup";
 inline constexpr const char* kPlayerGettingFit = "You are getting fit : great job";
 inline constexpr const char* kPlayerLowHappiness = "Low Happines";
 inline constexpr const char* kPlayerLowFitness = "Low Fitness";

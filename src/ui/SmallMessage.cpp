@@ -5,7 +5,8 @@ namespace orv {
 SmallMessage::SmallMessage(ui::Widget& bar, ui::Label& board, Scheduler& clock)
     : MessageBoard(&board), anime(&bar.animator), bar_(bar), clock_(clock) {
   anime->SetBool("ItsActive", true);
-  timer_ = clock_.After(kVisibleSeconds, [this] { StartHiding(); }, TimeBase::Real);
+  timer_ = clock_.After(
+      kVisibleSeconds, [this] { StartHiding(); }, TimeBase::Real);
 }
 
 SmallMessage::~SmallMessage() { clock_.Cancel(timer_); }
@@ -19,7 +20,8 @@ void SmallMessage::Update() {
 
 void SmallMessage::StartHiding() {
   anime->SetBool("ItsActive", false);
-  timer_ = clock_.After(kHideSeconds, [this] { bar_.Destroy(); }, TimeBase::Real);
+  timer_ = clock_.After(
+      kHideSeconds, [this] { bar_.Destroy(); }, TimeBase::Real);
 }
 
 }  // namespace orv

@@ -15,7 +15,8 @@ using orv::testing::TempDir;
 TEST(ScriptLanguage, TokenizesWordsStringsEscapesAndComments) {
   std::vector<Token> t;
   std::string error;
-  ASSERT_TRUE(Tokenize(R"(expect-label A/B "say \"hi\"\n\\ # not a comment"  # a comment)", t, error));
+  ASSERT_TRUE(
+      Tokenize(R"(expect-label A/B "say \"hi\"\n\\ # not a comment"  # a comment)", t, error));
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(t[1].text, "A/B");
   EXPECT_EQ(t[2].text, "say \"hi\"\n\\ # not a comment");
@@ -90,11 +91,13 @@ TEST(ScriptRunner, FailuresNameTheFileAndLine) {
       {"expect-label TopPanelUI/Date \"02/01/2030\"\n", 1,
        "expected TopPanelUI/Date to read \"02/01/2030\", got \"01/01/2030\""},
       {"set TimeCode.month \"May\"\n", 1, "TimeCode.month: \"May\" has the wrong type"},
-      {"get TimeCode.MonthLenght[12]\n", 1, "TimeCode.MonthLenght[12]: index out of range (length 12)"},
+      {"get TimeCode.MonthLenght[12]\n", 1,
+       "TimeCode.MonthLenght[12]: index out of range (length 12)"},
       {"expect-call TimeCode.NumberOfDays 2 == 30\n", 1,
        "expected TimeCode.NumberOfDays == 30, got 28"},
       {"call TimeCode.NumberOfDays\n", 1, "TimeCode.NumberOfDays takes 1 argument(s), got 0"},
-      {"set TimeCode.speed 0\ndays 1\n", 2, "the calendar is stopped (speed 0), so no day can pass"},
+      {"set TimeCode.speed 0\ndays 1\n", 2,
+       "the calendar is stopped (speed 0), so no day can pass"},
       {"call TimeCode.PausedResume\nmonths 1\n", 2, "the calendar is paused, so no day can pass"},
       {"call DialogManager.ShowMiniDialog \"a\"\nexpect-mini \"b\"\n", 2,
        "expected the short message \"b\", got \"a\""},
@@ -142,8 +145,9 @@ TEST(ScriptRunner, DumpHoldsEveryRegisteredField) {
   TempDir dir;
   Session s(BuiltInData(), dir.path);
   const std::string dump = DumpState(s.G());
-  for (const char* field : {"\"TimeCode.MonthLenght\": [", "\"Player.age\": 18",
-                            "\"FinanceManager.BankBalance\": 0.0", "\"TimeCode.isPaused\": false"}) {
+  for (const char* field :
+       {"\"TimeCode.MonthLenght\": [", "\"Player.age\": 18", "\"FinanceManager.BankBalance\": 0.0",
+        "\"TimeCode.isPaused\": false"}) {
     EXPECT_NE(dump.find(field), std::string::npos) << field << " in " << dump;
   }
 }

@@ -20,7 +20,8 @@ TEST(InfoBox, ShowsTheLastTextUntilClosed) {
 
   d.ShowLowInfoBox("Insufficient Funds");
   d.ShowLowInfoBox("Insufficient Time\nTry later");
-  EXPECT_EQ(t.ui().FindAs<ui::Label>("InfoDialogBox/MainInfo")->text, "Insufficient Time\nTry later");
+  EXPECT_EQ(t.ui().FindAs<ui::Label>("InfoDialogBox/MainInfo")->text,
+            "Insufficient Time\nTry later");
   t.Seconds(30);  // no timer closes it
   EXPECT_TRUE(d.InfoDialogBoxObj->IsShown());
 
@@ -42,8 +43,10 @@ TEST(ShortMessage, EachBarLivesSixPointThreeFiveSecondsFromItsOwnCreation) {
   EXPECT_EQ(d.MiniDialogHolder->RowCount(), 3u);
 
   t.Frames(1);
-  EXPECT_EQ(t.ui().FindAs<ui::Label>("DialogManager/MiniDialogHolder[0]/MessageBoard")->text, "one");
-  EXPECT_EQ(t.ui().FindAs<ui::Label>("DialogManager/MiniDialogHolder[2]/MessageBoard")->text, "three");
+  EXPECT_EQ(t.ui().FindAs<ui::Label>("DialogManager/MiniDialogHolder[0]/MessageBoard")->text,
+            "one");
+  EXPECT_EQ(t.ui().FindAs<ui::Label>("DialogManager/MiniDialogHolder[2]/MessageBoard")->text,
+            "three");
 
   // "one" was created at 0 s; it starts hiding at 6 s and is gone at 6.35 s.
   t.Seconds(6.0 - 0.75 - 1.0 / 60 + 0.01);
@@ -52,7 +55,8 @@ TEST(ShortMessage, EachBarLivesSixPointThreeFiveSecondsFromItsOwnCreation) {
   EXPECT_EQ(d.MiniDialogHolder->RowCount(), 3u);
   t.Seconds(0.35);
   EXPECT_EQ(d.MiniDialogHolder->RowCount(), 2u);
-  EXPECT_EQ(t.ui().FindAs<ui::Label>("DialogManager/MiniDialogHolder[0]/MessageBoard")->text, "two");
+  EXPECT_EQ(t.ui().FindAs<ui::Label>("DialogManager/MiniDialogHolder[0]/MessageBoard")->text,
+            "two");
   t.Seconds(0.5);
   EXPECT_EQ(d.MiniDialogHolder->RowCount(), 1u);
   t.Seconds(0.25);

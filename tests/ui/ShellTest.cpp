@@ -86,9 +86,15 @@ struct BadgeCase {
 
 TEST(MainScreenTagsShow, MoneyBadgesFollowTheBalance) {
   const BadgeCase cases[] = {
-      {150e6f, {"Billionaire"}}, {2e6f, {"Millionaire"}}, {50.0f, {"Broke"}},
-      {500.0f, {}},              {1e6f, {}},              {100.0f, {}},
-      {99.99f, {"Broke"}},       {-20.0f, {"Broke"}},     {100e6f, {"Millionaire"}},
+      {150e6f, {"Billionaire"}},
+      {2e6f, {"Millionaire"}},
+      {50.0f, {"Broke"}},
+      {500.0f, {}},
+      {1e6f, {}},
+      {100.0f, {}},
+      {99.99f, {"Broke"}},
+      {-20.0f, {"Broke"}},
+      {100e6f, {"Millionaire"}},
   };
   TestGame t;
   for (const BadgeCase& c : cases) {

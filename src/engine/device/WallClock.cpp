@@ -65,16 +65,15 @@ std::string CivilTime::ToString() const {
 std::optional<CivilTime> CivilTime::Parse(const std::string& text) {
   CivilTime t;
   char tail = 0;
-  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day,
-                      &t.hour, &t.minute, &t.second, &tail);
+  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
+                      &t.minute, &t.second, &tail);
   if (n == 3 && text.size() == 10) {
     t.hour = t.minute = t.second = 0;
   } else if (n != 6) {
     return std::nullopt;
   }
   if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysIn(t.year, t.month) ||
-      t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
-      t.second > 59) {
+      t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) {
     return std::nullopt;
   }
   return t;

@@ -98,14 +98,16 @@ std::optional<Value> Registry::Get(const std::string& name, std::string* error) 
   }
   const Field& f = it->second;
   switch (r->part) {
-    case Resolved::Whole: return f.get();
+    case Resolved::Whole:
+      return f.get();
     case Resolved::Length:
       if (!f.length) break;
       return Value::Of(static_cast<std::int64_t>(f.length()));
     case Resolved::Element:
       if (!f.getAt) break;
       if (r->index >= f.length()) {
-        if (error) *error = name + ": index out of range (length " + std::to_string(f.length()) + ")";
+        if (error)
+          *error = name + ": index out of range (length " + std::to_string(f.length()) + ")";
         return std::nullopt;
       }
       return f.getAt(r->index);

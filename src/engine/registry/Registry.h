@@ -27,12 +27,9 @@ inline Value ToValue(float v) { return Value::Of(v); }
 inline Value ToValue(double v) { return Value::Of(v); }
 inline Value ToValue(const std::string& v) { return Value::Of(v); }
 template <class E>
-  requires std::is_enum_v<E>
-Value ToValue(E v) {
-  return Value::Of(static_cast<int>(v));
-}
+requires std::is_enum_v<E> Value ToValue(E v) { return Value::Of(static_cast<int>(v)); }
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool FromValue(const Value& v, E& out) {
   int raw = 0;
   if (!FromValue(v, raw)) return false;

@@ -23,27 +23,38 @@ std::string QuoteString(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      default: out += c;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      default:
+        out += c;
     }
   }
   return out + "\"";
 }
 
-std::string Value::ToText() const {
-  return type == Type::String ? s : ToString();
-}
+std::string Value::ToText() const { return type == Type::String ? s : ToString(); }
 
 std::string Value::ToString() const {
   switch (type) {
-    case Type::None: return "none";
-    case Type::Bool: return b ? "true" : "false";
-    case Type::Int: return std::to_string(i);
-    case Type::Float: return FormatFloat(static_cast<float>(d));
-    case Type::Double: return FormatDouble(d);
-    case Type::String: return QuoteString(s);
+    case Type::None:
+      return "none";
+    case Type::Bool:
+      return b ? "true" : "false";
+    case Type::Int:
+      return std::to_string(i);
+    case Type::Float:
+      return FormatFloat(static_cast<float>(d));
+    case Type::Double:
+      return FormatDouble(d);
+    case Type::String:
+      return QuoteString(s);
     case Type::Array: {
       std::string out = "[";
       for (std::size_t k = 0; k < items.size(); ++k) {

@@ -133,7 +133,8 @@ class Widget {
 
 class Group : public Widget {
  public:
-  explicit Group(std::string name, Layout l = Layout::Stack) : Widget(Kind::Group, std::move(name)) {
+  explicit Group(std::string name, Layout l = Layout::Stack)
+      : Widget(Kind::Group, std::move(name)) {
     layout = l;
   }
 };
