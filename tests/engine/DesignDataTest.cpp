@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ScratchDir.h"
+#include "data/DataReader.h"
+#include "data/DesignData.h"
+#include "data/EmbeddedData.h"
+
+namespace orv {
+namespace {
+
+using nlohmann::json;
+using Files = std::map<std::string, std::string>;
+
+// The design files as compiled into the game.
+Files BuiltInFiles() {
+  Files files;
+  for (const EmbeddedFile& f : EmbeddedDataFiles()) files[f.name] = std::string(f.bytes);
+  return files;
+}
+
+DesignDataResult Parse(const Files& files) {
+  return ParseDesignData([&files](const std::string& name) -> std::optional<std::string> {
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  });
+}
+
+// Built-in files with one JSON document changed.
+Files Edited(const std::string& file, const std::function<void(json&)>& edit) {
+  Files files = BuiltInFiles();
+  json j = json::parse(files.at(file));
+  edit(j);
+  files[file] = j.dump(2);
+  return files;
+}
+
+void ExpectSameData(const DesignData& a, const DesignData& b) {
+  EXPECT_EQ(a.StartingYear, b.StartingYear);
+  EXPECT_EQ(a.StartSpeed, b.StartSpeed);
+  ASSERT_EQ(a.guidePages.size(), b.guidePages.size());
+  for (std::size_t i = 0; i < a.guidePages.size(); ++i) {
+    EXPECT_EQ(a.guidePages[i].title, b.guidePages[i].title) << i;
+    EXPECT_EQ(a.guidePages[i].text, b.guidePages[i].text) << i;
+  }
+  EXPECT_EQ(a.stateExplain.title, b.stateExplain.title);
+  EXPECT_EQ(a.stateExplain.text, b.stateExplain.text);
+}
+
+TEST(DesignData, TheBuiltInDataLoads) {
+  const DesignDataResult loaded = LoadDesignData();
+  ASSERT_TRUE(loaded.data.has_value()) << loaded.error;
+  EXPECT_TRUE(loaded.error.empty());
+  const DesignData& d = *loaded.data;
+  EXPECT_EQ(std::to_string(d.StartingYear).size(), 4u) << d.StartingYear;
+  EXPECT_GT(d.StartSpeed, 0.0f);
+  ASSERT_EQ(d.guidePages.size(), 7u);
+  for (const GuidePage& page : d.guidePages) {
+    EXPECT_FALSE(page.title.empty());
+    EXPECT_FALSE(page.text.empty()) << page.title;
+  }
+  EXPECT_FALSE(d.stateExplain.title.empty());
+  EXPECT_FALSE(d.stateExplain.text.empty());
+}
+
+// The bytes compiled in must be the files of the source tree, not a stale copy.
+TEST(DesignData, TheBuiltInDataMatchesTheDataDirectory) {
+  const char* source = std::getenv("ORVANTA_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "ORVANTA_SOURCE_DIR is not set";
+  const DesignDataResult fromDisk = LoadDesignData(std::filesystem::path(source) / "data");
+  const DesignDataResult builtIn = LoadDesignData();
+  ASSERT_TRUE(fromDisk.data.has_value()) << fromDisk.error;
+  ASSERT_TRUE(builtIn.data.has_value()) << builtIn.error;
+  ExpectSameData(*fromDisk.data, *builtIn.data);
+}
+
+TEST(DesignData, YearsAtTheEdgesOfTheRangeAreAccepted) {
+  for (int year : {1000, 9999}) {
+    const DesignDataResult r =
+        Parse(Edited("calendar.json", [year](json& j) { j["StartingYear"] = year; }));
+    ASSERT_TRUE(r.data.has_value()) << r.error;
+    EXPECT_EQ(r.data->StartingYear, year);
+  }
+}
+
+struct Broken {
+  const char* what;
+  Files files;
+  std::vector<std::string> mentions;  // each must appear in the message
+  const char* notMentioned;           // the file that is fine
+};
+
+TEST(DesignData, BrokenFilesGiveOneMessageNamingFileRecordAndField) {
+  auto without = [](const std::string& file) {
+    Files files = BuiltInFiles();
+    files.erase(file);
+    return files;
+  };
+  auto replaced = [](const std::string& file, const std::string& text) {
+    Files files = BuiltInFiles();
+    files[file] = text;
+    return files;
+  };
+  auto page = [](std::size_t i, const std::string& field, json value) {
+    return Edited("guide.json", [=](json& j) { j["pages"][i][field] = value; });
+  };
+  const std::string calendar = "data/calendar.json";
+  const std::string guide = "data/guide.json";
+  const Broken cases[] = {
+      {"calendar missing", without("calendar.json"), {calendar, "missing"}, "guide.json"},
+      {"guide missing", without("guide.json"), {guide, "missing"}, "calendar.json"},
+      {"calendar not JSON",
+       replaced("calendar.json", "{\"StartingYear\": 2030,"),
+       {calendar, "JSON"},
+       "guide.json"},
+      {"guide not JSON", replaced("guide.json", "pages: []"), {guide, "JSON"}, "calendar.json"},
+      {"calendar not an object", replaced("calendar.json", "[2030]"), {calendar}, "guide.json"},
+      {"year too small",
+       Edited("calendar.json", [](json& j) { j["StartingYear"] = 999; }),
+       {calendar, "StartingYear", "999"},
+       "guide.json"},
+      {"year too large",
+       Edited("calendar.json", [](json& j) { j["StartingYear"] = 10000; }),
+       {calendar, "StartingYear", "10000"},
+       "guide.json"},
+      {"year not whole",
+       Edited("calendar.json", [](json& j) { j["StartingYear"] = 2030.5; }),
+       {calendar, "StartingYear", "whole"},
+       "guide.json"},
+      {"year as text",
+       Edited("calendar.json", [](json& j) { j["StartingYear"] = "2030"; }),
+       {calendar, "StartingYear"},
+       "guide.json"},
+      {"year missing",
+       Edited("calendar.json", [](json& j) { j.erase("StartingYear"); }),
+       {calendar, "StartingYear", "missing"},
+       "guide.json"},
+      {"empty page text", page(2, "text", ""), {guide, "pages[2]", "text"}, "calendar.json"},
+      {"page title not text", page(5, "title", 7), {guide, "pages[5]", "title"}, "calendar.json"},
+      {"page title missing",
+       Edited("guide.json", [](json& j) { j["pages"][1].erase("title"); }),
+       {guide, "pages[1]", "title", "missing"},
+       "calendar.json"},
+      {"page not an object",
+       Edited("guide.json", [](json& j) { j["pages"][3] = "Welcome"; }),
+       {guide, "pages[3]"},
+       "calendar.json"},
+      {"no pages",
+       Edited("guide.json", [](json& j) { j["pages"] = json::array(); }),
+       {guide, "pages"},
+       "calendar.json"},
+      {"explanation text empty",
+       Edited("guide.json", [](json& j) { j["stateExplain"]["text"] = ""; }),
+       {guide, "stateExplain", "text"},
+       "calendar.json"},
+      {"explanation missing",
+       Edited("guide.json", [](json& j) { j.erase("stateExplain"); }),
+       {guide, "stateExplain"},
+       "calendar.json"},
+  };
+  for (const Broken& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DesignDataResult r = Parse(c.files);
+    EXPECT_FALSE(r.data.has_value());
+    for (const std::string& m : c.mentions) {
+      EXPECT_NE(r.error.find(m), std::string::npos) << "no \"" << m << "\" in: " << r.error;
+    }
+    EXPECT_EQ(r.error.find(c.notMentioned), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+  }
+}
+
+TEST(DesignData, AnEmptyPageTextIsReportedExactlyWhereItIs) {
+  Files files = Edited("guide.json", [](json& j) {
+    j["pages"][2]["text"] = "";
+    j["pages"][4]["title"] = "";  // a later problem is not reported as well
+  });
+  const DesignDataResult r = Parse(files);
+  ASSERT_FALSE(r.data.has_value());
+  EXPECT_EQ(r.error.rfind("data/guide.json: record pages[2], field text: ", 0), 0u) << r.error;
+  EXPECT_EQ(r.error.find("pages[4]"), std::string::npos) << r.error;
+}
+
+TEST(DesignData, OnlyTheFirstBrokenFileIsReported) {
+  Files files = Edited("guide.json", [](json& j) { j["pages"][0]["text"] = ""; });
+  files["calendar.json"] = "{}";
+  const DesignDataResult r = Parse(files);
+  ASSERT_FALSE(r.data.has_value());
+  EXPECT_NE(r.error.find("data/calendar.json"), std::string::npos) << r.error;
+  EXPECT_EQ(r.error.find("guide.json"), std::string::npos) << r.error;
+}
+
+TEST(DesignData, LoadingFromADirectoryReportsTheSameWay) {
+  enginetest::ScratchDir dir;
+  const DesignDataResult empty = LoadDesignData(dir.Path());
+  EXPECT_FALSE(empty.data.has_value());
+  EXPECT_NE(empty.error.find("data/calendar.json"), std::string::npos) << empty.error;
+
+  Files files = Edited("calendar.json", [](json& j) { j["StartingYear"] = 12345; });
+  for (const auto& [name, text] : files) {
+    std::ofstream(dir.Path() / name, std::ios::binary) << text;
+  }
+  const DesignDataResult broken = LoadDesignData(dir.Path());
+  EXPECT_FALSE(broken.data.has_value());
+  EXPECT_NE(broken.error.find("StartingYear"), std::string::npos) << broken.error;
+
+  std::ofstream(dir.Path() / "calendar.json", std::ios::binary)
+      << json{{"StartingYear", 2041}, {"StartSpeed", 2.5}}.dump();
+  const DesignDataResult good = LoadDesignData(dir.Path());
+  ASSERT_TRUE(good.data.has_value()) << good.error;
+  EXPECT_EQ(good.data->StartingYear, 2041);
+  EXPECT_EQ(good.data->StartSpeed, 2.5f);
+  EXPECT_EQ(good.data->guidePages.size(), 7u);
+}
+
+TEST(DataReader, MessagesNameTheFileTheRecordAndTheField) {
+  const json record = {{"count", 12}, {"ratio", "high"}, {"flag", 1}, {"items", json::array()}};
+  const std::string inRecord = "data/x.json: record jobs[1]";
+  const struct {
+    const char* what;
+    std::function<void(DataReader&)> read;
+    std::string where;
+    const char* why;
+  } cases[] = {
+      {"int outside", [&](DataReader& r) { r.Int(record, "count", 0, 10); },
+       inRecord + ", field count: ", "12"},
+      {"not a number", [&](DataReader& r) { r.Float(record, "ratio", 0, 1); },
+       inRecord + ", field ratio: ", "number"},
+      {"not a bool", [&](DataReader& r) { r.Bool(record, "flag"); },
+       inRecord + ", field flag: ", "true or false"},
+      {"missing", [&](DataReader& r) { r.String(record, "name"); },
+       inRecord + ", field name: ", "missing"},
+      {"list too short", [&](DataReader& r) { r.Array(record, "items", 1); },
+       inRecord + ", field items: ", "1"},
+      {"record not an object", [&](DataReader& r) { r.Int(json::array(), "count", 0, 1); },
+       inRecord + ": ", "object"},
+      {"the first problem wins",
+       [&](DataReader& r) {
+         r.Bool(record, "flag");
+         r.Int(record, "count", 0, 10);
+       },
+       inRecord + ", field flag: ", "true or false"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataReader file("data/x.json", "");
+    DataReader r = file.For("jobs[1]");
+    c.read(r);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(r.Error().rfind(c.where, 0), 0u) << r.Error();
+    EXPECT_NE(r.Error().find(c.why, c.where.size()), std::string::npos) << r.Error();
+    EXPECT_TRUE(file.Ok());
+    file.Absorb(r);
+    EXPECT_EQ(file.Error(), r.Error());
+  }
+
+  DataReader top("data/x.json", "");
+  EXPECT_EQ(top.Int(record, "count", 0, 100), 12);
+  EXPECT_TRUE(top.Ok());
+  top.Float(record, "count", 0, 1);
+  EXPECT_EQ(top.Error().rfind("data/x.json: field count: 12", 0), 0u) << top.Error();
+}
+
+}  // namespace
+}  // namespace orv

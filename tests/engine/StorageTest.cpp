@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ScratchDir.h"
+#include "engine/device/Storage.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using enginetest::EntryNames;
+using enginetest::ScratchDir;
+
+// Sets or clears an environment variable for the scope of a test.
+class EnvOverride {
+ public:
+  EnvOverride(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~EnvOverride() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  EnvOverride(const EnvOverride&) = delete;
+  EnvOverride& operator=(const EnvOverride&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Storage, DefaultDataDirPrefersAnAbsoluteXdgDataHomeThenHome) {
+  const struct {
+    const char* xdg;   // nullptr: unset
+    const char* home;  // nullptr: unset
+    std::optional<fs::path> expected;
+  } cases[] = {
+      {"/xdg/data", "/home/ada", fs::path("/xdg/data/orvanta")},
+      {"/xdg/data", nullptr, fs::path("/xdg/data/orvanta")},
+      {"relative/data", "/home/ada", fs::path("/home/ada/.local/share/orvanta")},
+      {"", "/home/ada", fs::path("/home/ada/.local/share/orvanta")},
+      {nullptr, "/home/ada", fs::path("/home/ada/.local/share/orvanta")},
+      {"relative/data", nullptr, std::nullopt},
+      {nullptr, "", std::nullopt},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)")
+                                    << " HOME=" << (c.home ? c.home : "(unset)"));
+    EnvOverride xdg("XDG_DATA_HOME", c.xdg);
+    EnvOverride home("HOME", c.home);
+    EXPECT_EQ(Storage::DefaultDataDir(), c.expected);
+  }
+}
+
+TEST(Storage, WriteAtomicCreatesTheDirectoryAndReplacesTheWholeContent) {
+  ScratchDir scratch;
+  const fs::path dir = scratch.Path() / "share" / "orvanta";
+  Storage storage(dir);
+  EXPECT_FALSE(storage.Exists("save.json"));
+
+  std::string error;
+  const std::string first = std::string("first version\n") + '\0' + "after a zero byte";
+  ASSERT_TRUE(storage.WriteAtomic("save.json", first, &error)) << error;
+  EXPECT_TRUE(fs::is_directory(dir));
+  EXPECT_TRUE(storage.Exists("save.json"));
+  EXPECT_EQ(Slurp(dir / "save.json"), first);
+
+  for (const char* content : {"short", "", "a second file's worth of text"}) {
+    ASSERT_TRUE(storage.WriteAtomic("save.json", content, &error)) << error;
+    EXPECT_EQ(storage.Read("save.json", &error), std::string(content));
+  }
+  ASSERT_TRUE(storage.WriteAtomic("settings.json", "{}", &error)) << error;
+  // Nothing but the targets is left behind.
+  EXPECT_EQ(EntryNames(dir), (std::vector<std::string>{"save.json", "settings.json"}));
+}
+
+TEST(Storage, WriteAtomicFailsWhenTheDataDirectoryIsAFile) {
+  ScratchDir scratch;
+  Storage storage(scratch.Path() / "data");
+  std::string error;
+  ASSERT_TRUE(storage.WriteAtomic("save.json", "old", &error)) << error;
+
+  // The data directory of this storage is the save file of the other one.
+  for (const fs::path& dir :
+       {scratch.Path() / "data" / "save.json", scratch.Path() / "data" / "save.json" / "deeper"}) {
+    SCOPED_TRACE(dir.string());
+    Storage broken(dir);
+    error.clear();
+    EXPECT_FALSE(broken.WriteAtomic("other.json", "new", &error));
+    EXPECT_NE(error.find("save.json"), std::string::npos) << error;
+    EXPECT_FALSE(broken.EnsureDir(nullptr));  // no error text wanted: must not crash
+  }
+  EXPECT_EQ(Slurp(scratch.Path() / "data" / "save.json"), "old");
+  EXPECT_EQ(EntryNames(scratch.Path() / "data"), std::vector<std::string>{"save.json"});
+}
+
+TEST(Storage, WriteAtomicLeavesNoTemporaryFileWhenTheTargetCannotBeReplaced) {
+  ScratchDir scratch;
+  Storage storage(scratch.Path());
+  std::string error;
+  ASSERT_TRUE(storage.WriteAtomic("keep.json", "kept", &error)) << error;
+  // A directory sits where the file should go, so the final rename fails.
+  fs::create_directories(scratch.Path() / "slot" / "inside");
+
+  EXPECT_FALSE(storage.WriteAtomic("slot", "new", &error));
+  EXPECT_NE(error.find("slot"), std::string::npos) << error;
+  EXPECT_EQ(EntryNames(scratch.Path()), (std::vector<std::string>{"keep.json", "slot"}));
+  EXPECT_EQ(EntryNames(scratch.Path() / "slot"), std::vector<std::string>{"inside"});
+  EXPECT_EQ(Slurp(scratch.Path() / "keep.json"), "kept");
+}
+
+TEST(Storage, AWriteThatFailsHalfwayKeepsTheOldFile) {
+  ScratchDir scratch;
+  Storage storage(scratch.Path());
+  std::string error;
+  ASSERT_TRUE(storage.WriteAtomic("save.json", "old", &error)) << error;
+
+  // A file size limit makes the write stop after the first kilobyte.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = storage.WriteAtomic("save.json", std::string(64 * 1024, 'n'), &error);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find("save.json"), std::string::npos) << error;
+  EXPECT_EQ(Slurp(scratch.Path() / "save.json"), "old");
+  EXPECT_EQ(EntryNames(scratch.Path()), std::vector<std::string>{"save.json"});
+}
+
+TEST(Storage, WriteAtomicIntoAReadOnlyDirectoryKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
+  ScratchDir scratch;
+  const fs::path dir = scratch.Path() / "data";
+  Storage storage(dir);
+  std::string error;
+  ASSERT_TRUE(storage.WriteAtomic("save.json", "old", &error)) << error;
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+
+  EXPECT_FALSE(storage.WriteAtomic("save.json", "new", &error));
+  EXPECT_FALSE(error.empty());
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_EQ(Slurp(dir / "save.json"), "old");
+  EXPECT_EQ(EntryNames(dir), std::vector<std::string>{"save.json"});
+}
+
+TEST(Storage, ReadAndRemove) {
+  ScratchDir scratch;
+  Storage storage(scratch.Path());
+  std::string error;
+  EXPECT_EQ(storage.Read("absent.json", &error), std::nullopt);
+  EXPECT_NE(error.find("absent.json"), std::string::npos) << error;
+
+  ASSERT_TRUE(storage.WriteAtomic("gone.json", "x", &error)) << error;
+  EXPECT_TRUE(storage.Remove("gone.json", &error)) << error;
+  EXPECT_FALSE(storage.Exists("gone.json"));
+  EXPECT_TRUE(EntryNames(scratch.Path()).empty());
+
+  // A directory is not a stored file.
+  fs::create_directory(scratch.Path() / "folder");
+  EXPECT_FALSE(storage.Exists("folder"));
+}
+
+}  // namespace
+}  // namespace orv
