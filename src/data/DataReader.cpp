@@ -32,6 +32,11 @@ int DataReader::Int(const nlohmann::json& obj, const std::string& field, int min
     Fail(field, "must be a whole number");
     return min;
   }
+  if (v->is_number_unsigned() &&
+      v->get<unsigned long long>() > static_cast<unsigned long long>(max)) {
+    Fail(field, v->dump() + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+    return min;
+  }
   const auto x = v->get<long long>();
   if (x < min || x > max) {
     Fail(field,

@@ -195,8 +195,7 @@ TEST(Registry, ComputedFieldsAreReadOnlyAndAlwaysFresh) {
   EXPECT_EQ(f.reg.FieldNames().back(), "NetWorth");
 }
 
-// Disabled: Set lacks Get's whole-name fallback, so "Best[0]" can be read but not written.
-TEST(Registry, DISABLED_FieldsNamedLikeElementsCanBeWrittenToo) {
+TEST(Registry, FieldsNamedLikeElementsCanBeWrittenToo) {
   Registry reg;
   int best = 1;
   int count = 2;
@@ -210,8 +209,7 @@ TEST(Registry, DISABLED_FieldsNamedLikeElementsCanBeWrittenToo) {
   EXPECT_EQ(count, 3);
 }
 
-// Disabled: FromValue(int) checks |d| <= INT_MAX, which turns away INT_MIN given as a float.
-TEST(Registry, DISABLED_IntFieldsTakeTheLowestIntAsAWholeFloat) {
+TEST(Registry, IntFieldsTakeTheLowestIntAsAWholeFloat) {
   Fields f;
   std::string error;
   EXPECT_TRUE(f.reg.Set("Money", Value::Of(-2147483648.0), &error)) << error;

@@ -97,8 +97,7 @@ TEST(CivilTime, ParseRejectsImpossibleDatesTimesAndTrailingText) {
   }
 }
 
-// Disabled: Parse trusts sscanf, so junk in a ten-character date and loose spacing get through.
-TEST(CivilTime, DISABLED_ParseRejectsMisshapenTexts) {
+TEST(CivilTime, ParseRejectsMisshapenTexts) {
   const char* bad[] = {"2024-01-1x",         "2024-1-1ab",       "2024-1-01 ",
                        "2024-01-0112:00:00", "2024-01-01 1:2:3", " 2024-01-01 12:00:00"};
   for (const char* text : bad) {

@@ -316,8 +316,7 @@ TEST(Widget, UpdateTreeUpdatesShownWidgetsInTreeOrder) {
   EXPECT_EQ(t.log.back(), "update:Title");
 }
 
-// Disabled: UpdateTree keeps walking into a widget whose own Update has just hidden it.
-TEST(Widget, DISABLED_AWidgetHiddenDuringTheWalkIsNotUpdatedFurther) {
+TEST(Widget, AWidgetHiddenDuringTheWalkIsNotUpdatedFurther) {
   Tree t;
   t.Record(*t.title);
   t.Record(*t.close);
@@ -360,8 +359,7 @@ TEST(Widget, SliderClampsAndReportsOnlyRealChanges) {
   for (const SliderCase& c : cases) CheckSlider(c);
 }
 
-// Disabled: whole-number rounding adds 0.5 and truncates, so negatives round toward zero.
-TEST(Widget, DISABLED_SliderRoundsNegativeWholeNumbersToTheNearest) {
+TEST(Widget, SliderRoundsNegativeWholeNumbersToTheNearest) {
   const SliderCase cases[] = {
       {-10, 10, true, 0, -1.7f, -2, true},
       {-10, 10, true, 0, -0.6f, -1, true},

@@ -63,17 +63,32 @@ std::string CivilTime::ToString() const {
 }
 
 std::optional<CivilTime> CivilTime::Parse(const std::string& text) {
+  // Exactly "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS".
+  static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != 10 && text.size() != 19) return std::nullopt;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char want = kShape[i];
+    const char c = text[i];
+    if (want == 'd' ? (c < '0' || c > '9') : c != want) return std::nullopt;
+  }
+  auto num = [&](std::size_t at, std::size_t len) {
+    int v = 0;
+    for (std::size_t i = at; i < at + len; ++i) v = v * 10 + (text[i] - '0');
+    return v;
+  };
   CivilTime t;
-  char tail = 0;
-  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
-                      &t.minute, &t.second, &tail);
-  if (n == 3 && text.size() == 10) {
+  t.year = num(0, 4);
+  t.month = num(5, 2);
+  t.day = num(8, 2);
+  if (text.size() == 19) {
+    t.hour = num(11, 2);
+    t.minute = num(14, 2);
+    t.second = num(17, 2);
+  } else {
     t.hour = t.minute = t.second = 0;
-  } else if (n != 6) {
-    return std::nullopt;
   }
   if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysIn(t.year, t.month) ||
-      t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) {
+      t.hour > 23 || t.minute > 59 || t.second > 59) {
     return std::nullopt;
   }
   return t;

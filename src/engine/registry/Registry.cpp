@@ -23,7 +23,7 @@ bool FromValue(const Value& v, int& out) {
     return true;
   }
   if ((v.type == Value::Type::Float || v.type == Value::Type::Double) && std::floor(v.d) == v.d &&
-      std::fabs(v.d) <= std::numeric_limits<int>::max()) {
+      v.d >= std::numeric_limits<int>::min() && v.d <= std::numeric_limits<int>::max()) {
     out = static_cast<int>(v.d);
     return true;
   }
@@ -119,6 +119,11 @@ std::optional<Value> Registry::Get(const std::string& name, std::string* error) 
 bool Registry::Set(const std::string& name, const Value& value, std::string* error) {
   auto r = Resolve(name);
   auto it = r ? index_.find(r->base) : index_.end();
+  if (it == index_.end() && index_.count(name)) {
+    // A field whose own name ends in ".length" or "[...]".
+    it = index_.find(name);
+    r = Resolved{name};
+  }
   if (it == index_.end()) {
     if (error) *error = "unknown field " + name;
     return false;

@@ -1,6 +1,7 @@
 #include "engine/ui/Widget.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -150,8 +151,11 @@ void Widget::Destroy() {
 void Widget::UpdateTree() {
   if (!visible_ || destroyed_) return;
   if (behaviour_) behaviour_->Update();
-  // By index: an update may add widgets.
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateTree();
+  // By index: an update may add widgets. A widget that hid or destroyed itself (or was
+  // hidden by a child) stops its walk there.
+  for (std::size_t i = 0; i < children_.size() && visible_ && !destroyed_; ++i) {
+    children_[i]->UpdateTree();
+  }
 }
 
 void Widget::Collect() {
@@ -166,9 +170,10 @@ bool Button::Click() {
 }
 
 void Slider::SetValue(float v) {
+  if (std::isnan(v)) return;
+  if (wholeNumbers) v = std::round(v);
   if (v < minValue) v = minValue;
   if (v > maxValue) v = maxValue;
-  if (wholeNumbers) v = static_cast<float>(static_cast<long long>(v + 0.5f));
   if (v == value_) return;
   value_ = v;
   if (onValueChanged) onValueChanged(v);
@@ -195,8 +200,10 @@ void InputField::SetText(std::string_view text) {
   if (onValueChanged) onValueChanged(text_);
 }
 
-Widget& List::AddRow() {
-  std::unique_ptr<Widget> row = factory_ ? factory_() : std::make_unique<Group>("Row");
+Widget& List::AddRow() { return AddRow(factory_); }
+
+Widget& List::AddRow(const Factory& factory) {
+  std::unique_ptr<Widget> row = factory ? factory() : std::make_unique<Group>("Row");
   Widget& ref = *row;
   Adopt(std::move(row));
   return ref;

@@ -192,6 +192,7 @@ class Slider : public Widget {
   float minValue;
   float maxValue;
   bool wholeNumbers = false;
+  bool interactable = true;  // false: a bar that only shows a value
   std::function<void(float)> onValueChanged;
 
  private:
@@ -221,8 +222,9 @@ class List : public Widget {
   using Factory = std::function<std::unique_ptr<Widget>()>;
   List(std::string name, Factory factory)
       : Widget(Kind::List, std::move(name)), factory_(std::move(factory)) {}
-  // Creates a row from the factory as the last row.
+  // Creates a row from the list's factory (or the one given) as the last row.
   Widget& AddRow();
+  Widget& AddRow(const Factory& factory);
   std::size_t RowCount() const { return ChildCount(); }
   Widget* Row(std::size_t i) const;
   void Clear();
