@@ -39,6 +39,8 @@ void MainCode::Start() {
 
   // Each subsystem's monthly step joins here when the subsystem is part of the game.
   steps[BirthdayMonth] = [this] { m_.timeCode.ItsBirthdayMonth(); };
+  steps[PlayerStats] = [this] { m_.player.StatsController(); };
+  yearly = [this] { m_.player.thirdYearLSPoints(); };
 }
 
 void MainCode::NewMonth() {

@@ -2,7 +2,7 @@
 
 namespace orv {
 
-void TopPanelUI::Build(ui::Root& root) {
+void TopPanelUI::Build(ui::Root& root, std::function<void()> pausedResume) {
   screen = &root.Add<ui::Screen>("TopPanelUI", ui::Layout::Bar);
   auto& first = screen->Add<ui::Group>("DateRow", ui::Layout::Row);
   Date = &first.Add<ui::Label>("Date");
@@ -18,6 +18,7 @@ void TopPanelUI::Build(ui::Root& root) {
   SeaBoost = &boost.Add<ui::Label>("SeaBoost", "", ui::TextStyle::Caption);
   LandBoost = &boost.Add<ui::Label>("LandBoost", "", ui::TextStyle::Caption);
   TotalTimeBoost = &boost.Add<ui::Label>("TotalTimeBoost", "", ui::TextStyle::Caption);
+  PausePlay = &screen->Add<ui::Button>("PausedResume", "Pause Time", std::move(pausedResume));
 }
 
 }  // namespace orv

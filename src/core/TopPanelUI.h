@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Widget.h"
 
 namespace orv {
@@ -8,7 +10,7 @@ namespace orv {
 // write the rest.
 class TopPanelUI {
  public:
-  void Build(ui::Root& root);
+  void Build(ui::Root& root, std::function<void()> pausedResume);
 
   ui::Screen* screen = nullptr;
   ui::Label* MonthlyIncome = nullptr;
@@ -22,6 +24,8 @@ class TopPanelUI {
   ui::Label* SeaBoost = nullptr;
   ui::Label* LandBoost = nullptr;
   ui::Label* TotalTimeBoost = nullptr;
+  // The pause button; the status texts keep its text and tint.
+  ui::Button* PausePlay = nullptr;
 };
 
 }  // namespace orv

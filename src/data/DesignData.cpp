@@ -42,6 +42,11 @@ void ReadCalendar(const json& j, DesignData& d, DataReader& r) {
   d.StartSpeed = r.Float(j, "StartSpeed", 0.0f, 1000.0f);
 }
 
+void ReadPlayer(const json& j, DesignData& d, DataReader& r) {
+  d.player.HealthThrushhold = r.Int(j, "HealthThrushhold", 1, 100);
+  d.player.MinimumFitnesByAge = r.Int(j, "MinimumFitnesByAge", 0, 100);
+}
+
 GuidePage ReadPage(const json& j, DataReader& r) {
   return {r.String(j, "title"), r.String(j, "text")};
 }
@@ -72,6 +77,7 @@ DesignDataResult ParseDesignData(
   static const Loader kLoaders[] = {
       {"calendar.json", ReadCalendar},
       {"guide.json", ReadGuide},
+      {"player.json", ReadPlayer},
   };
   DesignData d;
   for (const auto& l : kLoaders) {

@@ -13,8 +13,15 @@ struct GuidePage {
   std::string text;
 };
 
+struct PlayerSettings {
+  int HealthThrushhold = 100;
+  int MinimumFitnesByAge = 30;  // until the first target recomputation
+};
+
 // Everything a designer tunes, loaded and checked once at start-up.
 struct DesignData {
+  // player.json
+  PlayerSettings player;
   // calendar.json
   int StartingYear = 2030;
   float StartSpeed = 1.0f;

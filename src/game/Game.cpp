@@ -1,5 +1,8 @@
 #include "game/Game.h"
 
+#include "player/Hospital.h"
+#include "player/SelfCareScreens.h"
+#include "player/StatScreens.h"
 #include "ui/MainScreenTagsShow.h"
 #include "ui/QuickGuide.h"
 
@@ -9,6 +12,7 @@ Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesyste
     : storage_(std::move(dataDir)), data_(std::move(data)) {
   m_ = std::make_unique<Managers>(clock_, random, wallClock, storage_, data_, ui_, app_);
   GameEvents::Instance = &m_->events;
+  FinanceManager::Instance = &m_->finance;
   BuildScreens();
   StartManagers();
   RegisterAll();
@@ -16,17 +20,112 @@ Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesyste
 
 Game::~Game() {
   if (GameEvents::Instance == &m_->events) GameEvents::Instance = nullptr;
+  if (FinanceManager::Instance == &m_->finance) FinanceManager::Instance = nullptr;
 }
+
+namespace {
+// A button that switches to another full panel.
+ui::Button& PanelButton(ui::Widget& parent, const std::string& name, const std::string& text,
+                        const char* icon, Managers& m, int panel) {
+  auto& b = parent.Add<ui::Button>(name, text, [&m, panel] { m.buttonMap.ActivatePanel(panel); });
+  b.icon = icon;
+  return b;
+}
+
+ui::Screen& Panel(ui::Root& root, Managers& m, const char* name, const char* title, int number) {
+  auto& s = root.Add<ui::Screen>(name);
+  s.title = title;
+  m.buttonMap.SetPanel(number, &s);
+  return s;
+}
+}  // namespace
 
 void Game::BuildScreens() {
   Managers& m = *m_;
   // Tree order is drawing order: full panels, the status bar, dialogs, the info box, bars.
-  auto& main = ui_.Add<ui::Screen>("MainScreen");
+  auto& main = Panel(ui_, m, "MainScreen", "Life", 2);
+  {
+    auto& card = main.Add<ui::Group>("PlayerCard", ui::Layout::Card);
+    auto& who = card.Add<ui::Group>("Who", ui::Layout::Row);
+    m.face = &who.Attach<PlayerFaceAnimation>(who, m);
+    auto& lines = who.Add<ui::Group>("Lines");
+    m.hud.PlayerNameText = &lines.Add<ui::Label>("PlayerNameText", "", ui::TextStyle::Title);
+    m.hud.MainScreenAgeText = &lines.Add<ui::Label>("MainScreenAgeText");
+    m.hud.DobTxt = &lines.Add<ui::Label>("DobTxt", "", ui::TextStyle::Caption);
+    m.hud.MainScreenProperty =
+        &lines.Add<ui::Label>("MainScreenProperty", "", ui::TextStyle::Caption);
+    m.hud.RelationshipStatusTxt =
+        &lines.Add<ui::Label>("RelationshipStatusTxt", "", ui::TextStyle::Caption);
+    m.hud.MainPanelWeekTime =
+        &lines.Add<ui::Label>("MainPanelWeekTime", "", ui::TextStyle::Caption);
+    auto& bars = card.Add<ui::Group>("StatBars");
+    m.statBars = &bars.Attach<PlayerStatsUIUpdater>(bars, m);
+    card.Add<ui::Button>("ShowStatFullDetails", "Stat details",
+                         [&m] { m.dialogs.ShowStatFullDetails(); });
+  }
   auto& badges = main.Add<ui::Group>("Badges", ui::Layout::Row);
   m.tags = &badges.Attach<MainScreenTagsShow>(badges, m.player, m.finance);
-  m.buttonMap.SetPanel(2, &main);
+  {
+    auto& hubs = main.Add<ui::Group>("Hubs", ui::Layout::Grid);
+    hubs.columns = 2;
+    PanelButton(hubs, "OpenActivities", "Activities", "dumbbell", m, 1);
+    PanelButton(hubs, "OpenWeek", "Week", "bed", m, 29);
+    PanelButton(hubs, "OpenMoney", "Money", "cup", m, 33);
+    hubs.Add<ui::Button>("ShowStateExplainDialog", "Conditions",
+                         [&m] { m.dialogs.ShowStateExplainDialog(); });
+  }
 
-  m.topPanel.Build(ui_);
+  auto& activities = Panel(ui_, m, "ActivitiesHub", "Activities", 1);
+  {
+    auto& grid = activities.Add<ui::Group>("Activities", ui::Layout::Grid);
+    grid.columns = 2;
+    PanelButton(grid, "OpenGym", "Gym", "dumbbell", m, 5);
+    PanelButton(grid, "OpenFood", "Food", "bowl", m, 6);
+    PanelButton(grid, "OpenLibrary", "Library", "book", m, 9);
+    PanelButton(grid, "OpenSalon", "Salon", "scissors", m, 10);
+    PanelButton(grid, "OpenHospital", "Hospital", "stethoscope", m, 11);
+    PanelButton(activities, "Back", "Back", "", m, 2);
+  }
+  auto& gym = Panel(ui_, m, "Gym", "Gym", 5);
+  m.gym = &gym.Attach<Gym>(gym, m);
+  auto& food = Panel(ui_, m, "Food", "Food", 6);
+  m.food = &food.Attach<Food>(food, m);
+  auto& library = Panel(ui_, m, "Library", "Library", 9);
+  m.library = &library.Attach<Library>(library, m);
+  auto& salon = Panel(ui_, m, "Salon", "Salon", 10);
+  m.salon = &salon.Attach<Salon>(salon, m);
+  auto& hospital = Panel(ui_, m, "Hospital", "Hospital", 11);
+  m.hospital = &hospital.Attach<Hospital>(hospital, m);
+
+  m.week.Build(ui_);
+  m.buttonMap.SetPanel(29, m.week.screen);
+  PanelButton(*m.week.screen, "Back", "Back", "", m, 2);
+
+  auto& money = Panel(ui_, m, "MoneyHub", "Money", 33);
+  {
+    auto& card = money.Add<ui::Group>("Summary", ui::Layout::Card);
+    card.Add<ui::Label>("IncomeCaption", "Monthly income", ui::TextStyle::Caption);
+    m.hud.DIncomeText = &card.Add<ui::Label>("DIncomeText");
+    card.Add<ui::Label>("ExpenseCaption", "Monthly expenses", ui::TextStyle::Caption);
+    m.hud.DExpenseText = &card.Add<ui::Label>("DExpenseText");
+    card.Add<ui::Label>("BalanceCaption", "Bank balance", ui::TextStyle::Caption);
+    m.hud.DBankBalanceText = &card.Add<ui::Label>("DBankBalanceText", "", ui::TextStyle::Balance);
+    PanelButton(money, "Back", "Back", "", m, 2);
+  }
+
+  m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
+  m.hud.TopPanelWeekTime = m.topPanel.WeekTime;
+  m.hud.AgeText = m.topPanel.Age;
+  m.hud.IncomeText = m.topPanel.MonthlyIncome;
+  m.hud.ExpenseText = m.topPanel.MonthlyExpenses;
+  m.hud.profitText = m.topPanel.MonthlyProfit;
+  m.hud.BankBalanceText = m.topPanel.BankBalance;
+  m.hud.PausePlayTxt = m.topPanel.PausePlay;
+
+  auto& details = ui_.Add<ui::Screen>("StatFullDetails", ui::Layout::Dialog);
+  m.statDetails = &details.Attach<StatFullDetails>(details, m);
+  details.Hide();
+  m.dialogs.StatFullDetailsBox = &details;
 
   auto& guide = ui_.Add<ui::Screen>("QuickGuide", ui::Layout::Dialog);
   guide.Hide();
@@ -42,6 +141,9 @@ void Game::StartManagers() {
   Managers& m = *m_;
   m.timeCode.Start();
   m.mainCode.Start();
+  m.player.Start();
+  m.finance.Start();
+  m.hud.Start();
   m.timeCode.UpdateTextOfDate();
   m.buttonMap.ActivatePanel(2);
 }
@@ -51,6 +153,9 @@ void Game::RegisterAll() {
   m.timeCode.Register(registry_);
   m.mainCode.Register(registry_);
   m.player.Register(registry_);
+  m.actions.Register(registry_);
+  m.week.Register(registry_);
+  m.hud.Register(registry_);
   m.finance.Register(registry_);
   m.dialogs.Register(registry_);
   m.buttonMap.Register(registry_);
@@ -61,6 +166,10 @@ void Game::Frame(double dt) {
   clock_.Frame(dt);
   clock_.FireDue();
   m_->timeCode.Tick();
+  m_->player.Update();
+  m_->week.Update();
+  m_->finance.Update();
+  m_->hud.Update();
   ui_.UpdateTree();
   ui_.Collect();
 }

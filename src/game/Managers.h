@@ -4,6 +4,7 @@
 #include "core/MainCode.h"
 #include "core/TimeCode.h"
 #include "core/TopPanelUI.h"
+#include "core/WeekManager.h"
 #include "data/DesignData.h"
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
@@ -12,6 +13,8 @@
 #include "engine/random/Random.h"
 #include "engine/ui/Widget.h"
 #include "money/FinanceManager.h"
+#include "money/UIManager.h"
+#include "player/ActionManager.h"
 #include "player/Player.h"
 #include "ui/DialogManager.h"
 #include "ui/GameButtonMap.h"
@@ -20,6 +23,14 @@ namespace orv {
 
 class QuickGuide;
 class MainScreenTagsShow;
+class Gym;
+class Food;
+class Library;
+class Salon;
+class Hospital;
+class PlayerStatsUIUpdater;
+class PlayerFaceAnimation;
+class StatFullDetails;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it.
@@ -47,8 +58,11 @@ struct Managers {
   GameEvents events;
   TimeCode timeCode{*this};
   MainCode mainCode{*this};
-  Player player;
-  FinanceManager finance;
+  Player player{*this};
+  ActionManager actions{*this};
+  FinanceManager finance{*this};
+  WeekManager week{*this};
+  UIManager hud{*this};
   TopPanelUI topPanel;
   DialogManager dialogs{*this};
   GameButtonMap buttonMap;
@@ -56,6 +70,14 @@ struct Managers {
   // Screen controllers; the UI tree owns them.
   QuickGuide* quickGuide = nullptr;
   MainScreenTagsShow* tags = nullptr;
+  Gym* gym = nullptr;
+  Food* food = nullptr;
+  Library* library = nullptr;
+  Salon* salon = nullptr;
+  Hospital* hospital = nullptr;
+  PlayerStatsUIUpdater* statBars = nullptr;
+  PlayerFaceAnimation* face = nullptr;
+  StatFullDetails* statDetails = nullptr;
 };
 
 }  // namespace orv

@@ -1,9 +1,120 @@
 #include "money/FinanceManager.h"
 
 #include "engine/registry/Registry.h"
+#include "game/Managers.h"
 
 namespace orv {
 
-void FinanceManager::Register(Registry& r) { r.Bind("FinanceManager.BankBalance", BankBalance); }
+FinanceManager* FinanceManager::Instance = nullptr;
+
+void FinanceManager::Start() {
+  m_.events.OnNewMonth.Subscribe("FinanceManager.AddToBankBalance", [this] { AddToBankBalance(); });
+  m_.events.OnNewMonth.Subscribe("FinanceManager.CheckGymAndFoodCharges",
+                                 [this] { CheckGymAndFoodCharges(); });
+}
+
+void FinanceManager::IncomeAndExpensCalculator() {
+  totalIncome = 0.0f;
+  for (float x : listOfJobIncome) totalIncome += x;
+  // The spouse's half of their salary joins with the roster.
+  totalExpense = 0.0f;
+  for (float x : listOfExpense) totalExpense += x;
+  for (float x : listVehicleExpeses) totalExpense += x;
+  const ActionManager& plans = m_.actions;
+  totalExpense += plans.gymCost;
+  totalExpense += plans.FoodCost;
+  totalExpense += plans.LibraryCost;
+  totalExpense += plans.SalonCost;
+  totalExpense += currentPropertyExpenses;
+  totalExpense += LoanMonthlyPayment();
+  totalExpense += ChildCareExpenses();
+  const float business = BusinessResult();
+  if (business > 0.0f) {
+    totalIncome += business;
+  } else if (business < 0.0f) {
+    totalExpense += -business;
+  }
+  TotalProfit = totalIncome - totalExpense;
+}
+
+void FinanceManager::Update() {
+  auto changed = [](auto& copy, auto now) {
+    if (copy == now) return false;
+    copy = now;
+    return true;
+  };
+  const ActionManager& plans = m_.actions;
+  // One recomputation per group that changed, as the groups are watched apart.
+  if (changed(VehicleExpenseslength, static_cast<int>(listVehicleExpeses.size()))) {
+    IncomeAndExpensCalculator();
+  }
+  if (changed(lastPropertyExpens, currentPropertyExpenses)) IncomeAndExpensCalculator();
+  {
+    const bool a = changed(incomeLength, static_cast<int>(listOfJobIncome.size()));
+    const bool b = changed(expenseLength, static_cast<int>(listOfExpense.size()));
+    if (a || b) IncomeAndExpensCalculator();
+  }
+  if (changed(LastLoanExpense, LoanMonthlyPayment())) IncomeAndExpensCalculator();
+  {
+    const bool a = changed(lastgymAmount, plans.gymCost);
+    const bool b = changed(lastFoodAmount, plans.FoodCost);
+    const bool c = changed(lastLibraryCost, plans.LibraryCost);
+    const bool d = changed(lastSalonCost, plans.SalonCost);
+    if (a || b || c || d) IncomeAndExpensCalculator();
+  }
+  {
+    const bool a = changed(lastPartnerID, PartnerID());
+    const bool b = changed(LastMarriedStatus, PlayerIsMarried());
+    const bool c = changed(LastTotalChildCareExpenses, ChildCareExpenses());
+    if (a || b || c) IncomeAndExpensCalculator();
+  }
+  if (changed(LastBussinesProfitLoss, BusinessResult())) IncomeAndExpensCalculator();
+  {
+    const bool a = changed(lastincome, totalIncome);
+    const bool b = changed(lastExpens, totalExpense);
+    if (a || b) TotalProfit = totalIncome - totalExpense;
+  }
+}
+
+// Both payment operations save the game once the save manager is part of it.
+void FinanceManager::DeductThisAmount(float amount) {
+  if (amount <= BankBalance) BankBalance -= amount;
+}
+
+void FinanceManager::AddThisAmount(float amount) { BankBalance += amount; }
+
+void FinanceManager::AddToBankBalance() {
+  if (totalIncome > 0.0f) BankBalance += totalIncome;
+  if (totalExpense > 0.0f) BankBalance -= totalExpense;
+  if (!m_.player.AskedForReview && BankBalance >= 500000.0f) m_.dialogs.ShowReviewAsk();
+}
+
+void FinanceManager::CheckGymAndFoodCharges() {
+  ActionManager& plans = m_.actions;
+  if (BankBalance < plans.gymCost) plans.StopGym();
+  m_.player.IsFoodless = BankBalance < plans.FoodCost;
+}
+
+void FinanceManager::IdleTimeBackCalculation() {
+  IncomeAndExpensCalculator();
+  AddToBankBalance();
+}
+
+void FinanceManager::Register(Registry& r) {
+  r.Bind("FinanceManager.listOfJobIncome", listOfJobIncome);
+  r.Bind("FinanceManager.totalIncome", totalIncome);
+  r.Bind("FinanceManager.listOfExpense", listOfExpense);
+  r.Bind("FinanceManager.listVehicleExpeses", listVehicleExpeses);
+  r.Bind("FinanceManager.currentPropertyExpenses", currentPropertyExpenses);
+  r.Bind("FinanceManager.totalExpense", totalExpense);
+  r.Bind("FinanceManager.TotalProfit", TotalProfit);
+  r.Bind("FinanceManager.BankBalance", BankBalance);
+  r.Op("FinanceManager.DeductThisAmount", [this](float a) { DeductThisAmount(a); });
+  r.Op("FinanceManager.AddThisAmount", [this](float a) { AddThisAmount(a); });
+  r.Op("FinanceManager.AddToBankBalance", [this] { AddToBankBalance(); });
+  r.Op("FinanceManager.CheckGymAndFoodCharges", [this] { CheckGymAndFoodCharges(); });
+  r.Op("FinanceManager.IdleTimeBackCalculation", [this] { IdleTimeBackCalculation(); });
+  r.Op("FinanceManager.IncomeAndExpensCalculator", [this] { IncomeAndExpensCalculator(); });
+}
 
 }  // namespace orv

@@ -44,6 +44,9 @@ class DialogManager {
   void ShowLowInfoBox(const std::optional<std::string>& info);
   void ShowMiniDialog(const std::string& Msg);
   void ShowStateExplainDialog();
+  void ShowReviewAsk() { ShowGuarded(AskForReviewDialog); }
+  void ShowGameOverPanel() { ShowGuarded(GameOverPanel); }
+  void ShowStatFullDetails() { ShowGuarded(StatFullDetailsBox); }
 
   void Register(Registry& r);
 
@@ -53,6 +56,9 @@ class DialogManager {
   ui::Screen* InfoDialogBoxObj = nullptr;
   InfoDialogBox* infodialogbox = nullptr;
   ui::Screen* StateExplainDialogBox = nullptr;
+  ui::Screen* AskForReviewDialog = nullptr;
+  ui::Screen* GameOverPanel = nullptr;
+  ui::Screen* StatFullDetailsBox = nullptr;
   ui::Screen* MiniDialogScreen = nullptr;
   ui::List* MiniDialogHolder = nullptr;
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Widget.h"
+
+namespace orv {
+
+struct Managers;
+class Registry;
+
+// One row of the week schedule for an activity other than a job or a course.
+class WeekOnlyProcessPad : public ui::Behaviour {
+ public:
+  enum class Kind { None, Gym, Library, Salon, Business, Contact };
+
+  WeekOnlyProcessPad(ui::Widget& row, Managers& m);
+  void Update() override;
+  // The row's exit button: ends the activity.
+  void ExitProcess();
+
+  Kind kind = Kind::None;
+  int characterID = -1;
+  ui::Label* ProcessName;
+  ui::Label* ProcessHour;
+  ui::Button* ExitButton;
+
+ private:
+  int Hours() const;
+  ui::Widget& row_;
+  Managers& m_;
+  int lastHours_ = -1;
+};
+
+// The 80-hour week: keeps the player's WeekTime and the schedule rows in step with what is
+// booked, and once a month advances what runs in time.
+class WeekManager {
+ public:
+  explicit WeekManager(Managers& m) : m_(m) {}
+
+  void Build(ui::Root& root);
+  // Every frame: each changed input recomputes the budget and updates its rows.
+  void Update();
+  void WeekTimeCalculate();
+
+  void Register(Registry& r);
+
+  ui::Screen* screen = nullptr;
+  ui::List* ProcessHolder = nullptr;
+  ui::Widget* GymProcesspad = nullptr;
+  ui::Widget* libraryProcessPad = nullptr;
+  ui::Widget* salonProcessPad = nullptr;
+  ui::Widget* BusinessWeekHourPad = nullptr;
+
+  int lastActiveJobCount = 0;
+  int lastActiveCourseCount = 0;
+  int LastActivegymHour = 0;
+  int lastActiveLibraryHour = 0;
+  int lastActiveSalonHour = 0;
+  int lastTotalCharacterHour = 0;
+  int lastTotalBusinessWeekTime = 0;
+
+ private:
+  // Inputs of subsystems that join later (jobs, courses, contacts, businesses); each books
+  // no hours until its subsystem is part of the game.
+  int ActiveJobCount() const { return 0; }
+  int ActiveCourseCount() const { return 0; }
+  int JobHours() const { return 0; }
+  int CourseHours() const { return 0; }
+  int TotalCharacterHour() const { return 0; }
+  int TotalBusinessWeekTime() const { return 0; }
+
+  // Creates or destroys the single row of an activity as its hours say.
+  void KeepRow(ui::Widget*& row, int hours, WeekOnlyProcessPad::Kind kind);
+
+  Managers& m_;
+};
+
+}  // namespace orv

@@ -1,0 +1,131 @@
+#include "money/UIManager.h"
+
+#include <cstdio>
+
+#include "core/MonthNames.h"
+#include "engine/registry/Registry.h"
+#include "game/Managers.h"
+#include "money/MoneyFormat.h"
+
+namespace orv {
+
+namespace {
+std::string TwoDigits(int v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", v);
+  return buf;
+}
+void SetText(ui::Label* l, const std::string& text) {
+  if (l) l->text = text;
+}
+}  // namespace
+
+void UIManager::Start() {
+  lastRelationCharId = -1;
+  LastPauseStatus = !m_.timeCode.isPaused;
+  LastMarriedStatus = true;  // the roster starts unmarried
+  // Copies no value can equal, so that the first frame draws every text.
+  firstFrame_ = true;
+}
+
+void UIManager::Update() {
+  WeekTimeText();
+  FinanceTexts();
+  AgeAndName();
+  LivingStatus();
+  RelationshipStatus();
+  PauseButton();
+  firstFrame_ = false;
+}
+
+void UIManager::WeekTimeText() {
+  const int wt = m_.player.WeekTime;
+  if (wt == lastWeekTime && !firstFrame_) return;
+  if (!TopPanelWeekTime || !MainPanelWeekTime) return;
+  lastWeekTime = wt;
+  TopPanelWeekTime->text = TwoDigits(wt) + " H";
+  MainPanelWeekTime->text = TwoDigits(wt) + "H";
+}
+
+void UIManager::FinanceTexts() {
+  const FinanceManager& f = m_.finance;
+  if (f.totalExpense != lastExpense || firstFrame_) {
+    lastExpense = f.totalExpense;
+    SetText(ExpenseText, MoneyForamt(lastExpense));
+    SetText(DExpenseText, MoneyForamt(lastExpense));
+  }
+  if (f.totalIncome != lastIncome || firstFrame_) {
+    lastIncome = f.totalIncome;
+    SetText(IncomeText, MoneyForamt(lastIncome));
+    SetText(DIncomeText, MoneyForamt(lastIncome));
+  }
+  if (f.TotalProfit != lastProfit || firstFrame_) {
+    lastProfit = f.TotalProfit;
+    SetText(profitText, MoneyForamt(lastProfit));
+  }
+  if (f.BankBalance != lastBankBalance || firstFrame_) {
+    lastBankBalance = f.BankBalance;
+    SetText(BankBalanceText, MoneyForamt(lastBankBalance));
+    SetText(DBankBalanceText, MoneyForamt(lastBankBalance));
+  }
+}
+
+void UIManager::AgeAndName() {
+  const Player& p = m_.player;
+  if (p.age != lastAge || firstFrame_) {
+    lastAge = p.age;
+    SetText(AgeText, TwoDigits(p.age));
+    SetText(MainScreenAgeText, "Age : " + TwoDigits(p.age));
+  }
+  if (p.PlayerName != lastName || firstFrame_) {
+    lastName = p.PlayerName;
+    SetText(PlayerNameText, p.PlayerName);
+  }
+  if (p.Birthdate != lastbirthdate || firstFrame_) {
+    lastbirthdate = p.Birthdate;
+    SetText(DobTxt, "BirthDate : " + std::to_string(p.Birthdate) + "-" + MonthName(p.BirthMonth));
+  }
+}
+
+// Until homes are part of the game the player has none.
+void UIManager::LivingStatus() {
+  if (!MainScreenProperty) return;
+  if (!isHomeLess) {
+    LiningIn = std::string("Living In-Status : ") + "Home-Less";
+    lastProperty = -1;
+    isHomeLess = true;
+  }
+  MainScreenProperty->text = LiningIn;
+}
+
+// Until the roster is part of the game nobody is a partner: the player is single.
+void UIManager::RelationshipStatus() {
+  if (!RelationshipStatusTxt) return;
+  const int partnerID = -1;
+  const bool married = false;
+  if (partnerID == lastRelationCharId && married == LastMarriedStatus) return;
+  lastRelationCharId = partnerID;
+  LastMarriedStatus = married;
+  RelationshipLine = "Relationship-Status : ";
+  RelationshipLine += "Single";
+  RelationNumber = 1;
+  RelationshipStatusTxt->text = RelationshipLine;
+}
+
+void UIManager::PauseButton() {
+  const bool paused = m_.timeCode.isPaused;
+  if (paused == LastPauseStatus) return;
+  LastPauseStatus = paused;
+  if (!PausePlayTxt) return;
+  PausePlayTxt->text = paused ? "Resume Time" : "Pause Time";
+  PausePlayTxt->tint = paused ? PauseColor : PlayColor;
+}
+
+void UIManager::Register(Registry& r) {
+  r.Op("MoneyForamt", [](float amount) { return MoneyForamt(amount); });
+  r.Bind("UIManager.RelationNumber", RelationNumber);
+  r.Bind("UIManager.LiningIn", LiningIn);
+  r.Bind("UIManager.RelationshipLine", RelationshipLine);
+}
+
+}  // namespace orv

@@ -1,0 +1,184 @@
+#include "player/StatScreens.h"
+
+#include "game/Managers.h"
+
+namespace orv {
+
+PlayerStatsUIUpdater::PlayerStatsUIUpdater(ui::Widget& card, Managers& m) : m_(m) {
+  auto bar = [&card](const char* name, const char* caption) {
+    auto& row = card.Add<ui::Group>(std::string(name) + "Row", ui::Layout::Row);
+    row.Add<ui::Label>(std::string(name) + "Caption", caption, ui::TextStyle::Caption);
+    auto& s = row.Add<ui::Slider>(name, 0.0f, 100.0f);
+    s.interactable = false;
+    s.wholeNumbers = true;
+    return &s;
+  };
+  Health = bar("Health", "Health");
+  FitnessSlider = bar("FitnessSlider", "Fitness");
+  HappySlider = bar("HappySlider", "Happiness");
+  smartSlider = bar("smartSlider", "IQ");
+  LooksSlider = bar("LooksSlider", "Looks");
+  MinimumFitness = &card.Add<ui::Label>("MinimumFitness", "", ui::TextStyle::Caption);
+}
+
+void PlayerStatsUIUpdater::OnShow() { dirty_ = true; }
+
+void PlayerStatsUIUpdater::Update() {
+  const Player& p = m_.player;
+  const std::array<int, 5> now{p.Fitness, p.Happy, p.Smart, p.Looks, p.Health};
+  ui::Slider* bars[] = {FitnessSlider, HappySlider, smartSlider, LooksSlider, Health};
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (now[i] != last_[i] || dirty_) {
+      last_[i] = now[i];
+      bars[i]->SetValue(static_cast<float>(now[i]));
+    }
+  }
+  if (p.MinimumFitnesByAge != lastMinimum_) {
+    lastMinimum_ = p.MinimumFitnesByAge;
+    MinimumFitness->text =
+        "Minimum fitness\nRecommendation as per age\nFitness : " + std::to_string(lastMinimum_) +
+        "%";
+  }
+  dirty_ = false;
+}
+
+int FaceStage(int age, bool isFemale) {
+  if (age < 38) return 0;
+  if (age < 60) return 1;
+  if (age < 80 || isFemale) return 2;
+  return 3;
+}
+
+PlayerFaceAnimation::PlayerFaceAnimation(ui::Widget& card, Managers& m) : m_(m) {
+  Face = &card.Add<ui::Image>("Face");
+}
+
+void PlayerFaceAnimation::Update() {
+  // Until the avatar catalogue is part of the game, every player wears the default face.
+  const int avatar = -1;
+  const bool isFemale = false;
+  if (avatar != lastAvatar_) {
+    lastAvatar_ = avatar;
+    for (std::size_t i = 0; i < FacePictures.size(); ++i) {
+      FacePictures[i] = "face/default/" + std::to_string(i);
+    }
+    lastAge_ = -1;
+  }
+  const int age = m_.player.age;
+  if (age == lastAge_) return;
+  lastAge_ = age;
+  Face->sprite = FacePictures[static_cast<std::size_t>(FaceStage(age, isFemale))];
+}
+
+StatFullDetails::StatFullDetails(ui::Screen& dialog, Managers& m) : dialog_(dialog), m_(m) {
+  dialog.title = "Stats";
+  auto& tabs = dialog.Add<ui::Group>("Tabs", ui::Layout::Row);
+  const char* names[] = {"Fitness", "Happiness", "IQ", "Looks"};
+  for (int i = 1; i <= 4; ++i) {
+    tabs.Add<ui::Button>("SelectStateNow" + std::to_string(i), names[i - 1],
+                         [this, i] { SelectStateNow(i); });
+  }
+  TitleMain = &dialog.Add<ui::Label>("TitleMain", "", ui::TextStyle::Title);
+  auto& values = dialog.Add<ui::Group>("Values", ui::Layout::Row);
+  TitleValue = &values.Add<ui::Label>("TitleValue");
+  ValuesOfStats = &values.Add<ui::Label>("ValuesOfStats");
+  SecondryTitle = &dialog.Add<ui::Label>("SecondryTitle", "", ui::TextStyle::Caption);
+  SliderLable = &dialog.Add<ui::Label>("SliderLable", "", ui::TextStyle::Caption);
+  SliderLableUpper = &dialog.Add<ui::Label>("SliderLableUpper", "", ui::TextStyle::Caption);
+  MainSliderValue = &dialog.Add<ui::Slider>("MainSliderValue", 0.0f, 100.0f);
+  MainSliderValue->interactable = false;
+  SliderPersentageValueShow = &dialog.Add<ui::Label>("SliderPersentageValueShow");
+  upperHelp = &dialog.Add<ui::Label>("upperHelp", "", ui::TextStyle::Caption);
+  lowerHelp = &dialog.Add<ui::Label>("lowerHelp", "", ui::TextStyle::Caption);
+  dialog.Add<ui::Button>("CloseDialog", "Close", [this] { CloseDialog(); });
+}
+
+StatFullDetails::Parts StatFullDetails::Current() const {
+  const Player& p = m_.player;
+  const ActionManager& a = m_.actions;
+  Parts out{};
+  switch (SelectedState) {
+    case 2:
+      out = {{a.FoodHappy, p.HappinessFromFriends, 0}, 2, 0, p.Happy};
+      break;
+    case 3:
+      out = {{p.BornSmart, p.SmartFromEducation, a.LibraryIntelligence}, 3, 0, p.Smart};
+      break;
+    case 4:
+      out = {{p.BornLooks, p.Fitness / 2, a.SalonLooks}, 3, 0, p.Looks};
+      break;
+    default:
+      out = {{a.FoodFit, a.gymFit, 0}, 2, 0, p.Fitness};
+      break;
+  }
+  for (int i = 0; i < out.count; ++i) out.target += out.components[static_cast<std::size_t>(i)];
+  return out;
+}
+
+void StatFullDetails::DrawBar(const Parts& p) {
+  MainSliderValue->maxValue =
+      static_cast<float>(std::max(p.target, p.current) > 100 ? std::max(p.target, p.current) : 100);
+  MainSliderValue->SetValue(static_cast<float>(p.current));
+  MaxThushHoldValue = p.target;
+  SliderPersentageValueShow->text = std::to_string(p.current) + " / " + std::to_string(p.target);
+}
+
+void StatFullDetails::SelectStateNow(int StateNumber) {
+  struct Tab {
+    const char *main, *values, *secondary, *slider, *upper, *lower;
+  };
+  static const Tab kTabs[] = {
+      {"FITNESS", "Food\nGym\nTarget Fitness\nFitness Growth Rate", "CURRENT FITNESS STATUS",
+       "Current Fitness / Target Fitness", "Food + Gym = Target Fitness",
+       "Current fitness follows the target fitness at the speed of FITNESS GROWTH RATE per Month"},
+      {"HAPPINESS", "Food\nRelationships\nTarget Happiness\nHappiness Growth Rate",
+       "CURRENT HAPPINESS STATUS", "Current Happiness / Target Happiness",
+       "Food + Relationships = Target Happiness",
+       "Current happiness follows the target happiness at the speed of HAPPINESS GROWTH RATE per "
+       "Month"},
+      {"IQ", "+18 Age\nEducation\nLibrary\nTarget IQ\nIQ Growth Rate", "CURRENT IQ STATUS",
+       "Current IQ / Target IQ", "+18 Age + Education + Library = Target IQ",
+       "Current IQ follows the target IQ at the speed of IQ GROWTH RATE per Month"},
+      {"LOOK's", "Genetics\nFitness\nSalon\nTarget Look's\nLooks's Growth Rate",
+       "CURRENT LOOK's STATUS", "Current Looks / Target Looks",
+       "Genetics + Fitness + Salon = Target Look's",
+       "Current Look's follows the target Look's at the speed of LOOK's GROWTH RATE per Month"},
+  };
+  if (StateNumber < 1 || StateNumber > 4) return;
+  SelectedState = StateNumber;
+  const Tab& t = kTabs[StateNumber - 1];
+  TitleMain->text = t.main;
+  TitleValue->text = t.values;
+  SecondryTitle->text = t.secondary;
+  SliderLable->text = t.slider;
+  upperHelp->text = t.upper;
+  lowerHelp->text = t.lower;
+
+  const Parts p = Current();
+  std::string v;
+  for (int i = 0; i < p.count; ++i)
+    v += std::to_string(p.components[static_cast<std::size_t>(i)]) + "% Boost\n";
+  v += std::to_string(p.target) + "% Max\n";
+  const bool falling = p.target < p.current;
+  v += falling ? "-2/Month" : "+2/Month";
+  ValuesOfStats->text = v;
+  SliderLableUpper->text = falling ? "-2 Per Month" : "+2 Per Month";
+  DrawBar(p);
+  lastCurrent_ = p.current;
+}
+
+void StatFullDetails::Update() {
+  const Parts p = Current();
+  if (p.current == lastCurrent_) return;
+  lastCurrent_ = p.current;
+  std::string v;
+  for (int i = 0; i < p.count; ++i)
+    v += std::to_string(p.components[static_cast<std::size_t>(i)]) + "% Boost\n";
+  v += std::to_string(p.target) + "% Max\n";
+  // Fitness and happiness carry a growth line here; IQ and looks do not.
+  if (SelectedState <= 2) v += p.target < p.current ? "-2/Months" : "+2/Months";
+  ValuesOfStats->text = v;
+  DrawBar(p);
+}
+
+}  // namespace orv
