@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "core/WeekManager.h"
+#include "support/TestGame.h"
+
+namespace orv {
+namespace {
+
+using testing::TestGame;
+
+ui::Label* RowLabel(TestGame& t, int row, const char* name) {
+  return t.ui().FindAs<ui::Label>("WeekManager/ProcessHolder[" + std::to_string(row) + "]/" + name);
+}
+
+// Rows draw themselves while the week screen is shown.
+TEST(WeekBudget, BookedPlansTakeTheirHoursAndGetARowEach) {
+  TestGame t;
+  t.m().buttonMap.ActivatePanel(29);
+  auto& a = t.m().actions;
+  EXPECT_EQ(t.m().player.WeekTime, 80);
+  a.gymHour = 16;
+  a.LibraryHour = 2;
+  a.SalonHour = 1;
+  t.Frames(1);
+  EXPECT_EQ(t.m().player.WeekTime, 61);
+  ASSERT_EQ(t.m().week.ProcessHolder->RowCount(), 3u);
+  EXPECT_EQ(RowLabel(t, 0, "ProcessName")->text, "Gym");
+  EXPECT_EQ(RowLabel(t, 0, "ProcessHour")->text, "16 Hour/Week");
+  EXPECT_EQ(RowLabel(t, 1, "ProcessName")->text, "Library");
+  EXPECT_EQ(RowLabel(t, 2, "ProcessName")->text, "Salon");
+  EXPECT_EQ(RowLabel(t, 2, "ProcessHour")->text, "1 Hour/Week");
+
+  // A change of hours redraws the same row.
+  a.gymHour = 8;
+  t.Frames(1);
+  EXPECT_EQ(t.m().player.WeekTime, 69);
+  EXPECT_EQ(t.m().week.ProcessHolder->RowCount(), 3u);
+  EXPECT_EQ(RowLabel(t, 0, "ProcessHour")->text, "8 Hour/Week");
+}
+
+TEST(WeekBudget, ExitButtonsEndTheirPlanAndTheRowGoesOnTheNextFrame) {
+  struct Case {
+    int row;
+    int gymHours, libraryHours, salonHours;  // what is left afterwards
+  } cases[] = {{0, 0, 2, 1}, {1, 4, 0, 1}, {2, 4, 2, 0}};
+  for (const Case& c : cases) {
+    TestGame t;
+    t.m().buttonMap.ActivatePanel(29);
+    auto& a = t.m().actions;
+    a.gymCost = 400;
+    a.gymHour = 4;
+    a.gymFit = 25;
+    a.LibraryCost = 400;
+    a.LibraryHour = 2;
+    a.LibraryIntelligence = 30;
+    a.SalonCost = 200;
+    a.SalonHour = 1;
+    a.SalonLooks = 20;
+    t.Frames(1);
+    ASSERT_TRUE(t.ui()
+                    .FindAs<ui::Button>("WeekManager/ProcessHolder[" + std::to_string(c.row) +
+                                        "]/ExitProcess")
+                    ->Click());
+    EXPECT_EQ(a.gymHour, c.gymHours) << c.row;
+    EXPECT_EQ(a.LibraryHour, c.libraryHours) << c.row;
+    EXPECT_EQ(a.SalonHour, c.salonHours) << c.row;
+    EXPECT_EQ(t.m().week.ProcessHolder->RowCount(), 3u);  // until the next frame
+    t.Frames(1);
+    EXPECT_EQ(t.m().week.ProcessHolder->RowCount(), 2u) << c.row;
+    EXPECT_EQ(t.m().player.WeekTime, 80 - c.gymHours - c.libraryHours - c.salonHours);
+  }
+}
+
+TEST(WeekBudget, RecomputationClearsTheLedgersIncomeLists) {
+  TestGame t;
+  t.m().finance.listOfJobIncome = {1500.0f};
+  t.m().finance.listOfExpense = {10.0f};
+  t.m().actions.LibraryHour = 1;
+  t.Frames(1);
+  EXPECT_TRUE(t.m().finance.listOfJobIncome.empty());
+  EXPECT_TRUE(t.m().finance.listOfExpense.empty());
+
+  // Nothing changed since: an explicit recomputation does nothing.
+  t.m().player.WeekTime = 5;
+  t.m().week.WeekTimeCalculate();
+  EXPECT_EQ(t.m().player.WeekTime, 5);
+}
+
+TEST(WeekBudget, AFullWeekRefusesTheNextBooking) {
+  TestGame t;
+  t.m().finance.BankBalance = 10000;
+  t.m().player.WeekTime = 0;
+  ASSERT_TRUE(t.ui().FindAs<ui::Button>("ActivitiesHub/OpenLibrary") != nullptr);
+  t.m().buttonMap.ActivatePanel(9);
+  ASSERT_TRUE(t.ui().FindAs<ui::Button>("Library/Plan1")->Click());
+  EXPECT_EQ(t.m().actions.LibraryHour, 0);
+  EXPECT_TRUE(t.m().dialogs.InfoDialogBoxObj->IsShown());
+  EXPECT_EQ(t.m().dialogs.infodialogbox->MainInfo->text, "Insufficient Week-Time");
+}
+
+}  // namespace
+}  // namespace orv
