@@ -10,9 +10,11 @@
 namespace orv {
 
 namespace {
+// At least two digits after any sign: -3 gives "-03" ("%02d" alone would give "-3").
 std::string TwoDigits(int v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", v);
+  char buf[24];
+  const long long wide = v;
+  std::snprintf(buf, sizeof buf, "%s%02lld", wide < 0 ? "-" : "", wide < 0 ? -wide : wide);
   return buf;
 }
 void SetText(ui::Label* l, const std::string& text) {
