@@ -146,6 +146,8 @@ void Widget::Destroy() {
   const bool wasShown = IsShown();
   if (wasShown) NotifyShown(false);
   destroyed_ = true;
+  // Collect visits only the branches that hold something to free.
+  for (Widget* w = parent_; w && !w->holdsDestroyed_; w = w->parent_) w->holdsDestroyed_ = true;
 }
 
 void Widget::UpdateTree() {
@@ -159,6 +161,8 @@ void Widget::UpdateTree() {
 }
 
 void Widget::Collect() {
+  if (!holdsDestroyed_) return;
+  holdsDestroyed_ = false;
   std::erase_if(children_, [](const std::unique_ptr<Widget>& c) { return c->destroyed_; });
   for (auto& c : children_) c->Collect();
 }

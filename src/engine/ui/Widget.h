@@ -127,6 +127,7 @@ class Widget {
   Widget* parent_ = nullptr;
   bool visible_ = true;
   bool destroyed_ = false;
+  bool holdsDestroyed_ = false;  // some descendant awaits Collect
   std::vector<std::unique_ptr<Widget>> children_;
   std::unique_ptr<Behaviour> behaviour_;
 };
