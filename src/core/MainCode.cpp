@@ -38,8 +38,10 @@ void MainCode::Start() {
   m_.app.targetFrameRate = 60;
 
   // Each subsystem's monthly step joins here when the subsystem is part of the game.
+  steps[WeekUpdate] = [this] { m_.week.AnUpdate(); };
   steps[BirthdayMonth] = [this] { m_.timeCode.ItsBirthdayMonth(); };
   steps[PlayerStats] = [this] { m_.player.StatsController(); };
+  steps[JobOffers] = [this] { m_.jobs.RandomCurrentListGenerate(); };
   yearly = [this] { m_.player.thirdYearLSPoints(); };
 }
 

@@ -1,5 +1,6 @@
 #include "core/WeekManager.h"
 
+#include "career/ProcessButton.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 
@@ -75,6 +76,11 @@ void WeekManager::Build(ui::Root& root) {
   screen = &root.Add<ui::Screen>("WeekManager");
   screen->title = "Week Schedule";
   screen->Add<ui::Label>("Title", "Week Schedule", ui::TextStyle::Title);
+  processRow_ = [this] {
+    auto row = std::make_unique<ui::Group>("ProcessButton", ui::Layout::Card);
+    row->Attach<ProcessButton>(*row, m_);
+    return row;
+  };
   ProcessHolder = &screen->Add<ui::List>("ProcessHolder", [this] {
     auto row = std::make_unique<ui::Group>("WeekOnlyProcessPad", ui::Layout::Card);
     row->Attach<WeekOnlyProcessPad>(*row, m_);
@@ -102,6 +108,82 @@ void WeekManager::WeekTimeCalculate() {
   // The ledger's income lists follow the held jobs.
   m_.finance.listOfJobIncome.clear();
   m_.finance.listOfExpense.clear();
+  for (int id : m_.jobs.ActiveJobs) m_.finance.listOfJobIncome.push_back(m_.jobs.JobAt(id).Salary);
+}
+
+int WeekManager::ActiveJobCount() const { return static_cast<int>(m_.jobs.ActiveJobs.size()); }
+int WeekManager::ActiveCourseCount() const {
+  return static_cast<int>(m_.education.ActiveCourse.size());
+}
+int WeekManager::JobHours() const {
+  int h = 0;
+  for (int id : m_.jobs.ActiveJobs) h += m_.jobs.JobAt(id).GetWeekCost();
+  return h;
+}
+int WeekManager::CourseHours() const {
+  int h = 0;
+  for (int id : m_.education.ActiveCourse) h += m_.education.CourseAt(id).GetWeekCost();
+  return h;
+}
+
+void WeekManager::DestroyProcessRows(bool jobs) {
+  for (ui::Widget* row : ProcessHolder->Children()) {
+    auto* p = dynamic_cast<ProcessButton*>(row->GetBehaviour());
+    if (p && p->ItsJob == jobs) row->Destroy();
+  }
+}
+
+void WeekManager::AddJobtoWeek(int JobLength) {
+  DestroyProcessRows(true);
+  for (int i = 0; i < JobLength && i < ActiveJobCount(); ++i) {
+    ui::Widget& row = ProcessHolder->AddRow(processRow_);
+    auto* p = static_cast<ProcessButton*>(row.GetBehaviour());
+    p->TaskID = m_.jobs.ActiveJobs[static_cast<std::size_t>(i)];
+    p->ItsJob = true;
+  }
+}
+
+void WeekManager::AddCourseToWeek(int CourseLength) {
+  DestroyProcessRows(false);
+  for (int i = 0; i < CourseLength && i < ActiveCourseCount(); ++i) {
+    ui::Widget& row = ProcessHolder->AddRow(processRow_);
+    auto* p = static_cast<ProcessButton*>(row.GetBehaviour());
+    p->TaskID = m_.education.ActiveCourse[static_cast<std::size_t>(i)];
+    p->ItsJob = false;
+  }
+}
+
+void WeekManager::AnUpdate() {
+  JobHolder& jobs = m_.jobs;
+  for (int id : jobs.ActiveJobs) jobs.Experiance[static_cast<std::size_t>(id)] += 1;
+  EducationHolder& eh = m_.education;
+  for (std::size_t i = 0; i < eh.ActiveCourse.size(); ++i) {
+    const int id = eh.ActiveCourse[i];
+    int& left = eh.TimeLeft[static_cast<std::size_t>(id)];
+    if (left == 0) continue;
+    left -= 1;
+    if (left > 0 || eh.itsGraduated[static_cast<std::size_t>(id)]) continue;
+    const Education& course = eh.CourseAt(id);
+    switch (course.Category) {
+      case EducationType::Bachelor:
+        m_.player.Smart += 20;
+        break;
+      case EducationType::Master:
+        m_.player.Smart += 30;
+        break;
+      case EducationType::LongCourse:
+        m_.player.Smart += 5;
+        break;
+      default:
+        break;
+    }
+    if (id == 31) m_.player.drivingLicense = true;
+    eh.ActiveCourse.erase(eh.ActiveCourse.begin() + static_cast<std::ptrdiff_t>(i));
+    eh.itsGraduated[static_cast<std::size_t>(id)] = true;
+    // One graduation a month: the rest of the month's step waits for next month.
+    return;
+  }
+  // The ageing of vehicles and the home joins with those subsystems.
 }
 
 void WeekManager::KeepRow(ui::Widget*& row, int hours, WeekOnlyProcessPad::Kind kind) {
@@ -117,6 +199,16 @@ void WeekManager::KeepRow(ui::Widget*& row, int hours, WeekOnlyProcessPad::Kind 
 void WeekManager::Update() {
   using Kind = WeekOnlyProcessPad::Kind;
   const ActionManager& plans = m_.actions;
+  if (ActiveJobCount() != lastActiveJobCount) {
+    WeekTimeCalculate();
+    lastActiveJobCount = ActiveJobCount();
+    AddJobtoWeek(lastActiveJobCount);
+  }
+  if (ActiveCourseCount() != lastActiveCourseCount) {
+    WeekTimeCalculate();
+    lastActiveCourseCount = ActiveCourseCount();
+    AddCourseToWeek(lastActiveCourseCount);
+  }
   if (plans.gymHour != LastActivegymHour) {
     KeepRow(GymProcesspad, plans.gymHour, Kind::Gym);
     WeekTimeCalculate();
@@ -136,6 +228,7 @@ void WeekManager::Update() {
 
 void WeekManager::Register(Registry& r) {
   r.Op("WeekManager.WeekTimeCalculate", [this] { WeekTimeCalculate(); });
+  r.Op("WeekManager.AnUpdate", [this] { AnUpdate(); });
   r.Bind("WeekManager.lastActiveJobCount", lastActiveJobCount);
   r.Bind("WeekManager.lastActiveCourseCount", lastActiveCourseCount);
   r.Bind("WeekManager.LastActivegymHour", LastActivegymHour);

@@ -42,6 +42,11 @@ class WeekManager {
   // Every frame: each changed input recomputes the budget and updates its rows.
   void Update();
   void WeekTimeCalculate();
+  // The monthly step: experience, course countdowns and at most one graduation.
+  void AnUpdate();
+  // Rebuild the job rows or the course rows, one per entry in list order.
+  void AddJobtoWeek(int JobLength);
+  void AddCourseToWeek(int CourseLength);
 
   void Register(Registry& r);
 
@@ -61,18 +66,22 @@ class WeekManager {
   int lastTotalBusinessWeekTime = 0;
 
  private:
-  // Inputs of subsystems that join later (jobs, courses, contacts, businesses); each books
-  // no hours until its subsystem is part of the game.
-  int ActiveJobCount() const { return 0; }
-  int ActiveCourseCount() const { return 0; }
-  int JobHours() const { return 0; }
-  int CourseHours() const { return 0; }
+  int ActiveJobCount() const;
+  int ActiveCourseCount() const;
+  int JobHours() const;
+  int CourseHours() const;
+  // Inputs of subsystems that join later (contacts, businesses); each books no hours until
+  // its subsystem is part of the game.
   int TotalCharacterHour() const { return 0; }
   int TotalBusinessWeekTime() const { return 0; }
 
+  // The job or course rows now in the schedule. Rows may remove themselves, so they are
+  // looked up rather than remembered.
+  void DestroyProcessRows(bool jobs);
   // Creates or destroys the single row of an activity as its hours say.
   void KeepRow(ui::Widget*& row, int hours, WeekOnlyProcessPad::Kind kind);
 
+  ui::List::Factory processRow_;
   Managers& m_;
 };
 

@@ -26,6 +26,17 @@ class DataReader {
                               std::size_t minSize);
   const nlohmann::json* Object(const nlohmann::json& obj, const std::string& field);
 
+  bool Has(const nlohmann::json& obj, const std::string& field) const {
+    return obj.is_object() && obj.contains(field) && !obj.at(field).is_null();
+  }
+  // Optional fields: absent or null gives the fallback.
+  int OptInt(const nlohmann::json& obj, const std::string& field, int min, int max, int fallback) {
+    return Has(obj, field) ? Int(obj, field, min, max) : fallback;
+  }
+  bool OptBool(const nlohmann::json& obj, const std::string& field, bool fallback) {
+    return Has(obj, field) ? Bool(obj, field) : fallback;
+  }
+
   DataReader For(const std::string& record) const { return DataReader(file_, record); }
   // Takes over the first problem of a reader made with For().
   void Absorb(const DataReader& other) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "career/Catalogue.h"
+
 namespace orv {
 
 struct GuidePage {
@@ -28,6 +30,8 @@ struct DesignData {
   // guide.json
   std::vector<GuidePage> guidePages;
   GuidePage stateExplain;
+  // courses.json and jobs.json
+  Catalogue catalogue;
 };
 
 struct DesignDataResult {

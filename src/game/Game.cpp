@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "career/CareerScreens.h"
 #include "player/Hospital.h"
 #include "player/SelfCareScreens.h"
 #include "player/StatScreens.h"
@@ -69,6 +70,7 @@ void Game::BuildScreens() {
     auto& hubs = main.Add<ui::Group>("Hubs", ui::Layout::Grid);
     hubs.columns = 2;
     PanelButton(hubs, "OpenActivities", "Activities", "dumbbell", m, 1);
+    PanelButton(hubs, "OpenCareer", "Career", "briefcase", m, 23);
     PanelButton(hubs, "OpenWeek", "Week", "bed", m, 29);
     PanelButton(hubs, "OpenMoney", "Money", "cup", m, 33);
     hubs.Add<ui::Button>("ShowStateExplainDialog", "Conditions",
@@ -96,6 +98,8 @@ void Game::BuildScreens() {
   m.salon = &salon.Attach<Salon>(salon, m);
   auto& hospital = Panel(ui_, m, "Hospital", "Hospital", 11);
   m.hospital = &hospital.Attach<Hospital>(hospital, m);
+
+  BuildCareerScreens();
 
   m.week.Build(ui_);
   m.buttonMap.SetPanel(29, m.week.screen);
@@ -134,6 +138,77 @@ void Game::BuildScreens() {
   m.dialogs.Build(ui_);
 }
 
+void Game::BuildCareerScreens() {
+  Managers& m = *m_;
+  auto& hub = Panel(ui_, m, "CareerHub", "Career", 23);
+  {
+    auto& grid = hub.Add<ui::Group>("Career", ui::Layout::Grid);
+    grid.columns = 2;
+    PanelButton(grid, "OpenJobBoard", "Job board", "briefcase", m, 13);
+    PanelButton(grid, "OpenEducation", "Education", "cap", m, 12);
+    PanelButton(grid, "OpenResume", "Resume", "book", m, 14);
+    PanelButton(grid, "OpenLicenseCenter", "Licence office", "car", m, 17);
+    PanelButton(grid, "OpenWeek", "Week", "bed", m, 29);
+    PanelButton(hub, "Back", "Back", "", m, 2);
+  }
+
+  auto& board = Panel(ui_, m, "JobBoard", "Job board", 13);
+  {
+    board.Add<ui::Label>("FieldsTitle", "This month's offers", ui::TextStyle::Title);
+    auto& fields = board.Add<ui::Group>("Fields", ui::Layout::Grid);
+    fields.columns = 2;
+    for (int i = 0; i < 8; ++i) {
+      fields.Add<ui::Button>("openjobPortal" + std::to_string(i), kJobFieldNames[i],
+                             [&m, i] { m.jobs.currentAvailableJobs.openjobPortal(i); });
+    }
+    // Every job of the catalogue, by working pattern.
+    board.Add<ui::Label>("InternshipTitle", "Internships", ui::TextStyle::Title);
+    auto& internship = board.Add<ui::List>("jobInternship", TaskCardFactory(m));
+    board.Add<ui::Label>("PartTimeTitle", "Part-time jobs", ui::TextStyle::Title);
+    auto& partTime = board.Add<ui::List>("jobPartTime", TaskCardFactory(m));
+    board.Add<ui::Label>("FullTimeTitle", "Full-time jobs", ui::TextStyle::Title);
+    auto& junior = board.Add<ui::List>("jobJunior", TaskCardFactory(m));
+    for (const Job& job : data_.catalogue.jobs) {
+      ui::List& into = job.Category == JobType::FullTIme   ? junior
+                       : job.Category == JobType::PartTime ? partTime
+                                                           : internship;
+      AddTaskCard(into, m, job.JobID, true);
+    }
+    PanelButton(board, "Back", "Back", "", m, 23);
+  }
+
+  auto& list = Panel(ui_, m, "JobCategory", "Jobs", 20);
+  m.jobCategory = &list.Attach<JobCategory>(list, m);
+
+  auto& education = Panel(ui_, m, "EducationHolder", "Education", 12);
+  {
+    struct Section {
+      const char* name;
+      const char* title;
+    } sections[] = {{"College", "Bachelor degrees"},
+                    {"University", "Master degrees"},
+                    {"LongCourses", "Diplomas"},
+                    {"ShortCourses", "Certificates"},
+                    {"Training", "Training"}};
+    ui::List* lists[5];
+    for (int i = 0; i < 5; ++i) {
+      education.Add<ui::Label>(std::string(sections[i].name) + "Title", sections[i].title,
+                               ui::TextStyle::Title);
+      lists[i] = &education.Add<ui::List>(sections[i].name, TaskCardFactory(m));
+    }
+    for (const Education& course : data_.catalogue.courses) {
+      const int kind = static_cast<int>(course.Category);
+      AddTaskCard(*lists[kind >= 1 && kind <= 4 ? kind - 1 : 4], m, course.CourseID, false);
+    }
+    PanelButton(education, "Back", "Back", "", m, 23);
+  }
+
+  auto& resume = Panel(ui_, m, "ResumeShow", "Resume", 14);
+  m.resume = &resume.Attach<ResumeShow>(resume, m);
+  auto& licence = Panel(ui_, m, "LicenseCenter", "Licence office", 17);
+  m.licenseCenter = &licence.Attach<LicenseCenter>(licence, m);
+}
+
 // Start-up order. It fixes the order of the event subscriptions: the monthly cycle
 // subscribes to the new-month event before the ledger does, so on every new month the whole
 // fan-out runs first and the ledger's handlers after it.
@@ -141,6 +216,8 @@ void Game::StartManagers() {
   Managers& m = *m_;
   m.timeCode.Start();
   m.mainCode.Start();
+  m.jobs.Start();
+  m.education.Start();
   m.player.Start();
   m.finance.Start();
   m.hud.Start();
@@ -155,6 +232,9 @@ void Game::RegisterAll() {
   m.player.Register(registry_);
   m.actions.Register(registry_);
   m.week.Register(registry_);
+  m.jobs.Register(registry_);
+  m.education.Register(registry_);
+  m.crime.Register(registry_);
   m.hud.Register(registry_);
   m.finance.Register(registry_);
   m.dialogs.Register(registry_);

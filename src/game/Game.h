@@ -33,6 +33,7 @@ class Game {
 
  private:
   void BuildScreens();
+  void BuildCareerScreens();
   void StartManagers();
   void RegisterAll();
 

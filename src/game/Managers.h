@@ -1,10 +1,12 @@
 #pragma once
 
+#include "career/JobHolder.h"
 #include "core/GameEvents.h"
 #include "core/MainCode.h"
 #include "core/TimeCode.h"
 #include "core/TopPanelUI.h"
 #include "core/WeekManager.h"
+#include "crime/CrimeManager.h"
 #include "data/DesignData.h"
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
@@ -31,6 +33,9 @@ class Hospital;
 class PlayerStatsUIUpdater;
 class PlayerFaceAnimation;
 class StatFullDetails;
+class JobCategory;
+class ResumeShow;
+class LicenseCenter;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it.
@@ -61,6 +66,9 @@ struct Managers {
   Player player{*this};
   ActionManager actions{*this};
   FinanceManager finance{*this};
+  JobHolder jobs{*this, data.catalogue.jobs};
+  EducationHolder education{data.catalogue.courses};
+  CrimeManager crime;
   WeekManager week{*this};
   UIManager hud{*this};
   TopPanelUI topPanel;
@@ -78,6 +86,9 @@ struct Managers {
   PlayerStatsUIUpdater* statBars = nullptr;
   PlayerFaceAnimation* face = nullptr;
   StatFullDetails* statDetails = nullptr;
+  JobCategory* jobCategory = nullptr;
+  ResumeShow* resume = nullptr;
+  LicenseCenter* licenseCenter = nullptr;
 };
 
 }  // namespace orv

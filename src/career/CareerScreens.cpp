@@ -1,0 +1,121 @@
+#include "career/CareerScreens.h"
+
+#include "career/CareerTexts.h"
+#include "career/TaskButton.h"
+#include "game/Managers.h"
+
+namespace orv {
+
+const char* const kJobFieldNames[8] = {"Hospitality", "Finance",     "Medical", "Education",
+                                       "Engineering", "Development", "Sales",   "Crime"};
+
+ui::List::Factory TaskCardFactory(Managers& m) {
+  return [&m] {
+    auto card = std::make_unique<ui::Group>("TaskButton", ui::Layout::Card);
+    card->Attach<TaskButton>(*card, m);
+    return card;
+  };
+}
+
+void AddTaskCard(ui::List& list, Managers& m, int taskId, bool itsJob) {
+  ui::Widget& card = list.AddRow(TaskCardFactory(m));
+  auto* t = static_cast<TaskButton*>(card.GetBehaviour());
+  t->TaskID = taskId;
+  t->ItsJob = itsJob;
+}
+
+JobCategory::JobCategory(ui::Screen& s, Managers& m) : m_(m) {
+  FieldTitle = &s.Add<ui::Label>("FieldTitle", "", ui::TextStyle::Title);
+  jobpads = &s.Add<ui::List>("jobpads", TaskCardFactory(m));
+  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(13); });
+}
+
+void JobCategory::OnShow() {
+  jobpads->Clear();
+  const int field = m_.jobs.currentAvailableJobs.currentcateGory;
+  FieldTitle->text = std::string(kJobFieldNames[field]) + " jobs this month";
+  for (int id : m_.jobs.currentAvailableJobs.ListOf(field)) AddTaskCard(*jobpads, m_, id, true);
+}
+
+ResumePad::ResumePad(ui::Widget& row, Managers& m) : m_(m) {
+  txtShow = &row.Add<ui::Label>("txtShow");
+}
+
+void ResumePad::Update() {
+  if (ID == lastId && ItsJOB == LastEntry) return;
+  lastId = ID;
+  LastEntry = ItsJOB;
+  if (ItsJOB) {
+    const int months = m_.jobs.Experiance[static_cast<std::size_t>(ID)];
+    if (months > 0) txtShow->text = m_.jobs.JobAt(ID).JobTitle + "(" + DurationText(months) + ")";
+  } else if (m_.education.itsGraduated[static_cast<std::size_t>(ID)]) {
+    txtShow->text = m_.education.CourseAt(ID).CourseTitle;
+  }
+}
+
+ResumeShow::ResumeShow(ui::Screen& s, Managers& m) : m_(m) {
+  s.Add<ui::Label>("EducationTitle", "Education", ui::TextStyle::Title);
+  auto pad = [&m] {
+    auto row = std::make_unique<ui::Group>("ResumePad");
+    row->Attach<ResumePad>(*row, m);
+    return row;
+  };
+  educationHold = &s.Add<ui::List>("educationHold", pad);
+  s.Add<ui::Label>("JobTitle", "Work experience", ui::TextStyle::Title);
+  jobHold = &s.Add<ui::List>("jobHold", pad);
+  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(23); });
+}
+
+void ResumeShow::OnShow() {
+  educationHold->Clear();
+  const auto& graduated = m_.education.itsGraduated;
+  for (std::size_t i = 0; i < graduated.size(); ++i) {
+    if (!graduated[i]) continue;
+    auto* pad = static_cast<ResumePad*>(educationHold->AddRow().GetBehaviour());
+    pad->ID = static_cast<int>(i);
+    pad->ItsJOB = false;
+  }
+  jobHold->Clear();
+  const auto& months = m_.jobs.Experiance;
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    if (months[i] <= 0) continue;
+    auto* pad = static_cast<ResumePad*>(jobHold->AddRow().GetBehaviour());
+    pad->ID = static_cast<int>(i);
+    pad->ItsJOB = true;
+  }
+}
+
+LicenseCenter::LicenseCenter(ui::Screen& s, Managers& m)
+    : RequiredCourse(m.data.catalogue.DrivingCourse), m_(m) {
+  auto& card = s.Add<ui::Group>("Office", ui::Layout::Card);
+  card.Add<ui::Label>("Intro", "Finished driving school? Your licence costs $200.");
+  DrivingLicence = &card.Add<ui::Button>("ApplyForDrivingLicense", "Get my licence",
+                                         [this] { ApplyForDrivingLicense(); });
+  DrivingLicence->icon = "car";
+  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(23); });
+}
+
+void LicenseCenter::OnShow() { DrivingLicence->enabled = !m_.player.drivingLicense; }
+
+void LicenseCenter::ApplyForDrivingLicense() {
+  if (m_.player.drivingLicense) {
+    m_.dialogs.ShowLowInfoBox("You Already Have Driving License");
+    return;
+  }
+  const auto& graduated = m_.education.itsGraduated;
+  if (RequiredCourse < 0 || static_cast<std::size_t>(RequiredCourse) >= graduated.size()) return;
+  if (!graduated[static_cast<std::size_t>(RequiredCourse)]) {
+    m_.dialogs.ShowLowInfoBox("Driving School(Training) Required");
+    return;
+  }
+  if (m_.finance.BankBalance >= 200.0f) {
+    m_.finance.DeductThisAmount(200.0f);
+    m_.player.drivingLicense = true;
+    m_.dialogs.ShowLowInfoBox("You Got The Driving License");
+    DrivingLicence->enabled = false;
+  } else {
+    m_.dialogs.ShowLowInfoBox("Insufficient Funds");
+  }
+}
+
+}  // namespace orv

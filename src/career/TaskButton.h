@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace orv {
+
+struct Managers;
+
+// The checks that decide whether the player may take a job or enrol in a course. With
+// CheckOnly they only answer; otherwise a refusal also shows its info box (the last
+// failing step's text is the one the player reads).
+bool JobRequirementCheck(Managers& m, int jobId, bool CheckOnly);
+bool CriminalRecordCheck(Managers& m, int jobId, bool CheckOnly);
+bool CourseRequirementCheck(Managers& m, int courseId, bool CheckOnly);
+// Taking the job or enrolling, with every check and message.
+void ApplyForJob(Managers& m, int jobId);
+void EnrolInCourse(Managers& m, int courseId);
+
+// A card offering one job or one course.
+class TaskButton : public ui::Behaviour {
+ public:
+  // Builds the card's widgets inside `card`.
+  TaskButton(ui::Widget& card, Managers& m);
+  void OnShow() override { lastID = -1; }
+  void Update() override;
+  void OnClickApply();
+
+  int TaskID = 0;
+  bool ItsJob = true;
+  ui::Label* nameText;
+  ui::Label* UpperPanelText;
+  ui::Image* btnColor;  // the status strip, tinted available or unavailable
+  ui::Button* ApplyButton;
+  ui::Color AvailableJobColor{67, 170, 139, 255};
+  ui::Color UnavailableJobColor{229, 72, 77, 255};
+  bool ProfileLoaded = false;
+  int lastID = -1;
+
+ private:
+  void LoadTexts();
+  Managers& m_;
+};
+
+}  // namespace orv

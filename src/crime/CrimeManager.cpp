@@ -1,0 +1,12 @@
+#include "crime/CrimeManager.h"
+
+#include "engine/registry/Registry.h"
+
+namespace orv {
+
+void CrimeManager::Register(Registry& r) {
+  r.Bind("CrimeManager.JailedTime", JailedTime);
+  r.Bind("CrimeManager.LastJailedYear", LastJailedYear);
+}
+
+}  // namespace orv
