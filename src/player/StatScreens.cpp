@@ -120,7 +120,9 @@ void StatFullDetails::DrawBar(const Parts& p) {
       static_cast<float>(std::max(p.target, p.current) > 100 ? std::max(p.target, p.current) : 100);
   MainSliderValue->SetValue(static_cast<float>(p.current));
   MaxThushHoldValue = p.target;
-  SliderPersentageValueShow->text = std::to_string(p.current) + " / " + std::to_string(p.target);
+  // The text reads the bar, which stops at 0 for a stat that fell below it.
+  SliderPersentageValueShow->text =
+      std::to_string(static_cast<int>(MainSliderValue->Value())) + " / " + std::to_string(p.target);
 }
 
 void StatFullDetails::SelectStateNow(int StateNumber) {
