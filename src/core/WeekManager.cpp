@@ -68,8 +68,10 @@ void WeekOnlyProcessPad::ExitProcess() {
       plans.StopSalon();
       break;
     default:
-      break;
+      return;
   }
+  // The same as the plan's own stop button: the targets follow.
+  plans.UpdateNowTrigger();
 }
 
 void WeekManager::Build(ui::Root& root) {

@@ -64,9 +64,28 @@ void Player::StatTargets() {
   if (plans.LibraryIntelligence > 0) MinSmartnessThrushhold += plans.LibraryIntelligence;
 }
 
-// 20 per Bachelor, 30 per Master and 5 per long course completed; no course can be
-// completed until the course catalogue is part of the game.
-int Player::EducationIQ() const { return 0; }
+// 20 per Bachelor, 30 per Master and 5 per long course completed.
+int Player::EducationIQ() const {
+  const EducationHolder& eh = m_.education;
+  int sum = 0;
+  for (std::size_t id = 0; id < eh.itsGraduated.size() && id < eh.courseList.size(); ++id) {
+    if (!eh.itsGraduated[id]) continue;
+    switch (eh.courseList[id].Category) {
+      case EducationType::Bachelor:
+        sum += 20;
+        break;
+      case EducationType::Master:
+        sum += 30;
+        break;
+      case EducationType::LongCourse:
+        sum += 5;
+        break;
+      default:
+        break;
+    }
+  }
+  return sum;
+}
 
 void Player::DriftStats() {
   namespace dc = DialogConstatants;

@@ -100,3 +100,46 @@ TEST(WeekBudget, AFullWeekRefusesTheNextBooking) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(WeekBudget, EndingAPlanFromItsRowMovesTheTargetsToo) {
+  testing::TestGame t;
+  t.m().buttonMap.ActivatePanel(29);
+  auto& a = t.m().actions;
+  a.gymCost = 800;
+  a.gymHour = 8;
+  a.gymFit = 35;
+  a.UpdateNowTrigger();
+  t.Frames(1);
+  ASSERT_EQ(t.m().player.GymFitnessThrushhold, 35);
+  ASSERT_TRUE(t.ui().FindAs<ui::Button>("WeekManager/ProcessHolder[0]/ExitProcess")->Click());
+  t.Frames(1);
+  EXPECT_EQ(t.m().player.GymFitnessThrushhold, 0);
+}
+
+TEST(WeekBudget, AGraduationRaisesIqAtOnceAndItsTargetAtTheNextRecomputation) {
+  testing::TestGame t;
+  auto& eh = t.m().education;
+  int master = -1;
+  for (const Education& c : eh.courseList) {
+    if (c.Category == EducationType::Master && master < 0) master = c.CourseID;
+  }
+  ASSERT_GE(master, 0);
+  auto& p = t.m().player;
+  p.BornSmart = 40;
+  p.Smart = 40;
+  eh.ActiveCourse = {master};
+  eh.TimeLeft[static_cast<std::size_t>(master)] = 1;
+  t.m().week.AnUpdate();
+  EXPECT_EQ(p.Smart, 70);
+  EXPECT_TRUE(eh.itsGraduated[static_cast<std::size_t>(master)]);
+  p.UpdateNow = true;
+  t.Frames(1);
+  EXPECT_EQ(p.SmartFromEducation, 30);
+  EXPECT_EQ(p.MinSmartnessThrushhold, 70);
+}
+
+}  // namespace
+}  // namespace orv
