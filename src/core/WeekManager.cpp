@@ -113,6 +113,9 @@ void WeekManager::WeekTimeCalculate() {
   for (int id : m_.jobs.ActiveJobs) m_.finance.listOfJobIncome.push_back(m_.jobs.JobAt(id).Salary);
 }
 
+int WeekManager::TotalCharacterHour() const { return m_.characters.totalCharacterHour; }
+int WeekManager::TotalBusinessWeekTime() const { return m_.business.TotalBusinessWeekTime; }
+
 int WeekManager::ActiveJobCount() const { return static_cast<int>(m_.jobs.ActiveJobs.size()); }
 int WeekManager::ActiveCourseCount() const {
   return static_cast<int>(m_.education.ActiveCourse.size());

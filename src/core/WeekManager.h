@@ -70,10 +70,8 @@ class WeekManager {
   int ActiveCourseCount() const;
   int JobHours() const;
   int CourseHours() const;
-  // Inputs of subsystems that join later (contacts, businesses); each books no hours until
-  // its subsystem is part of the game.
-  int TotalCharacterHour() const { return 0; }
-  int TotalBusinessWeekTime() const { return 0; }
+  int TotalCharacterHour() const;
+  int TotalBusinessWeekTime() const;
 
   // The job or course rows now in the schedule. Rows may remove themselves, so they are
   // looked up rather than remembered.

@@ -7,6 +7,7 @@ namespace orv {
 void CrimeManager::Register(Registry& r) {
   r.Bind("CrimeManager.JailedTime", JailedTime);
   r.Bind("CrimeManager.LastJailedYear", LastJailedYear);
+  r.Bind("CrimeManager.LockPicks", LockPicks);
 }
 
 }  // namespace orv

@@ -11,6 +11,7 @@ class CrimeManager {
 
   int JailedTime = 0;      // years spent in jail, all terms together
   int LastJailedYear = 0;  // the calendar year the last term ended
+  int LockPicks = 0;       // door unlockers held for the heist
 };
 
 }  // namespace orv

@@ -235,6 +235,12 @@ void Game::RegisterAll() {
   m.jobs.Register(registry_);
   m.education.Register(registry_);
   m.crime.Register(registry_);
+  m.characters.Register(registry_);
+  m.property.Register(registry_);
+  m.vehicles.Register(registry_);
+  m.loans.Register(registry_);
+  m.business.Register(registry_);
+  m.idle.Register(registry_);
   m.hud.Register(registry_);
   m.finance.Register(registry_);
   m.dialogs.Register(registry_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/PropertyHolder.h"
+#include "business/BusinessHolder.h"
 #include "career/JobHolder.h"
 #include "core/GameEvents.h"
 #include "core/MainCode.h"
@@ -14,10 +16,13 @@
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Widget.h"
+#include "family/CharacterHolder.h"
 #include "money/FinanceManager.h"
+#include "money/LoanManager.h"
 #include "money/UIManager.h"
 #include "player/ActionManager.h"
 #include "player/Player.h"
+#include "rewards/IdleManager.h"
 #include "ui/DialogManager.h"
 #include "ui/GameButtonMap.h"
 
@@ -69,6 +74,12 @@ struct Managers {
   JobHolder jobs{*this, data.catalogue.jobs};
   EducationHolder education{data.catalogue.courses};
   CrimeManager crime;
+  CharacterHolder characters;
+  PropertyHolder property;
+  VehicleHolder vehicles;
+  LoanManager loans;
+  BusinessHolder business;
+  IdleManager idle;
   WeekManager week{*this};
   UIManager hud{*this};
   TopPanelUI topPanel;

@@ -13,10 +13,30 @@ void FinanceManager::Start() {
                                  [this] { CheckGymAndFoodCharges(); });
 }
 
+float FinanceManager::LoanMonthlyPayment() const { return m_.loans.MonthyPaymentAmount; }
+bool FinanceManager::PlayerIsMarried() const { return m_.characters.PlayerIsMarried; }
+int FinanceManager::PartnerID() const { return m_.characters.partnerID; }
+float FinanceManager::ChildCareExpenses() const { return m_.characters.TotalCharacterExpenses; }
+float FinanceManager::BusinessResult() const { return m_.business.CurrentEarningPerMonth; }
+
 void FinanceManager::IncomeAndExpensCalculator() {
   totalIncome = 0.0f;
   for (float x : listOfJobIncome) totalIncome += x;
-  // The spouse's half of their salary joins with the roster.
+  // The spouse brings half of their salary.
+  CharacterHolder& roster = m_.characters;
+  if (roster.PlayerIsMarried) {
+    for (std::size_t slot = 0; slot < roster.relationType.size(); ++slot) {
+      if (roster.relationType[slot] != RelationType::LifePartner) continue;
+      if (slot < roster.Occupation.size()) {
+        const int job = roster.Occupation[slot];
+        if (job >= 0 && static_cast<std::size_t>(job) < m_.jobs.JobList.size()) {
+          totalIncome += m_.jobs.JobAt(job).Salary / 2.0f;
+        }
+      }
+      if (roster.partnerID != static_cast<int>(slot)) roster.partnerID = static_cast<int>(slot);
+      break;
+    }
+  }
   totalExpense = 0.0f;
   for (float x : listOfExpense) totalExpense += x;
   for (float x : listVehicleExpeses) totalExpense += x;

@@ -74,13 +74,11 @@ class FinanceManager {
   float LastBussinesProfitLoss = 0.0f;
 
  private:
-  // Sources of later subsystems (loans, the roster, businesses); each reads as nothing
-  // until its subsystem is part of the game.
-  float LoanMonthlyPayment() const { return 0.0f; }
-  bool PlayerIsMarried() const { return false; }
-  int PartnerID() const { return -1; }
-  float ChildCareExpenses() const { return 0.0f; }
-  float BusinessResult() const { return 0.0f; }
+  float LoanMonthlyPayment() const;
+  bool PlayerIsMarried() const;
+  int PartnerID() const;
+  float ChildCareExpenses() const;
+  float BusinessResult() const;
 
   Managers& m_;
 };

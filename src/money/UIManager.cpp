@@ -25,7 +25,7 @@ void SetText(ui::Label* l, const std::string& text) {
 void UIManager::Start() {
   lastRelationCharId = -1;
   LastPauseStatus = !m_.timeCode.isPaused;
-  LastMarriedStatus = true;  // the roster starts unmarried
+  LastMarriedStatus = !m_.characters.PlayerIsMarried;
   // Copies no value can equal, so that the first frame draws every text.
   firstFrame_ = true;
 }
@@ -100,17 +100,29 @@ void UIManager::LivingStatus() {
   MainScreenProperty->text = LiningIn;
 }
 
-// Until the roster is part of the game nobody is a partner: the player is single.
 void UIManager::RelationshipStatus() {
   if (!RelationshipStatusTxt) return;
-  const int partnerID = -1;
-  const bool married = false;
-  if (partnerID == lastRelationCharId && married == LastMarriedStatus) return;
-  lastRelationCharId = partnerID;
-  LastMarriedStatus = married;
+  CharacterHolder& roster = m_.characters;
+  if (roster.partnerID == lastRelationCharId && roster.PlayerIsMarried == LastMarriedStatus) return;
+  lastRelationCharId = roster.partnerID;
+  LastMarriedStatus = roster.PlayerIsMarried;
   RelationshipLine = "Relationship-Status : ";
-  RelationshipLine += "Single";
   RelationNumber = 1;
+  std::string status = "Single";
+  for (RelationType r : roster.relationType) {
+    if (r == RelationType::LifePartner) {
+      status = "Married";
+      RelationNumber = 3;
+      roster.PlayerIsMarried = true;
+      break;
+    }
+    if (r == RelationType::InRelationShip) {
+      status = "In a Relationship";
+      RelationNumber = 2;
+      break;
+    }
+  }
+  RelationshipLine += status;
   RelationshipStatusTxt->text = RelationshipLine;
 }
 
