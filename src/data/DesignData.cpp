@@ -221,6 +221,10 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
   }
 }
 
+void ReadSave(const json& j, DesignData& d, DataReader& r) {
+  d.saveLibrary = r.String(j, "LibraryName");
+}
+
 GuidePage ReadPage(const json& j, DataReader& r) {
   return {r.String(j, "title"), r.String(j, "text")};
 }
@@ -250,7 +254,7 @@ DesignDataResult ParseDesignData(
   };
   static const Loader kLoaders[] = {
       {"calendar.json", ReadCalendar}, {"guide.json", ReadGuide}, {"player.json", ReadPlayer},
-      {"courses.json", ReadCourses},   {"jobs.json", ReadJobs},
+      {"courses.json", ReadCourses},   {"jobs.json", ReadJobs},   {"save.json", ReadSave},
   };
   DesignData d;
   for (const auto& l : kLoaders) {

@@ -32,6 +32,8 @@ struct DesignData {
   GuidePage stateExplain;
   // courses.json and jobs.json
   Catalogue catalogue;
+  // save.json: the library name the save file records for the game's types
+  std::string saveLibrary;
 };
 
 struct DesignDataResult {
