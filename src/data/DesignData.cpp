@@ -162,6 +162,12 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
       present.emplace_back(i, &(*list)[i]);
     }
   }
+  // Index 1 (the children's occupation) must exist once the empty slots are gone.
+  if (present.size() < 2) {
+    r.Fail("jobs",
+           "needs at least 2 jobs besides the empty slots, has " + std::to_string(present.size()));
+    return;
+  }
   Keys keys;
   Keys courseKeys = CourseKeys(d);
   for (std::size_t id = 0; id < present.size() && r.Ok(); ++id) {
@@ -199,8 +205,11 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
   }
   if (!r.Ok()) return;
   if (jobs[1].Category2 >= 0 && jobs[1].Category2 <= 7) {
-    DataReader jr = r.For("jobs[1] (\"" + jobs[1].JobTitle + "\")");
-    jr.Fail("Category2", "the occupation of every child must never be offered: use -1");
+    // Named by its place in the file, which differs from its id when slots before it are empty.
+    DataReader jr =
+        r.For("jobs[" + std::to_string(present[1].first) + "] (\"" + jobs[1].JobTitle + "\")");
+    jr.Fail("Category2",
+            "the job with id 1 is the occupation of every child and must never be offered: use -1");
     r.Absorb(jr);
     return;
   }
