@@ -45,6 +45,9 @@ void JobHolder::Register(Registry& r) {
   for (std::size_t i = 0; i < 8; ++i) {
     r.Bind(std::string("CurrentAvailableJobs.") + kLists[i], currentAvailableJobs.lists[i]);
   }
+  // Ids index the catalogue: a script may not write one that is not in it.
+  r.Range("CurrentAvailableJobs.currentcateGory", 0, 7);
+  r.Range("JobHolder.ActiveJobs", 0, numberOfTotalJobs - 1);
   r.Op("JobHolder.RandomCurrentListGenerate", [this] { RandomCurrentListGenerate(); });
   r.Op("CurrentAvailableJobs.openjobPortal",
        [this](int v) { currentAvailableJobs.openjobPortal(v); });
@@ -78,6 +81,7 @@ void EducationHolder::Register(Registry& r) {
   r.Bind("EducationHolder.TimeLeft", TimeLeft);
   r.Bind("EducationHolder.itsGraduated", itsGraduated);
   r.Bind("EducationHolder.TotalCourse", TotalCourse);
+  r.Range("EducationHolder.ActiveCourse", 0, TotalCourse - 1);
 }
 
 }  // namespace orv

@@ -48,6 +48,19 @@ bool FromValue(const Value& v, std::string& out) {
   return true;
 }
 
+void Registry::Range(const std::string& name, int min, int max) {
+  auto it = index_.find(name);
+  if (it == index_.end()) {
+    std::fprintf(stderr, "registry fault: %s is not registered\n", name.c_str());
+    std::abort();
+  }
+  it->second.accept = [min, max](const Value& v) {
+    int x = 0;
+    return FromValue(v, x) && x >= min && x <= max;
+  };
+  it->second.acceptText = std::to_string(min) + " to " + std::to_string(max);
+}
+
 void Registry::AddField(const std::string& name, Field f) {
   if (index_.count(name)) {
     std::fprintf(stderr, "registry fault: %s registered twice\n", name.c_str());
@@ -129,6 +142,10 @@ bool Registry::Set(const std::string& name, const Value& value, std::string* err
     return false;
   }
   Field& f = it->second;
+  if (f.accept && r->part != Resolved::Length && !f.accept(value)) {
+    if (error) *error = name + ": " + value.ToString() + " is outside " + f.acceptText;
+    return false;
+  }
   bool ok = false;
   if (r->part == Resolved::Whole) {
     if (!f.set) {

@@ -48,6 +48,9 @@ class Registry {
     std::function<std::size_t()> length;
     std::function<Value(std::size_t)> getAt;
     std::function<bool(std::size_t, const Value&)> setAt;
+    // Refuses values the game cannot hold (an id outside its catalogue); empty: any.
+    std::function<bool(const Value&)> accept;
+    std::string acceptText;
   };
   struct Operation {
     std::size_t arity = 0;
@@ -69,6 +72,10 @@ class Registry {
   void Bind(const std::string& name, std::array<T, N>& ref) {
     AddField(name, ArrayField(ref));
   }
+  // Restricts what a script may write into a registered int field (or into each element of
+  // an array field) to min..max.
+  void Range(const std::string& name, int min, int max);
+
   // A read-only value computed on demand.
   void Computed(const std::string& name, std::function<Value()> get) {
     Field f;
