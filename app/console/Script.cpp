@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "flow/PlayerCreation.h"
+#include "flow/StartUp.h"
 #include "ui/DialogManager.h"
 
 namespace orv::console {
@@ -584,6 +586,25 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     }
     return true;
   }
+  if (cmd == "skip-start") {
+    if (!need(1)) return false;
+    g.SkipStartUp();
+    return true;
+  }
+  if (cmd == "newlife") {
+    if (t.size() < 4 || t.size() > 5 || (t.size() == 5 && t[4].text != "guide")) {
+      error = "newlife NAME AVATAR PREF [guide]";
+      return false;
+    }
+    long long avatar, pref;
+    if (!integer(t[2], avatar, 0) || !integer(t[3], pref, 1)) return false;
+    if (pref > 3) {
+      error = "the preference is 1, 2 or 3";
+      return false;
+    }
+    return NewLife(t[1].text, static_cast<int>(avatar), static_cast<int>(pref), t.size() == 5,
+                   error);
+  }
   if (cmd == "restart") {
     if (!need(1)) return false;
     s_.Restart();
@@ -609,6 +630,68 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
   }
   error = "unknown command \"" + cmd + "\"";
   return false;
+}
+
+bool ScriptRunner::NewLife(const std::string& name, int avatar, int pref, bool guide,
+                           std::string& error) {
+  Game& g = s_.G();
+  ui::Root& ui = g.Ui();
+  auto shown = [&](const char* path) {
+    ui::Widget* w = ui.Find(path);
+    return w && w->IsShown();
+  };
+  auto press = [&](const char* path) {
+    auto* b = dynamic_cast<ui::Button*>(ui.Find(path));
+    if (!b || !b->Click()) {
+      error = std::string("could not press ") + path;
+      return false;
+    }
+    return true;
+  };
+  // From wherever the game is to the creation screen, a frame at a time (at most a minute).
+  for (int frame = 0; !shown("PlayerCreation"); ++frame) {
+    if (frame > 60 * 60) {
+      error = "the creation screen never came";
+      return false;
+    }
+    if (shown("OnStartLoading/AgeSelector")) {
+      dynamic_cast<ui::InputField*>(ui.Find("OnStartLoading/AgeInput"))->SetText("25");
+      if (!press("OnStartLoading/DoneButton")) return false;
+    } else if (shown("OnStartLoading/AdvertisementPolicyPanel")) {
+      if (!press("OnStartLoading/AcceptButton")) return false;
+    } else if (shown("GameOverPanel")) {
+      if (!press("GameOverPanel/StartNewLifeButton")) return false;
+      continue;
+    } else if (shown("StartPanel")) {
+      // A first start answers its questions before the start panel is used.
+      if (g.M().startLoading->StopStartScreen || g.M().startLoading->removed) {
+        if (!press("StartPanel/StartNewGame")) return false;
+        continue;
+      }
+    } else if (shown("OnStartLoading/LoadingScreen")) {
+      // still loading
+    } else {
+      g.M().dialogs.showStartNewLifePrompt();
+      if (!press("StartNewLifePrompt/StartLifeButton")) return false;
+      continue;
+    }
+    g.Frame(1.0 / 60.0);
+  }
+  auto* field = dynamic_cast<ui::InputField*>(ui.Find("PlayerCreation/firstNamesInput"));
+  field->SetText(name);
+  if (!press("PlayerCreation/browseAvatar")) return false;
+  const std::string row =
+      "PlayerCreation/AvtarHolder[" + std::to_string(avatar) + "]/OnSelectAvatar";
+  if (!ui.Find(row)) {
+    error = "there is no avatar " + std::to_string(avatar);
+    return false;
+  }
+  if (!press(row.c_str())) return false;
+  const std::string prefButton = "PlayerCreation/SelectSexualPrefrence" + std::to_string(pref);
+  if (!press(prefButton.c_str())) return false;
+  if (g.M().playerCreation->ShowGuide != guide && !press("PlayerCreation/ShowGuidButton"))
+    return false;
+  return press("PlayerCreation/OnClickFinished");
 }
 
 bool RunScriptFile(const std::filesystem::path& file, const DesignData& data,
@@ -645,7 +728,7 @@ void RunInteractive(Session& session, std::istream& in, std::ostream& out, bool 
       out << "Commands: seed rig wallclock advance-wallclock set get expect expect-label\n"
              "expect-visible expect-enabled click type slide show call expect-call frames run\n"
              "days months expect-info expect-no-info close-info expect-mini expect-no-mini\n"
-             "expect-count restart dump tree print quit\n";
+             "expect-count skip-start newlife restart dump tree print quit\n";
       continue;
     }
     std::string error;

@@ -40,6 +40,7 @@ class ScriptRunner {
   bool RunFrames(long long count, double dt, std::string& error);
   bool RunUntil(const char* what, long long count, std::string& error);
   bool Stalled(std::string& error);
+  bool NewLife(const std::string& name, int avatar, int pref, bool guide, std::string& error);
 
   Session& s_;
   std::ostream& out_;

@@ -5,6 +5,7 @@
 #include "console/Script.h"
 #include "console/Session.h"
 #include "data/DesignData.h"
+#include "engine/device/Storage.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"orvanta-sim: the headless game console and scenario runner"};
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  // Played by hand, the console keeps the player's own save, as the game does.
+  if (!dir && !*dump) dir = orv::Storage::DefaultDataDir();
   orv::console::Session session(*loaded.data, dir);
   if (*dump) {
     std::cout << orv::console::DumpState(session.G()) << "\n";

@@ -234,6 +234,68 @@ void ReadSave(const json& j, DesignData& d, DataReader& r) {
   d.saveLibrary = r.String(j, "LibraryName");
 }
 
+void ReadAvatars(const json& j, DesignData& d, DataReader& r) {
+  const json* list = r.Array(j, "avatars", 2);
+  if (!list) return;
+  int women = 0, men = 0;
+  for (std::size_t i = 0; i < list->size() && r.Ok(); ++i) {
+    const json& a = (*list)[i];
+    DataReader ar = r.For("avatars[" + std::to_string(i) + "]");
+    Character c;
+    c.CharacterID = ar.Int(a, "CharacterID", 0, 1000000);
+    if (ar.Ok() && c.CharacterID != static_cast<int>(i)) {
+      ar.Fail("CharacterID", std::to_string(c.CharacterID) + " must equal the record's index " +
+                                 std::to_string(i));
+    }
+    c.IsFemale = ar.Bool(a, "IsFemale");
+    c.skin = ar.String(a, "skin");
+    c.hairStyle = ar.String(a, "hairStyle");
+    const std::size_t stages = c.IsFemale ? 3 : 4;
+    if (const json* faces = ar.Array(a, "faces", stages)) {
+      for (std::size_t k = 0; k < faces->size() && ar.Ok(); ++k) {
+        DataReader fr =
+            ar.For("avatars[" + std::to_string(i) + "].faces[" + std::to_string(k) + "]");
+        AvatarFace f;
+        f.hair = fr.String((*faces)[k], "hair");
+        f.wrinkles = fr.Int((*faces)[k], "wrinkles", 0, 3);
+        f.grey = fr.Float((*faces)[k], "grey", 0.0f, 1.0f);
+        c.FaceStageSprites.push_back(f);
+        ar.Absorb(fr);
+      }
+    }
+    (c.IsFemale ? women : men) += 1;
+    d.AllCharacterAvatars.push_back(std::move(c));
+    r.Absorb(ar);
+  }
+  if (r.Ok() && (women == 0 || men == 0)) r.Fail("avatars", "needs women and men");
+}
+
+void ReadNames(const json& j, DesignData& d, DataReader& r) {
+  // A child's name is drawn by index 0..20 from its gender's list.
+  for (const char* field : {"female", "male"}) {
+    const json* list = r.Array(j, field, 21);
+    if (!list) return;
+    auto& out = std::string(field) == "female" ? d.femaleNames : d.maleNames;
+    for (std::size_t i = 0; i < list->size() && r.Ok(); ++i) {
+      DataReader nr = r.For(std::string(field) + "[" + std::to_string(i) + "]");
+      nlohmann::json holder = {{"name", (*list)[i]}};
+      out.push_back(nr.String(holder, "name"));
+      r.Absorb(nr);
+    }
+  }
+}
+
+void ReadLinks(const json& j, DesignData& d, DataReader& r) {
+  d.links.PrivacyPolicyHost = r.String(j, "PrivacyPolicyHost");
+  d.links.StoreHost = r.String(j, "StoreHost");
+  d.links.AppPackage = r.String(j, "AppPackage");
+  d.links.PromotedPackage = r.String(j, "PromotedPackage");
+  for (const auto* host : {&d.links.PrivacyPolicyHost, &d.links.StoreHost}) {
+    if (r.Ok() && host->rfind("https://", 0) != 0)
+      r.Fail("", *host + " must be an https:// address");
+  }
+}
+
 GuidePage ReadPage(const json& j, DataReader& r) {
   return {r.String(j, "title"), r.String(j, "text")};
 }
@@ -264,6 +326,7 @@ DesignDataResult ParseDesignData(
   static const Loader kLoaders[] = {
       {"calendar.json", ReadCalendar}, {"guide.json", ReadGuide}, {"player.json", ReadPlayer},
       {"courses.json", ReadCourses},   {"jobs.json", ReadJobs},   {"save.json", ReadSave},
+      {"avatars.json", ReadAvatars},   {"names.json", ReadNames}, {"links.json", ReadLinks},
   };
   DesignData d;
   for (const auto& l : kLoaders) {

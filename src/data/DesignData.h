@@ -20,6 +20,30 @@ struct PlayerSettings {
   int MinimumFitnesByAge = 30;  // until the first target recomputation
 };
 
+// One face of an avatar at one life stage, as the client draws it.
+struct AvatarFace {
+  std::string hair;   // colour "#RRGGBB"
+  int wrinkles = 0;   // 0..3
+  float grey = 0.0f;  // 0..1
+};
+
+// An avatar of the catalogue: its id is its index.
+struct Character {
+  int CharacterID = 0;
+  bool IsFemale = false;
+  std::string skin;
+  std::string hairStyle;
+  std::vector<AvatarFace> FaceStageSprites;  // 0..2 for everyone, 3 for men too
+};
+
+// Where the game's outside pages live.
+struct LinkSettings {
+  std::string PrivacyPolicyHost;
+  std::string StoreHost;
+  std::string AppPackage;
+  std::string PromotedPackage;
+};
+
 // Everything a designer tunes, loaded and checked once at start-up.
 struct DesignData {
   // player.json
@@ -34,6 +58,12 @@ struct DesignData {
   Catalogue catalogue;
   // save.json: the library name the save file records for the game's types
   std::string saveLibrary;
+  // avatars.json and names.json
+  std::vector<Character> AllCharacterAvatars;
+  std::vector<std::string> femaleNames;
+  std::vector<std::string> maleNames;
+  // links.json
+  LinkSettings links;
 };
 
 struct DesignDataResult {

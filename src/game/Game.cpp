@@ -1,6 +1,10 @@
 #include "game/Game.h"
 
+#include "ads/Consent.h"
 #include "career/CareerScreens.h"
+#include "flow/GameOver.h"
+#include "flow/PlayerCreation.h"
+#include "flow/StartUp.h"
 #include "player/Hospital.h"
 #include "player/SelfCareScreens.h"
 #include "player/StatScreens.h"
@@ -9,9 +13,11 @@
 
 namespace orv {
 
-Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir)
+Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
+           Links* links)
     : storage_(std::move(dataDir)), data_(std::move(data)) {
-  m_ = std::make_unique<Managers>(clock_, random, wallClock, storage_, data_, ui_, app_);
+  m_ = std::make_unique<Managers>(clock_, random, wallClock, storage_, data_, ui_, app_,
+                                  links ? *links : recorded_);
   GameEvents::Instance = &m_->events;
   FinanceManager::Instance = &m_->finance;
   BuildScreens();
@@ -75,6 +81,9 @@ void Game::BuildScreens() {
     PanelButton(hubs, "OpenMoney", "Money", "cup", m, 33);
     hubs.Add<ui::Button>("ShowStateExplainDialog", "Conditions",
                          [&m] { m.dialogs.ShowStateExplainDialog(); });
+    hubs.Add<ui::Button>("showStartNewLifePrompt", "New life",
+                         [&m] { m.dialogs.showStartNewLifePrompt(); });
+    hubs.Add<ui::Button>("LinktoHomeAd", "More games", [&m] { HomeAd::LinktoHomeAd(m); });
   }
 
   auto& activities = Panel(ui_, m, "ActivitiesHub", "Activities", 1);
@@ -126,6 +135,8 @@ void Game::BuildScreens() {
   m.hud.BankBalanceText = m.topPanel.BankBalance;
   m.hud.PausePlayTxt = m.topPanel.PausePlay;
 
+  BuildFlowScreens();
+
   auto& details = ui_.Add<ui::Screen>("StatFullDetails", ui::Layout::Dialog);
   m.statDetails = &details.Attach<StatFullDetails>(details, m);
   details.Hide();
@@ -134,8 +145,51 @@ void Game::BuildScreens() {
   auto& guide = ui_.Add<ui::Screen>("QuickGuide", ui::Layout::Dialog);
   guide.Hide();
   m.quickGuide = &guide.Attach<QuickGuide>(guide, m.timeCode, data_.guidePages);
+  m.dialogs.HelpDialogBox = &guide;
 
   m.dialogs.Build(ui_);
+
+  // The loading overlay covers everything until start-up is over.
+  auto& overlay = ui_.Add<ui::Screen>("OnStartLoading", ui::Layout::Overlay);
+  overlay.Hide();
+  m.startLoading = &overlay.Attach<OnStartLoading>(overlay, m);
+}
+
+void Game::BuildFlowScreens() {
+  Managers& m = *m_;
+  auto& start = ui_.Add<ui::Screen>("StartPanel", ui::Layout::Panel);
+  start.Hide();
+  m.startPanel = &start.Attach<StartPanel>(start, m);
+  auto& first = ui_.Add<ui::Screen>("FirstScreenOnStart", ui::Layout::Panel);
+  first.Hide();
+  first.Attach<FirstScreenOnStart>(first, m);
+  auto& creation = ui_.Add<ui::Screen>("PlayerCreation", ui::Layout::Panel);
+  creation.Hide();
+  m.playerCreation = &creation.Attach<PlayerCreation>(creation, m);
+  m.dialogs.CharacterCreatorMenu = &creation;
+  auto& over = ui_.Add<ui::Screen>("GameOverPanel", ui::Layout::Dialog);
+  over.Hide();
+  m.gameOver = &over.Attach<GameOverPanel>(over, m);
+  m.dialogs.GameOverPanel = &over;
+  auto& prompt = ui_.Add<ui::Screen>("StartNewLifePrompt", ui::Layout::Dialog);
+  prompt.Hide();
+  prompt.Attach<StartNewLifePrompt>(prompt, m);
+  m.dialogs.StartnewLifePrompt = &prompt;
+  auto& rating = ui_.Add<ui::Screen>("AskForRating", ui::Layout::Dialog);
+  rating.Hide();
+  rating.Attach<AskForRating>(rating, m);
+  m.dialogs.AskForReviewDialog = &rating;
+}
+
+void Game::SkipStartUp() {
+  Managers& m = *m_;
+  m.startLoading->StopLoading();
+  m.startLoading->removed = true;
+  ui_.Find("OnStartLoading")->Hide();
+  m.startPanel->CancelLoad();
+  ui_.Find("StartPanel")->Hide();
+  m.buttonMap.ActivatePanel(2);
+  m.timeCode.isPaused = false;
 }
 
 void Game::BuildCareerScreens() {
@@ -221,8 +275,11 @@ void Game::StartManagers() {
   m.player.Start();
   m.finance.Start();
   m.hud.Start();
-  m.timeCode.UpdateTextOfDate();
   m.buttonMap.ActivatePanel(2);
+  m.timeCode.UpdateTextOfDate();
+  // A launch: the start panel underneath, the loading overlay above it.
+  ui_.Find("StartPanel")->Show();
+  ui_.Find("OnStartLoading")->Show();
 }
 
 void Game::RegisterAll() {
@@ -241,6 +298,10 @@ void Game::RegisterAll() {
   m.loans.Register(registry_);
   m.business.Register(registry_);
   m.idle.Register(registry_);
+  registry_.Op("SaveManager.SaveGame", [&m] { m.saves.SaveGame(); });
+  registry_.Op("SaveManager.LoadGame", [&m] { return m.saves.LoadGame(); });
+  registry_.Op("SaveManager.DestroyOldSave", [&m] { m.saves.DestroyOldSave(); });
+  registry_.Computed("SaveManager.SaveExists", [&m] { return Value::Of(m.saves.SaveExists()); });
   m.hud.Register(registry_);
   m.finance.Register(registry_);
   m.dialogs.Register(registry_);

@@ -6,6 +6,7 @@
 #include "data/DesignData.h"
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
+#include "engine/device/Links.h"
 #include "engine/device/Storage.h"
 #include "engine/registry/Registry.h"
 #include "engine/ui/Widget.h"
@@ -17,7 +18,9 @@ namespace orv {
 // runs one frame. Random and WallClock belong to the host, so a restarted game can share them.
 class Game {
  public:
-  Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir);
+  // Links: where outside pages go; without one they are only recorded (RecordedLinks()).
+  Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
+       Links* links = nullptr);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -30,10 +33,16 @@ class Game {
   ui::Root& Ui() { return ui_; }
   Scheduler& Clock() { return clock_; }
   const AppSettings& App() const { return app_; }
+  const RecordingLinks& RecordedLinks() const { return recorded_; }
+  // Puts the game where a started life would be without the start-up screens: the overlay
+  // and the start panel gone, the main screen shown, the clock running. For rule tests and
+  // scripts that do not need a life of their own.
+  void SkipStartUp();
 
  private:
   void BuildScreens();
   void BuildCareerScreens();
+  void BuildFlowScreens();
   void StartManagers();
   void RegisterAll();
 
@@ -42,6 +51,7 @@ class Game {
   Scheduler clock_;
   AppSettings app_;
   Storage storage_;
+  RecordingLinks recorded_;
   DesignData data_;
   ui::Root ui_;
   std::unique_ptr<Managers> m_;

@@ -12,17 +12,20 @@
 #include "data/DesignData.h"
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
+#include "engine/device/Links.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Widget.h"
 #include "family/CharacterHolder.h"
+#include "flow/OnStartNewGame.h"
 #include "money/FinanceManager.h"
 #include "money/LoanManager.h"
 #include "money/UIManager.h"
 #include "player/ActionManager.h"
 #include "player/Player.h"
 #include "rewards/IdleManager.h"
+#include "save/SaveManager.h"
 #include "ui/DialogManager.h"
 #include "ui/GameButtonMap.h"
 
@@ -41,19 +44,24 @@ class StatFullDetails;
 class JobCategory;
 class ResumeShow;
 class LicenseCenter;
+class StartPanel;
+class OnStartLoading;
+class PlayerCreation;
+class GameOverPanel;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it.
 struct Managers {
   Managers(Scheduler& clock, Random& random, WallClock& wallClock, Storage& storage,
-           const DesignData& data, ui::Root& ui, AppSettings& app)
+           const DesignData& data, ui::Root& ui, AppSettings& app, Links& links)
       : clock(clock),
         random(random),
         wallClock(wallClock),
         storage(storage),
         data(data),
         ui(ui),
-        app(app) {}
+        app(app),
+        links(links) {}
   Managers(const Managers&) = delete;
   Managers& operator=(const Managers&) = delete;
 
@@ -64,6 +72,7 @@ struct Managers {
   const DesignData& data;
   ui::Root& ui;
   AppSettings& app;
+  Links& links;
 
   GameEvents events;
   TimeCode timeCode{*this};
@@ -80,6 +89,8 @@ struct Managers {
   LoanManager loans;
   BusinessHolder business;
   IdleManager idle;
+  SaveManager saves{*this};
+  OnStartNewGame newLife{*this};
   WeekManager week{*this};
   UIManager hud{*this};
   TopPanelUI topPanel;
@@ -100,6 +111,10 @@ struct Managers {
   JobCategory* jobCategory = nullptr;
   ResumeShow* resume = nullptr;
   LicenseCenter* licenseCenter = nullptr;
+  StartPanel* startPanel = nullptr;
+  OnStartLoading* startLoading = nullptr;
+  PlayerCreation* playerCreation = nullptr;
+  GameOverPanel* gameOver = nullptr;
 };
 
 }  // namespace orv

@@ -96,12 +96,16 @@ void FinanceManager::Update() {
   }
 }
 
-// Both payment operations save the game once the save manager is part of it.
+// Both payment operations save the game, also when a deduction was not made.
 void FinanceManager::DeductThisAmount(float amount) {
   if (amount <= BankBalance) BankBalance -= amount;
+  m_.saves.SaveGame();
 }
 
-void FinanceManager::AddThisAmount(float amount) { BankBalance += amount; }
+void FinanceManager::AddThisAmount(float amount) {
+  BankBalance += amount;
+  m_.saves.SaveGame();
+}
 
 void FinanceManager::AddToBankBalance() {
   if (totalIncome > 0.0f) BankBalance += totalIncome;

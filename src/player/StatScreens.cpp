@@ -1,5 +1,7 @@
 #include "player/StatScreens.h"
 
+#include <algorithm>
+
 #include "game/Managers.h"
 
 namespace orv {
@@ -54,13 +56,18 @@ PlayerFaceAnimation::PlayerFaceAnimation(ui::Widget& card, Managers& m) : m_(m) 
 }
 
 void PlayerFaceAnimation::Update() {
-  // Until the avatar catalogue is part of the game, every player wears the default face.
-  const int avatar = -1;
-  const bool isFemale = false;
+  const int avatar = m_.characters.MainCharcter;
+  const auto& avatars = m_.data.AllCharacterAvatars;
+  const bool known = avatar >= 0 && static_cast<std::size_t>(avatar) < avatars.size();
+  const bool isFemale = known && avatars[static_cast<std::size_t>(avatar)].IsFemale;
   if (avatar != lastAvatar_) {
     lastAvatar_ = avatar;
+    // As many stages as the avatar has; a woman's last face is her third.
+    const std::size_t stages =
+        known ? avatars[static_cast<std::size_t>(avatar)].FaceStageSprites.size() : 4;
     for (std::size_t i = 0; i < FacePictures.size(); ++i) {
-      FacePictures[i] = "face/default/" + std::to_string(i);
+      FacePictures[i] =
+          "avatar/" + std::to_string(avatar) + "/" + std::to_string(std::min(i, stages - 1));
     }
     lastAge_ = -1;
   }

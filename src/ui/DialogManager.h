@@ -44,6 +44,13 @@ class DialogManager {
   void ShowLowInfoBox(const std::optional<std::string>& info);
   void ShowMiniDialog(const std::string& Msg);
   void ShowStateExplainDialog();
+  // Shows the character creation screen when Status is non-zero, hides it otherwise.
+  void ShowCharacterCustomiztionMenu(int Status) {
+    if (!CharacterCreatorMenu) return;
+    CharacterCreatorMenu->SetVisible(Status != 0);
+  }
+  void ShowHelpDialog() { ShowGuarded(HelpDialogBox); }
+  void showStartNewLifePrompt() { ShowGuarded(StartnewLifePrompt); }
   void ShowReviewAsk() { ShowGuarded(AskForReviewDialog); }
   void ShowGameOverPanel() { ShowGuarded(GameOverPanel); }
   void ShowStatFullDetails() { ShowGuarded(StatFullDetailsBox); }
@@ -57,6 +64,9 @@ class DialogManager {
   InfoDialogBox* infodialogbox = nullptr;
   ui::Screen* StateExplainDialogBox = nullptr;
   ui::Screen* AskForReviewDialog = nullptr;
+  ui::Screen* CharacterCreatorMenu = nullptr;
+  ui::Screen* HelpDialogBox = nullptr;
+  ui::Screen* StartnewLifePrompt = nullptr;
   ui::Screen* GameOverPanel = nullptr;
   ui::Screen* StatFullDetailsBox = nullptr;
   ui::Screen* MiniDialogScreen = nullptr;

@@ -69,7 +69,7 @@ struct Ran {
 Ran RunText(const std::string& text) {
   TempDir dir;
   const auto file = dir.path / "t.scn";
-  std::ofstream(file) << text;
+  std::ofstream(file) << "skip-start\n" << text;
   std::ostringstream out, err;
   const bool ok = RunScriptFile(file, BuiltInData(), std::nullopt, out, err);
   return {ok, out.str(), err.str()};
@@ -111,7 +111,9 @@ TEST(ScriptRunner, FailuresNameTheFileAndLine) {
   for (const auto& c : cases) {
     Ran r = RunText(c.script);
     EXPECT_FALSE(r.ok) << c.script;
-    EXPECT_NE(r.err.find("t.scn:" + std::to_string(c.line) + ": " + c.message), std::string::npos)
+    // Line 1 is the skip-start every case begins with.
+    EXPECT_NE(r.err.find("t.scn:" + std::to_string(c.line + 1) + ": " + c.message),
+              std::string::npos)
         << c.script << " printed: " << r.err;
   }
 }
@@ -137,8 +139,9 @@ TEST(ScriptRunner, RestartKeepsTheDataDirectoryAndTheWallClock) {
   std::ostringstream out;
   ScriptRunner run(s, out);
   std::string error;
-  for (const char* line : {"wallclock 2027-03-04 05:06:07", "advance-wallclock 2h", "days 3",
-                           "restart", "expect TimeCode.date == 1", "get TimeCode.month"}) {
+  for (const char* line :
+       {"skip-start", "wallclock 2027-03-04 05:06:07", "advance-wallclock 2h", "days 3", "restart",
+        "run 1.6", "click StartPanel/Resume", "expect TimeCode.date == 2", "get TimeCode.month"}) {
     ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
   }
   EXPECT_EQ(s.DataDir(), dir.path);
@@ -150,9 +153,8 @@ TEST(ScriptRunner, DumpHoldsEveryRegisteredField) {
   TempDir dir;
   Session s(BuiltInData(), dir.path);
   const std::string dump = DumpState(s.G());
-  for (const char* field :
-       {"\"TimeCode.MonthLenght\": [", "\"Player.age\": 18", "\"FinanceManager.BankBalance\": 0.0",
-        "\"TimeCode.isPaused\": false"}) {
+  for (const char* field : {"\"TimeCode.MonthLenght\": [", "\"Player.age\": 18",
+                            "\"FinanceManager.BankBalance\": 0.0", "\"TimeCode.isPaused\": true"}) {
     EXPECT_NE(dump.find(field), std::string::npos) << field << " in " << dump;
   }
 }

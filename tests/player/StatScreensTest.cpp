@@ -30,17 +30,17 @@ TEST(Face, TheMainScreenFaceAgesWithThePlayer) {
   auto* face = t.ui().FindAs<ui::Image>("MainScreen/Face");
   ASSERT_NE(face, nullptr);
   const struct {
+    int avatar;  // 0 is a woman, 1 a man in the built-in catalogue
     int age;
     const char* picture;
-  } steps[] = {{18, "face/default/0"},
-               {38, "face/default/1"},
-               {60, "face/default/2"},
-               {80, "face/default/3"},
-               {37, "face/default/0"}};
+  } steps[] = {{1, 18, "avatar/1/0"}, {1, 38, "avatar/1/1"}, {1, 60, "avatar/1/2"},
+               {1, 80, "avatar/1/3"}, {1, 37, "avatar/1/0"}, {0, 85, "avatar/0/2"},
+               {0, 59, "avatar/0/1"}};
   for (const auto& s : steps) {
+    t.m().characters.MainCharcter = s.avatar;
     t.p().age = s.age;
     t.Frames(1);
-    EXPECT_EQ(face->sprite, s.picture) << s.age;
+    EXPECT_EQ(face->sprite, s.picture) << s.avatar << " at " << s.age;
   }
 }
 

@@ -34,8 +34,11 @@ inline DesignData BuiltInData() {
 
 // A headless game on a fake wall clock and a scripted random source.
 struct TestGame {
+  // A game past its start-up screens, the clock running; see Game::SkipStartUp.
   explicit TestGame(DesignData data = BuiltInData())
-      : game(std::make_unique<Game>(std::move(data), random, wall, dir.path)) {}
+      : game(std::make_unique<Game>(std::move(data), random, wall, dir.path)) {
+    game->SkipStartUp();
+  }
 
   Managers& m() { return game->M(); }
   ui::Root& ui() { return game->Ui(); }

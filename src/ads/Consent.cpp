@@ -1,0 +1,74 @@
+#include "ads/Consent.h"
+
+#include "flow/StartUp.h"
+#include "game/Managers.h"
+
+namespace orv {
+
+namespace {
+std::string StorePage(const Managers& m, const std::string& package) {
+  return m.data.links.StoreHost + "/store/apps/details?id=" + package;
+}
+}  // namespace
+
+AdvertisementPolicyPanel::AdvertisementPolicyPanel(ui::Widget& panel, Managers& m,
+                                                   OnStartLoading& overlay)
+    : panel_(panel), m_(m), overlay_(overlay) {
+  panel.Add<ui::Label>("PolicyTitle", "Your data", ui::TextStyle::Title);
+  panel.Add<ui::Label>("PolicyText",
+                       "Orvanta keeps your life on this device. Anonymous play statistics help "
+                       "us make the game better; read what is collected and how it is used "
+                       "before you accept.");
+  panel.Add<ui::Button>("AnalyticsPolicy", "Read the privacy policy",
+                        [this] { AnalyticsPolicy(); });
+  panel.Add<ui::Button>("WhatIsCollectedButton", "What is collected?",
+                        [this] { WhatIsCollectedButton(); });
+  panel.Add<ui::Button>("AcceptButton", "Accept", [this] { AcceptButton(); });
+}
+
+void AdvertisementPolicyPanel::OnShow() {
+  if (!m_.timeCode.isPaused) m_.timeCode.isPaused = true;
+}
+
+void AdvertisementPolicyPanel::Update() {
+  if (!m_.player.PrivacyPolicyAccepted) return;
+  overlay_.StopLoading();
+  panel_.Hide();
+}
+
+void AdvertisementPolicyPanel::AcceptButton() {
+  m_.player.PrivacyPolicyAccepted = true;
+  overlay_.StopLoading();
+  panel_.Hide();
+}
+
+void AdvertisementPolicyPanel::AnalyticsPolicy() {
+  m_.links.Open(m_.data.links.PrivacyPolicyHost + "/legal/privacy-policy");
+}
+
+AskForRating::AskForRating(ui::Screen& dialog, Managers& m) : dialog_(dialog), m_(m) {
+  dialog.title = "Enjoying Orvanta?";
+  dialog.Add<ui::Label>("RatingText",
+                        "Half a million in the bank! If you enjoy your life here, would you "
+                        "rate the game?");
+  auto& row = dialog.Add<ui::Group>("Answers", ui::Layout::Row);
+  row.Add<ui::Button>("NoButton", "No, thanks", [this] { NoButton(); });
+  row.Add<ui::Button>("YesButton", "Rate it", [this] { YesButton(); });
+}
+
+void AskForRating::YesButton() {
+  m_.links.Open(StorePage(m_, m_.data.links.AppPackage));
+  m_.player.AskedForReview = true;
+  m_.saves.SaveGame();  // the answer holds across restarts
+  dialog_.Hide();
+}
+
+void AskForRating::NoButton() {
+  m_.player.AskedForReview = true;
+  m_.saves.SaveGame();
+  dialog_.Hide();
+}
+
+void HomeAd::LinktoHomeAd(Managers& m) { m.links.Open(StorePage(m, m.data.links.PromotedPackage)); }
+
+}  // namespace orv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace orv {
+
+struct Managers;
+class OnStartLoading;
+
+// The data-policy notice of a first start.
+class AdvertisementPolicyPanel : public ui::Behaviour {
+ public:
+  AdvertisementPolicyPanel(ui::Widget& panel, Managers& m, OnStartLoading& overlay);
+  void OnShow() override;
+  void Update() override;
+  void AcceptButton();
+  void AnalyticsPolicy();
+  void WhatIsCollectedButton() {}
+
+ private:
+  ui::Widget& panel_;
+  Managers& m_;
+  OnStartLoading& overlay_;
+};
+
+// The request to rate the game, once the player is rich.
+class AskForRating : public ui::Behaviour {
+ public:
+  AskForRating(ui::Screen& dialog, Managers& m);
+  void YesButton();
+  void NoButton();
+
+ private:
+  ui::Screen& dialog_;
+  Managers& m_;
+};
+
+// A button that points at another game of ours.
+struct HomeAd {
+  static void LinktoHomeAd(Managers& m);
+};
+
+}  // namespace orv

@@ -1,0 +1,52 @@
+#include "flow/GameOver.h"
+
+#include "game/Managers.h"
+#include "player/StatScreens.h"
+
+namespace orv {
+
+GameOverPanel::GameOverPanel(ui::Screen& panel, Managers& m) : panel_(panel), m_(m) {
+  panel.title = "Game over";
+  imageHolder = &panel.Add<ui::Image>("imageHolder");
+  panel.Add<ui::Label>("Title", "Your life has ended", ui::TextStyle::Title);
+  Summary = &panel.Add<ui::Label>("Summary");
+  panel.Add<ui::Button>("StartNewLifeButton", "Start New Life", [this] { StartNewLifeButton(); });
+}
+
+void GameOverPanel::OnShow() {
+  const int avatar = m_.characters.MainCharcter;
+  const auto& avatars = m_.data.AllCharacterAvatars;
+  const bool female = avatar >= 0 && static_cast<std::size_t>(avatar) < avatars.size() &&
+                      avatars[static_cast<std::size_t>(avatar)].IsFemale;
+  LastAge = m_.player.age;
+  imageHolder->sprite =
+      "avatar/" + std::to_string(avatar) + "/" + std::to_string(FaceStage(LastAge, female));
+  Summary->text = m_.player.PlayerName + " lived to " + std::to_string(LastAge) + ".";
+  m_.buttonMap.ActivatePanel(2);
+  // Held from the moment the panel opens, not only from its first frame.
+  Update();
+}
+
+void GameOverPanel::Update() {
+  if (m_.timeCode.speed > 0.0f) m_.timeCode.speed = 0.0f;
+}
+
+void GameOverPanel::StartNewLifeButton() {
+  m_.dialogs.ShowCharacterCustomiztionMenu(1);
+  m_.clock.After(1.0, [this] { panel_.Hide(); });
+}
+
+StartNewLifePrompt::StartNewLifePrompt(ui::Screen& prompt, Managers& m) : prompt_(prompt), m_(m) {
+  prompt.title = "A new life?";
+  prompt.Add<ui::Label>("Question", "Leave this life behind and start again at 18?");
+  auto& row = prompt.Add<ui::Group>("Answers", ui::Layout::Row);
+  row.Add<ui::Button>("CancleButton", "Cancel", [this] { CancleButton(); });
+  row.Add<ui::Button>("StartLifeButton", "Start Life", [this] { StartLifeButton(); });
+}
+
+void StartNewLifePrompt::StartLifeButton() {
+  m_.dialogs.ShowCharacterCustomiztionMenu(1);
+  prompt_.Hide();
+}
+
+}  // namespace orv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace orv {
+
+struct Managers;
+
+// The end of a life: time stands still, the face shows the age reached, a new life waits.
+class GameOverPanel : public ui::Behaviour {
+ public:
+  GameOverPanel(ui::Screen& panel, Managers& m);
+  void OnShow() override;
+  void Update() override;
+  void StartNewLifeButton();
+
+  ui::Image* imageHolder;
+  ui::Label* Summary;
+  int LastAge = -1;
+
+ private:
+  ui::Screen& panel_;
+  Managers& m_;
+};
+
+// Giving up the current life for a new one.
+class StartNewLifePrompt : public ui::Behaviour {
+ public:
+  StartNewLifePrompt(ui::Screen& prompt, Managers& m);
+  void StartLifeButton();
+  void CancleButton() { prompt_.Hide(); }
+
+ private:
+  ui::Screen& prompt_;
+  Managers& m_;
+};
+
+}  // namespace orv

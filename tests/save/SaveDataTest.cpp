@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "save/SaveData.h"
+#include "save/nrbf/Nrbf.h"
+#include "support/TestGame.h"
+
+namespace orv {
+namespace {
+
+using testing::TestGame;
+
+// A record in which every member holds something other than its default.
+SaveData Rich() {
+  SaveData d;
+  int n = 1;
+  for (const SaveMember& s : SaveMembers()) {
+    ++n;
+    std::visit(
+        [&](auto field) {
+          using F = decltype(field);
+          if constexpr (std::is_same_v<F, int SaveData::*>) {
+            d.*field = s.kind == SaveMember::Kind::Enum ? 1 + n % 3 : n * 7 - 300;
+          } else if constexpr (std::is_same_v<F, float SaveData::*>) {
+            d.*field = static_cast<float>(n) * 1.25f - 0.1f;
+          } else if constexpr (std::is_same_v<F, bool SaveData::*>) {
+            d.*field = n % 2 == 0;
+          } else if constexpr (std::is_same_v<F, std::string SaveData::*>) {
+            d.*field = "Zoë \"Z\" Marlow";
+          } else if constexpr (std::is_same_v<F, std::vector<int> SaveData::*>) {
+            if (s.kind == SaveMember::Kind::EnumArray) {
+              d.*field = {1, 2, 3, 2, 1};
+            } else {
+              d.*field = {n, -n, 0, 1 << 30, n * 3};
+            }
+          } else if constexpr (std::is_same_v<F, std::vector<float> SaveData::*>) {
+            d.*field = {0.5f, -1e9f, static_cast<float>(n)};
+          } else if constexpr (std::is_same_v<F, std::vector<bool> SaveData::*>) {
+            d.*field = {true, false, n % 2 == 1};
+          } else if constexpr (std::is_same_v<
+                                   F, std::vector<std::optional<std::string>> SaveData::*>) {
+            d.*field = {"Ada", std::nullopt, std::nullopt, std::nullopt, "", "Ada", std::nullopt};
+          }
+        },
+        s.field);
+  }
+  return d;
+}
+
+TEST(SaveRecord, HasItsMembersInDeclaredOrder) {
+  auto members = SaveMembers();
+  ASSERT_EQ(members.size(), 133u);
+  EXPECT_STREQ(members[0].name, "NumberofLifes");
+  EXPECT_STREQ(members[4].name, "playerName");
+  EXPECT_STREQ(members[60].name, "BirthCharThisMonth");
+  EXPECT_STREQ(members[109].name, "ProfitPerCustomer");
+  EXPECT_STREQ(members[132].name, "JailedTime");
+}
+
+TEST(SaveRecord, EveryMemberSurvivesARoundTrip) {
+  const SaveData d = Rich();
+  auto back = DecodeSaveData(EncodeSaveData(d, "Orvanta"));
+  ASSERT_TRUE(std::holds_alternative<SaveData>(back)) << std::get<std::string>(back);
+  EXPECT_TRUE(std::get<SaveData>(back) == d);
+
+  SaveData empty;  // empty arrays, an empty list, an empty name
+  auto back2 = DecodeSaveData(EncodeSaveData(empty, "Orvanta"));
+  ASSERT_TRUE(std::holds_alternative<SaveData>(back2));
+  EXPECT_TRUE(std::get<SaveData>(back2) == empty);
+}
+
+TEST(SaveRecord, TheFileHoldsTheFormatsOwnShapes) {
+  TestGame t;
+  const auto bytes = EncodeSaveData(SaveData::FromGame(t.m()), "Orvanta");
+  auto read = nrbf::Read(bytes);
+  ASSERT_TRUE(std::holds_alternative<nrbf::ObjectRef>(read));
+  const nrbf::Object& root = *std::get<nrbf::ObjectRef>(read);
+  EXPECT_EQ(root.className, "SaveData");
+  ASSERT_EQ(root.members.size(), 133u);
+  using K = nrbf::Object::Kind;
+  // A fresh life: empty contact arrays, not nulls; ProfitPerCustomer null; no home.
+  EXPECT_EQ(root.Find("ContactID")->value->kind, K::PrimitiveArray);
+  EXPECT_TRUE(root.Find("ContactID")->value->primitives.empty());
+  EXPECT_EQ(root.Find("CharacterNames")->value->kind, K::StringArray);
+  EXPECT_EQ(root.Find("ProfitPerCustomer")->value->kind, K::Null);
+  EXPECT_EQ(root.Find("myPropertyID")->value->primitive.i, -100);
+  EXPECT_EQ(root.Find("MainSxPrefer")->value->className, "PartnerPrefrence");
+  EXPECT_EQ(root.Find("BirthCharThisMonth")->value->className, nrbf::kInt32ListClass);
+}
+
+TEST(SaveRecord, ForeignAndBrokenRecordsAreRefusedWithAReason) {
+  nrbf::Object other;
+  other.kind = nrbf::Object::Kind::Class;
+  other.className = "Settings";
+  other.libraryName = "Orvanta";
+  auto r = DecodeSaveData(nrbf::Write(other));
+  ASSERT_TRUE(std::holds_alternative<std::string>(r));
+  EXPECT_NE(std::get<std::string>(r).find("SaveData"), std::string::npos);
+
+  nrbf::Object wrong = other;
+  wrong.className = "SaveData";
+  wrong.members.push_back({"age", nrbf::StringMember(), nrbf::MakeString("eighteen")});
+  r = DecodeSaveData(nrbf::Write(wrong));
+  ASSERT_TRUE(std::holds_alternative<std::string>(r));
+  EXPECT_NE(std::get<std::string>(r).find("age"), std::string::npos);
+
+  const std::uint8_t junk[] = {1, 2, 3};
+  EXPECT_TRUE(std::holds_alternative<std::string>(DecodeSaveData(junk)));
+}
+
+TEST(SaveRecord, MissingMembersKeepTheirDefaults) {
+  nrbf::Object partial;
+  partial.kind = nrbf::Object::Kind::Class;
+  partial.className = "SaveData";
+  partial.libraryName = "Another, Version=2.0.0.0";
+  partial.members.push_back(
+      {"age", nrbf::PrimitiveMember(nrbf::PrimitiveType::Int32), nrbf::MakeInt32(44)});
+  partial.members.push_back(
+      {"Unknown", nrbf::PrimitiveMember(nrbf::PrimitiveType::Int32), nrbf::MakeInt32(1)});
+  auto r = DecodeSaveData(nrbf::Write(partial));
+  ASSERT_TRUE(std::holds_alternative<SaveData>(r));
+  EXPECT_EQ(std::get<SaveData>(r).age, 44);
+  EXPECT_EQ(std::get<SaveData>(r).myPropertyID, -100);
+}
+
+TEST(SaveRecord, RecordsThatDoNotFitTheCataloguesAreRefused) {
+  TestGame t;
+  const SaveData good = SaveData::FromGame(t.m());
+  const Catalogue& c = t.m().data.catalogue;
+  EXPECT_EQ(CheckSaveAgainstCatalogue(good, c), "");
+  struct Case {
+    const char* what;
+    void (*spoil)(SaveData&);
+  } cases[] = {
+      {"job id", [](SaveData& d) { d.ActiveJobIds = {9999}; }},
+      {"negative job id", [](SaveData& d) { d.ActiveJobIds = {-1}; }},
+      {"course id", [](SaveData& d) { d.ActiveCourseIds = {500}; }},
+      {"experience length", [](SaveData& d) { d.Experiance.pop_back(); }},
+      {"graduation length", [](SaveData& d) { d.itsGraduated.push_back(true); }},
+      {"contact arrays", [](SaveData& d) { d.ContactID = {0}; }},
+      {"contact job",
+       [](SaveData& d) {
+         d.ContactID = {0};
+         d.AvtarIDOfCharacters = {0};
+         d.CharacterNames = {"A"};
+         d.partnerPrefrence = {1};
+         d.BirthMonths = d.BirthDates = d.PregnentCountDown = d.Age = d.Strength = {0};
+         d.CharacterHour = d.MonthInRelation = d.MakeLovePerMonth = {0};
+         d.OccupationID = {4000};
+         d.MonthlyExpCost = {0};
+         d.relationType = d.NatureDescription = {1};
+         d.OutOfContacts = d.PurposedForRelationship = d.PurposedForMarriage = {false};
+         d.CheapGifted = d.ExpensiveGifted = {false};
+       }},
+      {"partner", [](SaveData& d) { d.partnerID = 3; }},
+  };
+  for (const Case& k : cases) {
+    SaveData d = good;
+    k.spoil(d);
+    EXPECT_NE(CheckSaveAgainstCatalogue(d, c), "") << k.what;
+  }
+}
+
+TEST(SaveRecord, RestoringAppliesTheLoadRules) {
+  struct Case {
+    float startCash;
+    int maxMinutes;
+    int property;
+    float wantCash;
+    int wantMinutes;
+    bool wantHome;
+  } cases[] = {
+      {5000.0f, 1500, -100, 20000.0f, 60, false},
+      {20000.0f, 30, -3, 20000.0f, 60, false},
+      {45000.0f, 1499, 2, 45000.0f, 1499, true},
+      {19999.5f, 60, 0, 20000.0f, 60, true},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    SaveData d = SaveData::FromGame(t.m());
+    d.StartCash = c.startCash;
+    d.MaxRealMinutes = c.maxMinutes;
+    d.myPropertyID = c.property;
+    RestoreSaveData(d, t.m());
+    EXPECT_EQ(t.m().player.StartCash, c.wantCash);
+    EXPECT_EQ(t.m().idle.MaxRealMinutes, c.wantMinutes);
+    EXPECT_EQ(t.m().property.HasHome(), c.wantHome);
+  }
+}
+
+TEST(SaveRecord, ALifeRoundTripsThroughTheManagers) {
+  TestGame a;
+  auto& m = a.m();
+  m.player.PlayerName = "Ada";
+  m.player.Health = 61;
+  m.finance.BankBalance = 1234.5f;
+  m.jobs.ActiveJobs = {3, 0};
+  m.jobs.Experiance[3] = 14;
+  m.education.ActiveCourse = {31};
+  m.education.TimeLeft[31] = 2;
+  m.education.itsGraduated[5] = true;
+  m.timeCode.date = 17;
+  m.timeCode.month = 9;
+  m.characters.ContactID = {0};
+  m.characters.AvatarList = {2};
+  m.characters.CharacterNames = {"Bo"};
+  m.characters.partnerPrefrence = {PartnerPrefrence::Bisexual};
+  m.characters.BirthMonths = {4};
+  m.characters.BirthDates = {9};
+  m.characters.PregnentCountDown = {0};
+  m.characters.Age = {30};
+  m.characters.Strength = {77};
+  m.characters.CharacterHour = {2};
+  m.characters.Occupation = {7};
+  m.characters.MonthlyExpCost = {0.0f};
+  m.characters.relationType = {RelationType::LifePartner};
+  m.characters.MonthInRelation = {12};
+  m.characters.NatureDescription = {CharacterNature::Angry};
+  m.characters.OutOfContacts = {false};
+  m.characters.MakeLovePerMonth = {1};
+  m.characters.PurposedForRelationship = {true};
+  m.characters.PurposedForMarriage = {true};
+  m.characters.CheapGifted = {false};
+  m.characters.ExpensiveGifted = {true};
+  m.characters.BirthCharThisMonth = {0};
+  m.characters.partnerID = 0;
+  const SaveData saved = SaveData::FromGame(m);
+  auto back = DecodeSaveData(EncodeSaveData(saved, "Orvanta"));
+  ASSERT_TRUE(std::holds_alternative<SaveData>(back));
+
+  TestGame b;
+  RestoreSaveData(std::get<SaveData>(back), b.m());
+  EXPECT_TRUE(SaveData::FromGame(b.m()) == saved);
+  EXPECT_EQ(b.m().characters.relationType[0], RelationType::LifePartner);
+  EXPECT_EQ(b.m().jobs.ActiveJobs, (std::vector<int>{3, 0}));
+}
+
+}  // namespace
+}  // namespace orv
