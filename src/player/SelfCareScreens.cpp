@@ -20,6 +20,34 @@ void BackButton(ui::Screen& s, Managers& m) {
 }
 }  // namespace
 
+namespace {
+// One plan's three fields: what it costs a month, the hours a week it books, its boost.
+struct PlanFields {
+  float& cost;
+  int& hours;
+  int& boost;
+};
+
+// Takes a plan after the two checks; false (with the checks' info box) when refused.
+bool TakePlan(Managers& m, PlanFields f, int hoursNeeded, float moneyNeeded, float cost, int hours,
+              int boost) {
+  if (!PlanAllowed(m, hoursNeeded, moneyNeeded)) return false;
+  f.cost = cost;
+  f.hours = hours;
+  f.boost = boost;
+  return true;
+}
+
+// Ends a plan; false when it was already off, so nothing needs redrawing.
+bool StopPlan(PlanFields f) {
+  if (!(f.cost > 0.0f || f.hours > 0 || f.boost > 0)) return false;
+  f.cost = 0.0f;
+  f.hours = 0;
+  f.boost = 0;
+  return true;
+}
+}  // namespace
+
 bool PlanAllowed(Managers& m, int hoursNeeded, float moneyNeeded) {
   if (!m.actions.CheckWeekTimeAvail(hoursNeeded)) {
     m.dialogs.ShowLowInfoBox("Insufficient Week-Time");
@@ -53,19 +81,15 @@ Gym::Gym(ui::Screen& s, Managers& m) : m_(m) {
 }
 
 void Gym::Plan(int hours, float cost, int fitness) {
-  if (!PlanAllowed(m_, hours, cost)) return;
   ActionManager& a = m_.actions;
-  a.gymCost = cost;
-  a.gymHour = hours;
-  a.gymFit = fitness;
+  if (!TakePlan(m_, {a.gymCost, a.gymHour, a.gymFit}, hours, cost, cost, hours, fitness)) return;
   Refresh();
   a.UpdateNowTrigger();
 }
 
 void Gym::StopGym() {
   ActionManager& a = m_.actions;
-  if (!(a.gymCost > 0.0f || a.gymHour > 0 || a.gymFit > 0)) return;
-  a.StopGym();
+  if (!StopPlan({a.gymCost, a.gymHour, a.gymFit})) return;
   Refresh();
   a.UpdateNowTrigger();
 }
@@ -142,19 +166,16 @@ Library::Library(ui::Screen& s, Managers& m) : m_(m) {
 }
 
 void Library::Plan(int hours, float cost, int iq) {
-  if (!PlanAllowed(m_, hours, cost)) return;
   ActionManager& a = m_.actions;
-  a.LibraryCost = cost;
-  a.LibraryHour = hours;
-  a.LibraryIntelligence = iq;
+  PlanFields f{a.LibraryCost, a.LibraryHour, a.LibraryIntelligence};
+  if (!TakePlan(m_, f, hours, cost, cost, hours, iq)) return;
   Refresh();
   a.UpdateNowTrigger();
 }
 
 void Library::StopLibrary() {
   ActionManager& a = m_.actions;
-  if (!(a.LibraryCost > 0.0f || a.LibraryHour > 0 || a.LibraryIntelligence > 0)) return;
-  a.StopLibrary();
+  if (!StopPlan({a.LibraryCost, a.LibraryHour, a.LibraryIntelligence})) return;
   Refresh();
   a.UpdateNowTrigger();
 }
@@ -184,19 +205,16 @@ Salon::Salon(ui::Screen& s, Managers& m) : m_(m) {
 }
 
 void Salon::Plan(int hoursNeeded, float moneyNeeded, int hours, float cost, int looks) {
-  if (!PlanAllowed(m_, hoursNeeded, moneyNeeded)) return;
   ActionManager& a = m_.actions;
-  a.SalonCost = cost;
-  a.SalonHour = hours;
-  a.SalonLooks = looks;
+  PlanFields f{a.SalonCost, a.SalonHour, a.SalonLooks};
+  if (!TakePlan(m_, f, hoursNeeded, moneyNeeded, cost, hours, looks)) return;
   Refresh(false);
   a.UpdateNowTrigger();
 }
 
 void Salon::StopSalon() {
   ActionManager& a = m_.actions;
-  if (!(a.SalonCost > 0.0f || a.SalonHour > 0 || a.SalonLooks > 0)) return;
-  a.StopSalon();
+  if (!StopPlan({a.SalonCost, a.SalonHour, a.SalonLooks})) return;
   Refresh(false);
   a.UpdateNowTrigger();
 }
