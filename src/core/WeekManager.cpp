@@ -77,7 +77,6 @@ void WeekOnlyProcessPad::ExitProcess() {
 void WeekManager::Build(ui::Root& root) {
   screen = &root.Add<ui::Screen>("WeekManager");
   screen->title = "Week Schedule";
-  screen->Add<ui::Label>("Title", "Week Schedule", ui::TextStyle::Title);
   processRow_ = [this] {
     auto row = std::make_unique<ui::Group>("ProcessButton", ui::Layout::Card);
     row->Attach<ProcessButton>(*row, m_);

@@ -1,0 +1,117 @@
+#include "desktop/ClientScript.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "console/Script.h"
+
+namespace orv::desktop {
+
+namespace {
+
+void Push(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = static_cast<Sint32>(x);
+    e.motion.y = static_cast<Sint32>(y);
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<Sint32>(x);
+    e.button.y = static_cast<Sint32>(y);
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+  }
+  SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step) {
+  std::ifstream in(file);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& why) {
+    std::cerr << file << ":" << number << ": " << why << "\n";
+    return 1;
+  };
+  const double dt = 1.0 / 60.0;
+  step(dt, "");  // draw once so every widget has a place
+  while (std::getline(in, line)) {
+    ++number;
+    std::vector<console::Token> t;
+    std::string error;
+    if (!console::Tokenize(line, t, error)) return fail(error);
+    if (t.empty()) continue;
+    const std::string& cmd = t[0].text;
+    auto widget = [&](const std::string& path) { return game.Ui().Find(path); };
+    if (cmd == "run" && t.size() == 2) {
+      const double seconds = std::atof(t[1].text.c_str());
+      for (long k = 0; k < std::lround(seconds * 60.0); ++k) step(dt, "");
+    } else if ((cmd == "click" || cmd == "type") && t.size() >= 2) {
+      ui::Widget* w = widget(t[1].text);
+      ImVec2 at;
+      if (!w) return fail("no widget " + t[1].text);
+      renderer.ScrollTo(w);
+      step(dt, "");
+      step(dt, "");
+      if (!renderer.Where(w, at)) return fail(t[1].text + " is not on the screen");
+      Push(SDL_MOUSEMOTION, at.x, at.y);
+      step(dt, "");
+      Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+      step(dt, "");
+      Push(SDL_MOUSEBUTTONUP, at.x, at.y);
+      step(dt, "");
+      if (cmd == "type" && t.size() == 3) {
+        // The field has focus now: the text arrives as typed text, in small pieces.
+        const std::string& text = t[2].text;
+        for (std::size_t i = 0; i < text.size(); i += 16) {
+          SDL_Event e{};
+          e.type = SDL_TEXTINPUT;
+          std::snprintf(e.text.text, sizeof e.text.text, "%s", text.substr(i, 16).c_str());
+          SDL_PushEvent(&e);
+          step(dt, "");
+        }
+        // Clicking elsewhere ends the editing.
+        Push(SDL_MOUSEBUTTONDOWN, 1, 1);
+        step(dt, "");
+        Push(SDL_MOUSEBUTTONUP, 1, 1);
+        step(dt, "");
+      }
+    } else if (cmd == "expect-label" && t.size() == 3) {
+      ui::Widget* w = widget(t[1].text);
+      const std::string* text = nullptr;
+      if (auto* l = dynamic_cast<ui::Label*>(w)) text = &l->text;
+      if (auto* b = dynamic_cast<ui::Button*>(w)) text = &b->text;
+      if (auto* f = dynamic_cast<ui::InputField*>(w)) text = &f->Text();
+      if (!text) return fail("no label " + t[1].text);
+      if (*text != t[2].text)
+        return fail("expected " + t[1].text + " to read \"" + t[2].text + "\", got \"" + *text +
+                    "\"");
+    } else if (cmd == "expect-info" && t.size() == 2) {
+      auto& d = game.M().dialogs;
+      if (!d.InfoDialogBoxObj->IsShown() || d.infodialogbox->MainInfo->text != t[1].text) {
+        return fail("expected the info box \"" + t[1].text + "\"");
+      }
+    } else if (cmd == "expect-visible" && t.size() == 3) {
+      ui::Widget* w = widget(t[1].text);
+      if (!w) return fail("no widget " + t[1].text);
+      if (w->IsShown() != (t[2].text == "true"))
+        return fail(t[1].text + " is not " + (t[2].text == "true" ? "shown" : "hidden"));
+    } else if (cmd == "screenshot" && t.size() == 2) {
+      std::error_code ec;
+      const std::filesystem::path shot(t[1].text);
+      if (shot.has_parent_path()) std::filesystem::create_directories(shot.parent_path(), ec);
+      if (!step(dt, t[1].text)) return fail("cannot write " + t[1].text);
+    } else {
+      return fail("unknown or malformed command: " + line);
+    }
+  }
+  return 0;
+}
+
+}  // namespace orv::desktop

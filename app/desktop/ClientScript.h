@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "desktop/Renderer.h"
+#include "game/Game.h"
+
+namespace orv::desktop {
+
+// One frame of the client: dt seconds, and a screenshot path (empty for none); false when
+// the screenshot could not be written.
+using Step = std::function<bool(double, const std::string&)>;
+
+// Plays a script through the real renderer and input: clicks are mouse events at the
+// widget's drawn position, typing is text input into the focused field. Commands: run
+// SECONDS, click PATH, type PATH "text", expect-label PATH "text", expect-info "text",
+// expect-visible PATH true|false, screenshot FILE. Returns the exit status.
+int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step);
+
+}  // namespace orv::desktop
