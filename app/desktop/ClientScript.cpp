@@ -106,6 +106,8 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       std::error_code ec;
       const std::filesystem::path shot(t[1].text);
       if (shot.has_parent_path()) std::filesystem::create_directories(shot.parent_path(), ec);
+      // A window that has just appeared measures itself in its first frame, unseen.
+      step(dt, "");
       if (!step(dt, t[1].text)) return fail("cannot write " + t[1].text);
     } else {
       return fail("unknown or malformed command: " + line);

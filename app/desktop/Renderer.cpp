@@ -84,9 +84,22 @@ void Renderer::Draw(ui::Root& root, float width, float height) {
       floating.push_back(s);
     }
   }
-  ImGui::BeginChild("Panel", ImVec2(0, 0), false);
+  ui::Screen* tabs = nullptr;
+  for (ui::Widget* w : root.Children()) {
+    auto* s = dynamic_cast<ui::Screen*>(w);
+    if (s && s->Visible() && s->layout == ui::Layout::TabBar) tabs = s;
+  }
+  // While the start panel or the creation screen is up, the hubs wait.
+  const bool flow = panel && (panel->Name() == "StartPanel" || panel->Name() == "PlayerCreation" ||
+                              panel->Name() == "FirstScreenOnStart");
+  const float tabHeight = tabs && !flow ? 56.0f : 0.0f;
+  ImGui::BeginChild("Panel", ImVec2(0, -tabHeight), false);
   if (panel) DrawScreen(*panel);
   ImGui::EndChild();
+  if (tabHeight > 0.0f) {
+    ImGui::Separator();
+    DrawChildren(*tabs);
+  }
   ImGui::End();
   ImGui::PopStyleColor();
 
@@ -108,7 +121,17 @@ void Renderer::Draw(ui::Root& root, float width, float height) {
       ImGui::SetNextWindowPos(ImVec2(0, 0));
       ImGui::SetNextWindowSize(ImVec2(width, height));
     } else {
-      ImGui::GetForegroundDrawList();
+      // Dim what lies behind a dialog.
+      ImGui::GetBackgroundDrawList();
+      ImGui::SetNextWindowPos(ImVec2(0, 0));
+      ImGui::SetNextWindowSize(ImVec2(width, height));
+      ImGui::SetNextWindowBgAlpha(0.5f);
+      ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0.5f));
+      ImGui::Begin(("##dim" + s->Name()).c_str(), nullptr,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+                       ImGuiWindowFlags_NoFocusOnAppearing);
+      ImGui::End();
+      ImGui::PopStyleColor();
       ImGui::SetNextWindowPos(ImVec2(width * 0.5f, height * 0.45f), ImGuiCond_Always,
                               ImVec2(0.5f, 0.5f));
       ImGui::SetNextWindowSize(ImVec2(width - 48, 0));
@@ -121,7 +144,8 @@ void Renderer::Draw(ui::Root& root, float width, float height) {
     ImGui::Begin(id.c_str(), nullptr,
                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                     (overlay ? ImGuiWindowFlags_NoDecoration : 0));
+                     (overlay ? ImGuiWindowFlags_NoDecoration : 0) |
+                     (s->title.empty() ? ImGuiWindowFlags_NoTitleBar : 0));
     ImGui::SetWindowFocus();
     DrawChildren(*s);
     ImGui::End();

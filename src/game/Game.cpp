@@ -127,6 +127,17 @@ void Game::BuildScreens() {
   }
 
   m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
+
+  // The hubs, one tap away from anywhere.
+  auto& tabs = ui_.Add<ui::Screen>("TabBar", ui::Layout::TabBar);
+  {
+    auto& row = tabs.Add<ui::Group>("Tabs", ui::Layout::Row);
+    PanelButton(row, "TabLife", "Life", "house", m, 2);
+    PanelButton(row, "TabActivities", "Self-care", "dumbbell", m, 1);
+    PanelButton(row, "TabCareer", "Career", "briefcase", m, 23);
+    PanelButton(row, "TabMoney", "Money", "cup", m, 33);
+    PanelButton(row, "TabWeek", "Week", "bed", m, 29);
+  }
   m.hud.TopPanelWeekTime = m.topPanel.WeekTime;
   m.hud.AgeText = m.topPanel.Age;
   m.hud.IncomeText = m.topPanel.MonthlyIncome;

@@ -23,6 +23,7 @@ enum class Layout {
   Dialog,   // (screens) a centred card over the dimmed screen
   Overlay,  // (screens) drawn above everything, not modal
   Bar,      // the top status bar
+  TabBar,   // the bottom bar of hubs, always there
 };
 
 enum class TextStyle { Body, Caption, Title, Balance };
