@@ -217,8 +217,20 @@ void Renderer::DrawWidget(ui::Widget& w) {
       const float span = s.maxValue - s.minValue;
       if (!s.interactable) {
         const std::string text = std::to_string(static_cast<int>(s.Value()));
-        ImGui::ProgressBar(span > 0 ? (s.Value() - s.minValue) / span : 0.0f, ImVec2(-1, 0),
-                           text.c_str());
+        const float fill = span > 0 ? (s.Value() - s.minValue) / span : 0.0f;
+        // Each stat its colour; health goes from red to green with its value.
+        ImVec4 colour(0.263f, 0.667f, 0.545f, 1.0f);
+        const std::string& n = s.Name();
+        if (n == "Health")
+          colour = ImVec4(0.898f * (1.0f - fill) + 0.263f * fill, 0.282f + 0.385f * fill,
+                          0.302f + 0.243f * fill, 1.0f);
+        if (n == "HappySlider") colour = ImVec4(0.957f, 0.635f, 0.349f, 1.0f);
+        if (n == "smartSlider") colour = ImVec4(0.227f, 0.525f, 1.0f, 1.0f);
+        if (n == "LooksSlider") colour = ImVec4(0.910f, 0.443f, 0.667f, 1.0f);
+        ImGui::PushStyleColor(ImGuiCol_PlotHistogram, colour);
+        ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.85f, 0.84f, 0.80f, 1.0f));
+        ImGui::ProgressBar(fill, ImVec2(-1, 0), text.c_str());
+        ImGui::PopStyleColor(2);
       } else {
         float v = s.Value();
         if (ImGui::SliderFloat("##s", &v, s.minValue, s.maxValue)) s.SetValue(v);
