@@ -52,7 +52,7 @@ AskForRating::AskForRating(ui::Screen& dialog, Managers& m) : dialog_(dialog), m
                         "Half a million in the bank! If you enjoy your life here, would you "
                         "rate the game?");
   auto& row = dialog.Add<ui::Group>("Answers", ui::Layout::Row);
-  row.Add<ui::Button>("NoButton", "No, thanks", [this] { NoButton(); });
+  dialog.cancel = &row.Add<ui::Button>("NoButton", "No, thanks", [this] { NoButton(); });
   row.Add<ui::Button>("YesButton", "Rate it", [this] { YesButton(); });
 }
 

@@ -8,6 +8,9 @@ namespace orv {
 
 const char* const kJobFieldNames[8] = {"Hospitality", "Finance",     "Medical", "Education",
                                        "Engineering", "Development", "Sales",   "Crime"};
+const char* const kJobFieldIcons[8] = {
+    "field/hospitality", "field/finance",     "field/medical", "field/education",
+    "field/engineering", "field/development", "field/sales",   "field/crime"};
 
 ui::List::Factory TaskCardFactory(Managers& m) {
   return [&m] {

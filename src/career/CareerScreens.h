@@ -69,5 +69,7 @@ class LicenseCenter : public ui::Behaviour {
 
 // The field names of the job board, in field order.
 extern const char* const kJobFieldNames[8];
+// The icon of each field on the job board.
+extern const char* const kJobFieldIcons[8];
 
 }  // namespace orv

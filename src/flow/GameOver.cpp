@@ -40,7 +40,7 @@ StartNewLifePrompt::StartNewLifePrompt(ui::Screen& prompt, Managers& m) : prompt
   prompt.title = "A new life?";
   prompt.Add<ui::Label>("Question", "Leave this life behind and start again at 18?");
   auto& row = prompt.Add<ui::Group>("Answers", ui::Layout::Row);
-  row.Add<ui::Button>("CancleButton", "Cancel", [this] { CancleButton(); });
+  prompt.cancel = &row.Add<ui::Button>("CancleButton", "Cancel", [this] { CancleButton(); });
   row.Add<ui::Button>("StartLifeButton", "Start Life", [this] { StartLifeButton(); });
 }
 

@@ -8,6 +8,7 @@
 #include "player/Hospital.h"
 #include "player/SelfCareScreens.h"
 #include "player/StatScreens.h"
+#include "ui/HubTabs.h"
 #include "ui/MainScreenTagsShow.h"
 #include "ui/QuickGuide.h"
 
@@ -77,13 +78,16 @@ void Game::BuildScreens() {
     hubs.columns = 2;
     PanelButton(hubs, "OpenActivities", "Activities", "dumbbell", m, 1);
     PanelButton(hubs, "OpenCareer", "Career", "briefcase", m, 23);
-    PanelButton(hubs, "OpenWeek", "Week", "bed", m, 29);
-    PanelButton(hubs, "OpenMoney", "Money", "cup", m, 33);
+    PanelButton(hubs, "OpenWeek", "Week", "calendar", m, 29);
+    PanelButton(hubs, "OpenMoney", "Money", "coin", m, 33);
     hubs.Add<ui::Button>("ShowStateExplainDialog", "Conditions",
-                         [&m] { m.dialogs.ShowStateExplainDialog(); });
+                         [&m] { m.dialogs.ShowStateExplainDialog(); })
+        .icon = "heart";
     hubs.Add<ui::Button>("showStartNewLifePrompt", "New life",
-                         [&m] { m.dialogs.showStartNewLifePrompt(); });
-    hubs.Add<ui::Button>("LinktoHomeAd", "More games", [&m] { HomeAd::LinktoHomeAd(m); });
+                         [&m] { m.dialogs.showStartNewLifePrompt(); })
+        .icon = "person";
+    hubs.Add<ui::Button>("LinktoHomeAd", "More games", [&m] { HomeAd::LinktoHomeAd(m); }).icon =
+        "cards";
   }
 
   auto& activities = Panel(ui_, m, "ActivitiesHub", "Activities", 1);
@@ -132,11 +136,14 @@ void Game::BuildScreens() {
   auto& tabs = ui_.Add<ui::Screen>("TabBar", ui::Layout::TabBar);
   {
     auto& row = tabs.Add<ui::Group>("Tabs", ui::Layout::Row);
-    PanelButton(row, "TabLife", "Life", "house", m, 2);
-    PanelButton(row, "TabActivities", "Self-care", "dumbbell", m, 1);
-    PanelButton(row, "TabCareer", "Career", "briefcase", m, 23);
-    PanelButton(row, "TabMoney", "Money", "cup", m, 33);
-    PanelButton(row, "TabWeek", "Week", "bed", m, 29);
+    auto& marks = row.Attach<HubTabs>(m.buttonMap);
+    marks.AddTab(PanelButton(row, "TabLife", "Life", "house", m, 2), {2});
+    marks.AddTab(PanelButton(row, "TabActivities", "Self-care", "dumbbell", m, 1),
+                 {1, 5, 6, 9, 10, 11});
+    marks.AddTab(PanelButton(row, "TabCareer", "Career", "briefcase", m, 23),
+                 {23, 13, 12, 14, 17, 20});
+    marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", m, 33), {33});
+    marks.AddTab(PanelButton(row, "TabWeek", "Week", "calendar", m, 29), {29});
   }
   m.hud.TopPanelWeekTime = m.topPanel.WeekTime;
   m.hud.AgeText = m.topPanel.Age;
@@ -213,7 +220,7 @@ void Game::BuildCareerScreens() {
     PanelButton(grid, "OpenEducation", "Education", "cap", m, 12);
     PanelButton(grid, "OpenResume", "Resume", "book", m, 14);
     PanelButton(grid, "OpenLicenseCenter", "Licence office", "car", m, 17);
-    PanelButton(grid, "OpenWeek", "Week", "bed", m, 29);
+    PanelButton(grid, "OpenWeek", "Week", "calendar", m, 29);
     PanelButton(hub, "Back", "Back", "", m, 2);
   }
 
@@ -223,8 +230,10 @@ void Game::BuildCareerScreens() {
     auto& fields = board.Add<ui::Group>("Fields", ui::Layout::Grid);
     fields.columns = 2;
     for (int i = 0; i < 8; ++i) {
-      fields.Add<ui::Button>("openjobPortal" + std::to_string(i), kJobFieldNames[i],
-                             [&m, i] { m.jobs.currentAvailableJobs.openjobPortal(i); });
+      fields
+          .Add<ui::Button>("openjobPortal" + std::to_string(i), kJobFieldNames[i],
+                           [&m, i] { m.jobs.currentAvailableJobs.openjobPortal(i); })
+          .icon = kJobFieldIcons[i];
     }
     // Every job of the catalogue, by working pattern.
     board.Add<ui::Label>("InternshipTitle", "Internships", ui::TextStyle::Title);

@@ -97,7 +97,7 @@ StatFullDetails::StatFullDetails(ui::Screen& dialog, Managers& m) : dialog_(dial
   SliderPersentageValueShow = &dialog.Add<ui::Label>("SliderPersentageValueShow");
   upperHelp = &dialog.Add<ui::Label>("upperHelp", "", ui::TextStyle::Caption);
   lowerHelp = &dialog.Add<ui::Label>("lowerHelp", "", ui::TextStyle::Caption);
-  dialog.Add<ui::Button>("CloseDialog", "Close", [this] { CloseDialog(); });
+  dialog.cancel = &dialog.Add<ui::Button>("CloseDialog", "Close", [this] { CloseDialog(); });
 }
 
 StatFullDetails::Parts StatFullDetails::Current() const {

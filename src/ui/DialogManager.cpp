@@ -23,14 +23,15 @@ void DialogManager::Build(ui::Root& root) {
   StateExplainDialogBox->Add<ui::Label>("Text", m_.data.stateExplain.text);
   auto& close = StateExplainDialogBox->Add<ui::Button>("CloseHelpButton", "Close");
   close.onClick = [&close] { OnlyCloseButtonScript::CloseHelpButton(close); };
+  StateExplainDialogBox->cancel = &close;
   StateExplainDialogBox->Hide();
 
   // The info box sits above every dialog.
   InfoDialogBoxObj = &root.Add<ui::Screen>("InfoDialogBox", ui::Layout::Dialog);
   auto& label = InfoDialogBoxObj->Add<ui::Label>("MainInfo");
   infodialogbox = &InfoDialogBoxObj->Attach<InfoDialogBox>(*InfoDialogBoxObj, label);
-  InfoDialogBoxObj->Add<ui::Button>("DisableThisDialog", "OK",
-                                    [this] { infodialogbox->DisableThisDialog(); });
+  InfoDialogBoxObj->cancel = &InfoDialogBoxObj->Add<ui::Button>(
+      "DisableThisDialog", "OK", [this] { infodialogbox->DisableThisDialog(); });
   InfoDialogBoxObj->Hide();
 
   // Short-message bars float above everything and never block input.

@@ -164,5 +164,57 @@ TEST(SliderCaptions, ShowTheTruncatedValueInPercent) {
   EXPECT_EQ(own.text, "99%");
 }
 
+TEST(HubTabs, MarksTheTabOfTheShownHubOrItsScreens) {
+  TestGame t;
+  struct Case {
+    int panel;
+    const char* tab;
+  } cases[] = {{2, "TabLife"},     {1, "TabActivities"}, {11, "TabActivities"},
+               {23, "TabCareer"},  {20, "TabCareer"},    {17, "TabCareer"},
+               {33, "TabMoney"},   {29, "TabWeek"}};
+  const char* tabs[] = {"TabLife", "TabActivities", "TabCareer", "TabMoney", "TabWeek"};
+  for (const Case& c : cases) {
+    t.m().buttonMap.ActivatePanel(c.panel);
+    t.Frames(1);
+    for (const char* name : tabs) {
+      auto* b = t.ui().FindAs<ui::Button>(std::string("TabBar/") + name);
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_EQ(b->selected, std::string(name) == c.tab) << c.panel << " " << name;
+    }
+  }
+  // Pressing a tab opens its hub.
+  t.ui().FindAs<ui::Button>("TabBar/TabCareer")->Click();
+  EXPECT_EQ(t.m().buttonMap.ActivePanel(), 23);
+}
+
+TEST(Escape, PressesTheCancelOfTheTopDialogOnly) {
+  TestGame t;
+  auto& d = t.m().dialogs;
+  // The info box lies above the other dialogs: the first Escape closes it alone.
+  d.ShowStatFullDetails();
+  d.ShowLowInfoBox(std::string("Hello"));
+  t.Frames(1);
+  EXPECT_EQ(t.ui().TopDialog(), d.InfoDialogBoxObj);
+  EXPECT_TRUE(t.ui().PressCancel());
+  EXPECT_FALSE(d.InfoDialogBoxObj->IsShown());
+  EXPECT_TRUE(d.StatFullDetailsBox->IsShown());
+  EXPECT_TRUE(t.ui().PressCancel());
+  EXPECT_FALSE(d.StatFullDetailsBox->IsShown());
+  EXPECT_FALSE(t.ui().PressCancel());  // nothing left to close
+
+  // Each dismissable dialog closes; the game-over panel must be answered.
+  for (ui::Screen* s : {d.StateExplainDialogBox, d.HelpDialogBox, d.StartnewLifePrompt,
+                        d.AskForReviewDialog}) {
+    s->Show();
+    t.Frames(1);
+    EXPECT_TRUE(t.ui().PressCancel()) << s->Name();
+    EXPECT_FALSE(s->IsShown()) << s->Name();
+  }
+  d.GameOverPanel->Show();
+  t.Frames(1);
+  EXPECT_FALSE(t.ui().PressCancel());
+  EXPECT_TRUE(d.GameOverPanel->IsShown());
+}
+
 }  // namespace
 }  // namespace orv

@@ -167,6 +167,21 @@ void Widget::Collect() {
   for (auto& c : children_) c->Collect();
 }
 
+Screen* Root::TopDialog() const {
+  Screen* top = nullptr;
+  for (Widget* w : Children()) {
+    if (w->GetKind() == Kind::Screen && w->layout == Layout::Dialog && w->Visible()) {
+      top = static_cast<Screen*>(w);
+    }
+  }
+  return top;
+}
+
+bool Root::PressCancel() {
+  Screen* top = TopDialog();
+  return top && top->cancel && top->cancel->Click();
+}
+
 bool Button::Click() {
   if (!enabled || !IsShown()) return false;
   if (onClick) onClick();

@@ -11,6 +11,9 @@
 
 namespace orv::ui {
 
+class Button;
+class Screen;
+
 enum class Kind { Root, Screen, Group, Label, Button, Image, Slider, InputField, List };
 
 // Layout hints for the client; the game never measures anything.
@@ -148,6 +151,8 @@ class Screen : public Widget {
     layout = l;
   }
   std::string title;
+  // (dialogs) The button the Escape key presses; null when the dialog cannot be dismissed.
+  Button* cancel = nullptr;
 };
 
 class Label : public Widget {
@@ -171,6 +176,7 @@ class Button : public Widget {
   bool enabled = true;
   Color tint = kWhite;
   std::string icon;  // sprite id, optional
+  bool selected = false;  // drawn as the current choice (the tab of the shown hub)
   std::function<void()> onClick;
 };
 
@@ -239,6 +245,11 @@ class List : public Widget {
 class Root : public Widget {
  public:
   Root() : Widget(Kind::Root, "") {}
+  // The shown dialog drawn last (the one on top), or null.
+  Screen* TopDialog() const;
+  // Presses the cancel button of the top dialog; false when there is none or it has no
+  // cancel button (a dialog that must be answered).
+  bool PressCancel();
 };
 
 }  // namespace orv::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Widget.h"
+
+namespace orv {
+
+class GameButtonMap;
+
+// The bottom bar of hubs: marks the tab whose hub (or one of the hub's screens) is shown.
+class HubTabs : public ui::Behaviour {
+ public:
+  explicit HubTabs(const GameButtonMap& map) : map_(map) {}
+  // A tab and the panel numbers it stands for; the first is the one the tab opens.
+  void AddTab(ui::Button& tab, std::vector<int> panels);
+  void Update() override;
+
+ private:
+  struct Tab {
+    ui::Button* button;
+    std::vector<int> panels;
+  };
+  const GameButtonMap& map_;
+  std::vector<Tab> tabs_;
+};
+
+}  // namespace orv
