@@ -8,6 +8,8 @@ ORVANTA_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
 )
+# The desktop client: the window, the interface library, PNG screenshots, the font.
+ORVANTA_CLIENT_PACKAGES=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core)
 
 orvanta_install_deps() {
   local missing=()

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "console/Script.h"
+#include "engine/registry/Registry.h"
 
 namespace orv::desktop {
 
@@ -29,10 +30,36 @@ void Push(Uint32 type, float x, float y) {
   SDL_PushEvent(&e);
 }
 
+void PushKey(SDL_Keycode key, bool shift) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  e.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+struct KeyName {
+  const char* name;
+  SDL_Keycode key;
+  bool shift;
+};
+constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, false},       {"shift-tab", SDLK_TAB, true},
+                             {"enter", SDLK_RETURN, false},  {"space", SDLK_SPACE, false},
+                             {"escape", SDLK_ESCAPE, false}};
+
 }  // namespace
 
 int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step) {
   std::ifstream in(file);
+  if (!in) {
+    std::cerr << file << ": cannot be read\n";
+    return 1;
+  }
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& why) {
@@ -60,6 +87,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       step(dt, "");
       step(dt, "");
       if (!renderer.Where(w, at)) return fail(t[1].text + " is not on the screen");
+      at = ImVec2(at.x / renderer.PixelRatio(), at.y / renderer.PixelRatio());
       Push(SDL_MOUSEMOTION, at.x, at.y);
       step(dt, "");
       Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
@@ -82,6 +110,62 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
         Push(SDL_MOUSEBUTTONUP, 1, 1);
         step(dt, "");
       }
+    } else if (cmd == "key" && t.size() == 2) {
+      const KeyName* k = nullptr;
+      for (const KeyName& each : kKeys) {
+        if (t[1].text == each.name) k = &each;
+      }
+      if (!k) return fail("unknown key " + t[1].text + " (tab, shift-tab, enter, space, escape)");
+      PushKey(k->key, k->shift);
+      step(dt, "");
+      step(dt, "");
+    } else if ((cmd == "drag" || cmd == "wheel") && t.size() == 3) {
+      // Drags the panel (or turns the wheel) over a widget; the widget must move.
+      ui::Widget* w = widget(t[1].text);
+      if (!w) return fail("no widget " + t[1].text);
+      const double amount = std::atof(t[2].text.c_str());
+      ImVec2 before, after;
+      if (!renderer.Where(w, before)) return fail(t[1].text + " is not on the screen");
+      const float r = renderer.PixelRatio();
+      const ImVec2 at(before.x / r, before.y / r);
+      Push(SDL_MOUSEMOTION, at.x, at.y);
+      step(dt, "");
+      if (cmd == "drag") {
+        // A finger's pace: the distance in logical pixels, over a few frames.
+        const float dy = static_cast<float>(amount) * renderer.Scale() / r;
+        Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+        step(dt, "");
+        for (int k = 1; k <= 6; ++k) {
+          Push(SDL_MOUSEMOTION, at.x, at.y + dy * static_cast<float>(k) / 6.0f);
+          step(dt, "");
+        }
+        Push(SDL_MOUSEBUTTONUP, at.x, at.y + dy);
+        step(dt, "");
+      } else {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = static_cast<Sint32>(-amount);
+        SDL_PushEvent(&e);
+        step(dt, "");
+      }
+      step(dt, "");
+      if (!renderer.Where(w, after) || std::fabs(after.y - before.y) < 1.0f) {
+        return fail(t[1].text + " did not move");
+      }
+    } else if (cmd == "expect-focus" && t.size() == 2) {
+      ui::Widget* w = widget(t[1].text);
+      if (!w) return fail("no widget " + t[1].text);
+      if (renderer.Focused() != w) {
+        const ui::Widget* f = renderer.Focused();
+        return fail(t[1].text + " does not have the focus" +
+                    (f ? " (" + f->Path() + " has)" : std::string(" (nothing has)")));
+      }
+    } else if (cmd == "set" && t.size() == 3) {
+      // Puts the life where a screen can be looked at (late in life, at its end).
+      auto v = console::ParseLiteral(t[2]);
+      std::string error;
+      if (!v) return fail("not a value: " + t[2].text);
+      if (!game.Reg().Set(t[1].text, *v, &error)) return fail(error);
     } else if (cmd == "expect-label" && t.size() == 3) {
       ui::Widget* w = widget(t[1].text);
       const std::string* text = nullptr;
@@ -106,8 +190,9 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       std::error_code ec;
       const std::filesystem::path shot(t[1].text);
       if (shot.has_parent_path()) std::filesystem::create_directories(shot.parent_path(), ec);
-      // A window that has just appeared measures itself in its first frame, unseen.
-      step(dt, "");
+      // A window that has just appeared measures itself in its first frame, unseen; then
+      // the motion settles (dialogs and messages ease in over a fifth of a second).
+      for (int k = 0; k < 15; ++k) step(dt, "");
       if (!step(dt, t[1].text)) return fail("cannot write " + t[1].text);
     } else {
       return fail("unknown or malformed command: " + line);

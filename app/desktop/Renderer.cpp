@@ -1,44 +1,260 @@
 #include "desktop/Renderer.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "desktop/Faces.h"
+#include "desktop/Icons.h"
 
 namespace orv::desktop {
 
 namespace {
 
-ImU32 Hex(const std::string& hex, ImU32 fallback) {
-  unsigned r, g, b;
-  if (hex.size() == 7 && std::sscanf(hex.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) {
-    return IM_COL32(r, g, b, 255);
-  }
-  return fallback;
+// The palette of the look guide.
+constexpr unsigned kBackground = 0x232A36;
+constexpr unsigned kRaised = 0x2D3646;  // the money strip and the tab bar on the background
+constexpr unsigned kCard = 0xF7F3EA;
+constexpr unsigned kInnerCard = 0xEDE5D5;  // a card inside a card
+constexpr unsigned kText = 0x22252B;
+constexpr unsigned kText2 = 0x6B6F78;
+constexpr unsigned kOnBackground = 0xF2F4F7;
+constexpr unsigned kOnBackground2 = 0xA9B1BF;
+constexpr unsigned kAccent = 0x3A86FF;
+constexpr unsigned kPressed = 0x2F6FD6;
+constexpr unsigned kDisabled = 0x9DBBEA;
+constexpr unsigned kPositive = 0x43AA8B;
+constexpr unsigned kWarning = 0xF4A259;
+constexpr unsigned kDanger = 0xE5484D;
+constexpr unsigned kMoney = 0xE9C46A;
+constexpr unsigned kTrack = 0xDDD6C8;
+constexpr unsigned kTabIdle = 0x9AA3B2;
+
+ImU32 Rgb(unsigned hex, float alpha = 1.0f) {
+  return IM_COL32((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF,
+                  static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
+// A colour with the current style alpha applied (dialogs and the overlay fade).
+ImU32 C(unsigned hex, float alpha = 1.0f) { return ImGui::GetColorU32(Rgb(hex, alpha)); }
+ImU32 C(ui::Color c) { return ImGui::GetColorU32(IM_COL32(c.r, c.g, c.b, c.a)); }
+ImVec4 V(unsigned hex) { return ImGui::ColorConvertU32ToFloat4(Rgb(hex)); }
+
+bool Light(ui::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 170.0f; }
+
+ui::Color Shade(ui::Color c, float k) {
+  auto f = [k](std::uint8_t v) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f));
+  };
+  return ui::Color{f(c.r), f(c.g), f(c.b), c.a};
 }
 
-ImVec4 Color(ui::Color c) { return ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); }
+ui::Color FromHex(unsigned hex) {
+  return ui::Color{static_cast<std::uint8_t>((hex >> 16) & 0xFF),
+                   static_cast<std::uint8_t>((hex >> 8) & 0xFF),
+                   static_cast<std::uint8_t>(hex & 0xFF), 255};
+}
 
-const ImVec4 kCard(0.969f, 0.953f, 0.918f, 1.0f);
-const ImVec4 kCardText(0.133f, 0.145f, 0.169f, 1.0f);
-const ImVec4 kAccent(0.227f, 0.525f, 1.0f, 1.0f);
-const ImVec4 kAccentPressed(0.184f, 0.435f, 0.839f, 1.0f);
+float Ease(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+}
 
-float Scale(ui::TextStyle s) {
-  switch (s) {
-    case ui::TextStyle::Title:
-      return 22.0f / 16.0f;
-    case ui::TextStyle::Caption:
-      return 13.0f / 16.0f;
-    case ui::TextStyle::Balance:
-      return 26.0f / 16.0f;
-    default:
-      return 1.0f;
+constexpr float kMotionSeconds = 0.2f;
+
+// What a badge says and which role colours it.
+struct BadgeLook {
+  const char* name;
+  const char* words;
+  unsigned colour;
+};
+constexpr BadgeLook kBadges[] = {
+    {"Billionaire", "Billionaire", kMoney}, {"Millionaire", "Millionaire", kMoney},
+    {"Broke", "Broke", kDanger},            {"Obesity", "Obesity", kWarning},
+    {"Depression", "Depression", kWarning}, {"HomeLess", "Homeless", kWarning},
+    {"FoodLess", "No food", kDanger},       {"Viral", "Viral infection", kDanger},
+    {"Bacterial", "Bacterial infection", kDanger}, {"Fever", "Fever", kDanger},
+    {"RoomLess", "No room", kWarning},
+};
+
+const BadgeLook* BadgeOf(const std::string& sprite) {
+  const std::string name = sprite.substr(6);
+  for (const BadgeLook& b : kBadges) {
+    if (name == b.name) return &b;
+  }
+  return nullptr;
+}
+
+// Each stat its colour; health from red to green with its value.
+ImU32 BarColour(const std::string& name, float fill) {
+  if (name == "Health") {
+    const ImVec4 red = V(kDanger), amber = V(kWarning), green = V(kPositive);
+    const ImVec4 a = fill < 0.5f ? red : amber, b = fill < 0.5f ? amber : green;
+    const float t = fill < 0.5f ? fill * 2.0f : (fill - 0.5f) * 2.0f;
+    return ImGui::GetColorU32(ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                                     a.z + (b.z - a.z) * t, 1.0f));
+  }
+  if (name == "HappySlider") return C(kWarning);
+  if (name == "smartSlider") return C(kAccent);
+  if (name == "LooksSlider") return C(0xE8719F);
+  return C(kPositive);
+}
+
+bool IsStatRow(ui::Widget& row, ui::Label*& caption, ui::Slider*& bar) {
+  std::vector<ui::Widget*> kids;
+  for (ui::Widget* c : row.Children()) {
+    if (c->Visible()) kids.push_back(c);
+  }
+  if (kids.size() != 2) return false;
+  caption = dynamic_cast<ui::Label*>(kids[0]);
+  bar = dynamic_cast<ui::Slider*>(kids[1]);
+  return caption && bar && !bar->interactable;
+}
+
+std::vector<ui::Widget*> Shown(const ui::Widget& w) {
+  std::vector<ui::Widget*> out;
+  for (ui::Widget* c : w.Children()) {
+    if (c->Visible() && !c->Destroyed()) out.push_back(c);
+  }
+  return out;
+}
+
+ui::Widget* Named(ui::Widget& in, const char* name) { return in.Find(name); }
+
+const char* TextOf(ui::Widget* w) {
+  if (auto* l = dynamic_cast<ui::Label*>(w)) return l->text.c_str();
+  return "";
+}
+
+ImVec2 Add(ImVec2 a, ImVec2 b) { return ImVec2(a.x + b.x, a.y + b.y); }
+
+// Text centred in a box, each line on its own.
+void CentredText(ImDrawList* dl, ImFont* font, ImVec2 min, ImVec2 max, ImU32 col,
+                 const char* text) {
+  const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, text);
+  float y = std::floor((min.y + max.y - size.y) * 0.5f);
+  for (const char* line = text;;) {
+    const char* end = std::strchr(line, '\n');
+    if (!end) end = line + std::strlen(line);
+    const float w = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, line, end).x;
+    dl->AddText(font, font->FontSize, ImVec2(std::floor((min.x + max.x - w) * 0.5f), y), col,
+                line, end);
+    if (*end == '\0') break;
+    y += font->FontSize;
+    line = end + 1;
   }
 }
+
+// Buttons that step back or decline are drawn quieter than the one that goes on.
+bool Quiet(const ui::Button& b) {
+  static const char* const kNames[] = {"Back",  "CancleButton", "NoButton",     "CloseDialog",
+                                       "Close", "CloseHelpButton", "PreviousePage"};
+  for (const char* n : kNames) {
+    if (b.Name() == n) return true;
+  }
+  // The rules tint an option that is not chosen black.
+  return b.tint == ui::Color{0, 0, 0, 255};
+}
+
+// Free week hours: a small clock face.
+void Clock(ImDrawList* dl, ImVec2 c, float size, ImU32 ink) {
+  const float r = size * 0.42f;
+  dl->AddCircle(c, r, ink, 0, size / 9.0f);
+  dl->AddLine(c, ImVec2(c.x, c.y - r * 0.6f), ink, size / 9.0f);
+  dl->AddLine(c, ImVec2(c.x + r * 0.5f, c.y), ink, size / 9.0f);
+}
+
+const char* const kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 }  // namespace
+
+float Renderer::ScaleFor(float pixelsWide, float pixelsHigh) {
+  const float s = std::min(pixelsWide / kCanvasWidth, pixelsHigh / kCanvasHeight);
+  // Whole hundredths, so a window dragged by a pixel does not rebuild the fonts each frame.
+  return std::max(0.25f, std::round(s * 100.0f) / 100.0f);
+}
+
+bool Renderer::SetScale(float scale) {
+  if (std::fabs(scale - scale_) < 0.005f) return false;
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  // Latin-1 plus the dashes, ellipsis and currency signs the texts use; static, because the
+  // atlas reads the ranges when it is built.
+  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20A0, 0x20BF, 0};
+  auto load = [&](const char* file, float px) {
+    ImFontConfig cfg;
+    cfg.OversampleH = 2;
+    cfg.PixelSnapH = true;
+    if (std::filesystem::exists(file)) {
+      if (ImFont* f = io.Fonts->AddFontFromFileTTF(file, px * scale, &cfg, kRanges)) return f;
+    }
+    cfg.SizePixels = px * scale;
+    return io.Fonts->AddFontDefault(&cfg);
+  };
+  body_ = load(kRegularFont, 16.0f);
+  caption_ = load(kRegularFont, 13.0f);
+  strong_ = load(kBoldFont, 16.0f);
+  title_ = load(kBoldFont, 22.0f);
+  balance_ = load(kBoldFont, 26.0f);
+  io.FontDefault = body_;
+
+  if (!haveBaseStyle_) {
+    ImGuiStyle& st = baseStyle_;
+    st.WindowRounding = 16.0f;
+    st.ChildRounding = 0.0f;
+    st.FrameRounding = 10.0f;
+    st.GrabRounding = 10.0f;
+    st.ScrollbarRounding = 4.0f;
+    st.ScrollbarSize = 6.0f;
+    st.WindowBorderSize = 0.0f;
+    st.ChildBorderSize = 0.0f;
+    st.FrameBorderSize = 1.0f;
+    st.FramePadding = ImVec2(12, 10);
+    st.ItemSpacing = ImVec2(12, 10);
+    st.WindowPadding = ImVec2(20, 20);
+    st.GrabMinSize = 20.0f;
+    st.Colors[ImGuiCol_WindowBg] = V(kBackground);
+    st.Colors[ImGuiCol_ChildBg] = ImVec4(0, 0, 0, 0);
+    st.Colors[ImGuiCol_Text] = V(kOnBackground);
+    st.Colors[ImGuiCol_ScrollbarBg] = ImVec4(0, 0, 0, 0);
+    st.Colors[ImGuiCol_ScrollbarGrab] = ImVec4(1, 1, 1, 0.18f);
+    st.Colors[ImGuiCol_ScrollbarGrabHovered] = ImVec4(1, 1, 1, 0.28f);
+    st.Colors[ImGuiCol_ScrollbarGrabActive] = ImVec4(1, 1, 1, 0.36f);
+    st.Colors[ImGuiCol_FrameBg] = ImVec4(1, 1, 1, 1);
+    st.Colors[ImGuiCol_FrameBgHovered] = ImVec4(1, 1, 1, 1);
+    st.Colors[ImGuiCol_FrameBgActive] = ImVec4(1, 1, 1, 1);
+    st.Colors[ImGuiCol_Border] = V(0xCFC6B4);
+    st.Colors[ImGuiCol_SliderGrab] = V(kAccent);
+    st.Colors[ImGuiCol_SliderGrabActive] = V(kPressed);
+    st.Colors[ImGuiCol_TextSelectedBg] = ImVec4(0.227f, 0.525f, 1.0f, 0.35f);
+    st.Colors[ImGuiCol_NavHighlight] = V(kPressed);
+    haveBaseStyle_ = true;
+  }
+  ImGui::GetStyle() = baseStyle_;
+  ImGui::GetStyle().ScaleAllSizes(scale);
+  scale_ = scale;
+  return true;
+}
+
+ImFont* Renderer::FontOf(ui::TextStyle s) const {
+  switch (s) {
+    case ui::TextStyle::Title:
+      return title_;
+    case ui::TextStyle::Caption:
+      return caption_;
+    case ui::TextStyle::Balance:
+      return balance_;
+    default:
+      return body_;
+  }
+}
 
 bool Renderer::Where(const ui::Widget* w, ImVec2& centre) const {
   auto it = drawn_.find(w);
@@ -48,303 +264,845 @@ bool Renderer::Where(const ui::Widget* w, ImVec2& centre) const {
 }
 
 void Renderer::Remember(const ui::Widget& w) {
+  const ImVec2 a = ImGui::GetItemRectMin();
+  const ImVec2 b = ImGui::GetItemRectMax();
   if (scrollTo_ == &w) {
     ImGui::SetScrollHereY(0.5f);
     scrollTo_ = nullptr;
   }
-  const ImVec2 a = ImGui::GetItemRectMin();
-  const ImVec2 b = ImGui::GetItemRectMax();
   drawn_[&w] = ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+  if (focused_ == &w) {
+    const float r = Px(3);
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - r, a.y - r), ImVec2(b.x + r, b.y + r),
+                                        C(kPressed), Px(12), 0, Px(3));
+  }
 }
 
-void Renderer::Draw(ui::Root& root, float width, float height) {
+void Renderer::MoveFocus(int step) {
+  if (focusable_.empty()) return;
+  const auto n = static_cast<long>(focusable_.size());
+  auto it = std::find(focusable_.begin(), focusable_.end(), focused_);
+  long i;
+  if (it == focusable_.end()) {
+    i = step > 0 ? 0 : n - 1;
+  } else {
+    i = ((it - focusable_.begin()) + step % n + n) % n;
+  }
+  focused_ = focusable_[static_cast<std::size_t>(i)];
+  scrollTo_ = focused_;
+}
+
+bool Renderer::PressFocused() {
+  auto it = std::find(focusable_.begin(), focusable_.end(), focused_);
+  if (it == focusable_.end()) return false;
+  return (*it)->Click();
+}
+
+// ---------------------------------------------------------------------------------------
+// The canvas
+
+void Renderer::Draw(ui::Root& root, ImVec2 display) {
+  dt_ = std::clamp(ImGui::GetIO().DeltaTime, 0.0f, 0.1f);
   drawn_.clear();
-  ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(ImVec2(width, height));
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.137f, 0.165f, 0.212f, 1.0f));
-  ImGui::Begin("Orvanta", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoSavedSettings);
-  // The status bar and the one full panel share the canvas; dialogs and overlays float.
+  focusable_.clear();
+  const ImVec2 canvas(std::floor(Px(kCanvasWidth)), std::floor(Px(kCanvasHeight)));
+  const ImVec2 origin(std::floor((display.x - canvas.x) * 0.5f),
+                      std::floor((display.y - canvas.y) * 0.5f));
+
+  ui::Screen* bar = nullptr;
+  ui::Screen* panel = nullptr;
+  ui::Screen* tabs = nullptr;
   std::vector<ui::Screen*> floating;
   for (ui::Widget* w : root.Children()) {
     auto* s = dynamic_cast<ui::Screen*>(w);
     if (!s || !s->Visible()) continue;
-    if (s->layout == ui::Layout::Bar) DrawScreen(*s);
-  }
-  // One full panel at a time: the start panel and the creation screen come later in the
-  // tree than the switcher's panels and cover them.
-  ui::Screen* panel = nullptr;
-  for (ui::Widget* w : root.Children()) {
-    auto* s = dynamic_cast<ui::Screen*>(w);
-    if (!s || !s->Visible()) continue;
-    if (s->layout == ui::Layout::Panel) {
-      panel = s;
-    } else if (s->layout == ui::Layout::Dialog || s->layout == ui::Layout::Overlay) {
-      floating.push_back(s);
+    switch (s->layout) {
+      case ui::Layout::Bar:
+        bar = s;
+        break;
+      case ui::Layout::TabBar:
+        tabs = s;
+        break;
+      case ui::Layout::Panel:
+        // One full panel at a time: the start panel and the creation screen come later in
+        // the tree than the switcher's panels and cover them.
+        panel = s;
+        break;
+      case ui::Layout::Dialog:
+      case ui::Layout::Overlay:
+        floating.push_back(s);
+        break;
+      default:
+        break;
     }
   }
-  ui::Screen* tabs = nullptr;
-  for (ui::Widget* w : root.Children()) {
-    auto* s = dynamic_cast<ui::Screen*>(w);
-    if (s && s->Visible() && s->layout == ui::Layout::TabBar) tabs = s;
-  }
-  // While the start panel or the creation screen is up, the hubs wait.
+  // While the start panel or the creation screen is up, the status and the hubs wait.
   const bool flow = panel && (panel->Name() == "StartPanel" || panel->Name() == "PlayerCreation" ||
                               panel->Name() == "FirstScreenOnStart");
-  const float tabHeight = tabs && !flow ? 56.0f : 0.0f;
-  ImGui::BeginChild("Panel", ImVec2(0, -tabHeight), false);
-  if (panel) DrawScreen(*panel);
-  ImGui::EndChild();
+
+  ImGui::SetNextWindowPos(origin);
+  ImGui::SetNextWindowSize(canvas);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  ImGui::Begin("##canvas", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar(2);
+  float top = 0.0f;
+  if (bar && !flow) top = DrawStatusBar(*bar, Add(origin, ImVec2(Px(16), Px(14))), canvas.x - Px(32));
+  const float tabHeight = tabs && !flow ? Px(68) : 0.0f;
+  if (panel) {
+    DrawPanel(*panel, ImVec2(origin.x, origin.y + top),
+              ImVec2(canvas.x, canvas.y - top - tabHeight));
+  }
   if (tabHeight > 0.0f) {
-    ImGui::Separator();
-    DrawChildren(*tabs);
+    DrawTabBar(*tabs, ImVec2(origin.x, origin.y + canvas.y - tabHeight), canvas.x, tabHeight);
   }
   ImGui::End();
-  ImGui::PopStyleColor();
 
+  // The top dialog gets the dimmed screen under it; dialogs and overlays stack in tree order.
+  ui::Screen* topDialog = nullptr;
   for (ui::Screen* s : floating) {
-    const bool overlay = s->layout == ui::Layout::Overlay;
-    if (overlay && s->Name() == "DialogManager" && s->ChildCount() > 0) {
-      // Short messages: a stack under the status bar.
-      ImGui::SetNextWindowPos(ImVec2(16, 96));
-      ImGui::SetNextWindowSize(ImVec2(width - 32, 0));
-      ImGui::SetNextWindowBgAlpha(0.0f);
-      ImGui::Begin("##toasts", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
-                       ImGuiWindowFlags_AlwaysAutoResize);
-      DrawChildren(*s);
-      ImGui::End();
+    if (s->layout == ui::Layout::Dialog) topDialog = s;
+  }
+  for (ui::Screen* s : floating) {
+    if (s->layout == ui::Layout::Overlay) {
+      if (s->Name() == "DialogManager") {
+        DrawToasts(*s, origin, canvas.x, origin.y + std::max(top, Px(16)));
+      } else {
+        DrawOverlay(*s, origin, canvas);
+      }
       continue;
     }
-    if (overlay) {
-      ImGui::SetNextWindowPos(ImVec2(0, 0));
-      ImGui::SetNextWindowSize(ImVec2(width, height));
-    } else {
-      // Dim what lies behind a dialog.
-      ImGui::GetBackgroundDrawList();
-      ImGui::SetNextWindowPos(ImVec2(0, 0));
-      ImGui::SetNextWindowSize(ImVec2(width, height));
-      ImGui::SetNextWindowBgAlpha(0.5f);
-      ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0.5f));
-      ImGui::Begin(("##dim" + s->Name()).c_str(), nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoFocusOnAppearing);
-      ImGui::End();
-      ImGui::PopStyleColor();
-      ImGui::SetNextWindowPos(ImVec2(width * 0.5f, height * 0.45f), ImGuiCond_Always,
-                              ImVec2(0.5f, 0.5f));
-      ImGui::SetNextWindowSize(ImVec2(width - 48, 0));
+    DrawDialog(*s, origin, canvas, s == topDialog);
+  }
+
+  if (std::find(focusable_.begin(), focusable_.end(), focused_) == focusable_.end()) {
+    focused_ = nullptr;
+  }
+  barShown_.swap(barSeen_);
+  barSeen_.clear();
+  ages_.swap(agesSeen_);
+  agesSeen_.clear();
+  // Presses run once the frame is drawn, so a handler that changes the tree does not change
+  // what is being walked.
+  std::vector<ui::Button*> pressed;
+  pressed.swap(pressed_);
+  for (ui::Button* b : pressed) b->Click();
+}
+
+float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  auto* date = Named(bar, "Date");
+  auto* age = Named(bar, "Age");
+  auto* hours = Named(bar, "WeekTime");
+  auto* pause = dynamic_cast<ui::Button*>(Named(bar, "PausedResume"));
+
+  // First line: the date, the age and the free hours; the pause button on the right.
+  const float line = Px(36);
+  float x = at.x;
+  auto item = [&](const char* icon, const char* text) {
+    const float icon_size = Px(18);
+    const ImVec2 c(x + icon_size * 0.5f, at.y + line * 0.5f);
+    if (!DrawIcon(dl, icon, c, icon_size, C(kOnBackground2), C(kAccent))) {
+      Clock(dl, c, icon_size, C(kOnBackground2));
     }
-    ImGui::PushStyleColor(ImGuiCol_WindowBg,
-                          overlay ? ImVec4(0.137f, 0.165f, 0.212f, 1.0f) : kCard);
-    ImGui::PushStyleColor(ImGuiCol_Text, overlay ? ImVec4(1, 1, 1, 1) : kCardText);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, overlay ? 0.0f : 14.0f);
-    const std::string id = s->title.empty() ? s->Name() : s->title + "##" + s->Name();
-    ImGui::Begin(id.c_str(), nullptr,
-                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                     (overlay ? ImGuiWindowFlags_NoDecoration : 0) |
-                     (s->title.empty() ? ImGuiWindowFlags_NoTitleBar : 0));
-    ImGui::SetWindowFocus();
-    DrawChildren(*s);
+    x += icon_size + Px(6);
+    const ImVec2 size = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text);
+    dl->AddText(strong_, strong_->FontSize, ImVec2(x, at.y + (line - size.y) * 0.5f),
+                C(kOnBackground), text);
+    x += size.x + Px(16);
+  };
+  item("calendar", TextOf(date));
+  item("person", TextOf(age));
+  item("clock", TextOf(hours));
+  if (pause && pause->Visible()) {
+    const char* text = pause->text.c_str();
+    const float w = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text).x + Px(52);
+    ImGui::SetCursorScreenPos(ImVec2(at.x + width - w, at.y));
+    ImGui::PushFont(strong_);
+    DrawButton(*pause, w, false);
+    ImGui::PopFont();
+  }
+
+  // The month's money on a raised strip: income, expenses, profit, and the balance.
+  const float stripTop = at.y + line + Px(10);
+  const float stripHeight = Px(62);
+  dl->AddRectFilled(ImVec2(at.x, stripTop), ImVec2(at.x + width, stripTop + stripHeight),
+                    C(kRaised), Px(14));
+  struct Figure {
+    const char* caption;
+    ui::Widget* value;
+  } figures[] = {{"Income", Named(bar, "MonthlyIncome")},
+                 {"Expenses", Named(bar, "MonthlyExpenses")},
+                 {"Profit", Named(bar, "MonthlyProfit")}};
+  const float balanceWidth = width * 0.38f;
+  const float column = (width - balanceWidth - Px(16)) / 3.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float cx = at.x + Px(16) + column * static_cast<float>(i);
+    dl->AddText(caption_, caption_->FontSize, ImVec2(cx, stripTop + Px(10)), C(kOnBackground2),
+                figures[i].caption);
+    const std::string text = TextOf(figures[i].value);
+    const bool negative = text.find('-') != std::string::npos;
+    const unsigned colour = i == 0 ? kPositive : i == 1 ? kDanger : negative ? kDanger : kPositive;
+    dl->AddText(strong_, strong_->FontSize, ImVec2(cx, stripTop + Px(30)), C(colour),
+                text.c_str());
+    if (figures[i].value) {
+      ImGui::SetCursorScreenPos(ImVec2(cx, stripTop + Px(30)));
+      ImGui::Dummy(ImVec2(column - Px(8), strong_->FontSize));
+      Remember(*figures[i].value);
+    }
+  }
+  {
+    ui::Widget* balance = Named(bar, "BankBalance");
+    const std::string text = TextOf(balance);
+    const float right = at.x + width - Px(16);
+    const ImVec2 size = balance_->CalcTextSizeA(balance_->FontSize, FLT_MAX, 0.0f, text.c_str());
+    const ImVec2 cap = caption_->CalcTextSizeA(caption_->FontSize, FLT_MAX, 0.0f, "Balance");
+    dl->AddText(caption_, caption_->FontSize, ImVec2(right - cap.x, stripTop + Px(8)),
+                C(kOnBackground2), "Balance");
+    const bool negative = text.find('-') != std::string::npos;
+    dl->AddText(balance_, balance_->FontSize, ImVec2(right - size.x, stripTop + Px(24)),
+                C(negative ? kDanger : kMoney), text.c_str());
+    if (balance) {
+      ImGui::SetCursorScreenPos(ImVec2(right - size.x, stripTop + Px(24)));
+      ImGui::Dummy(size);
+      Remember(*balance);
+    }
+  }
+  float bottom = stripTop + stripHeight;
+
+  // The time boosts, when there are any.
+  std::string boosts;
+  for (const char* name : {"AirBoost", "SeaBoost", "LandBoost", "TotalTimeBoost"}) {
+    const std::string t = TextOf(Named(bar, name));
+    if (t.empty()) continue;
+    if (!boosts.empty()) boosts += "   ";
+    boosts += t;
+  }
+  if (!boosts.empty()) {
+    dl->AddText(caption_, caption_->FontSize, ImVec2(at.x + Px(4), bottom + Px(8)),
+                C(kOnBackground2), boosts.c_str());
+    bottom += Px(8) + caption_->FontSize;
+  }
+  return bottom - (at.y - Px(14)) + Px(8);
+}
+
+void Renderer::DrawTabBar(ui::Screen& tabs, ImVec2 at, float width, float height) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(at, ImVec2(at.x + width, at.y + height), C(kRaised));
+  dl->AddLine(at, ImVec2(at.x + width, at.y), C(0x3A4456), Px(1));
+  std::vector<ui::Button*> buttons;
+  std::vector<ui::Widget*> walk{&tabs};
+  while (!walk.empty()) {
+    ui::Widget* w = walk.front();
+    walk.erase(walk.begin());
+    for (ui::Widget* c : Shown(*w)) {
+      if (auto* b = dynamic_cast<ui::Button*>(c)) {
+        buttons.push_back(b);
+      } else {
+        walk.push_back(c);
+      }
+    }
+  }
+  if (buttons.empty()) return;
+  const float cell = width / static_cast<float>(buttons.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    ui::Button& b = *buttons[i];
+    const ImVec2 min(at.x + cell * static_cast<float>(i), at.y);
+    const ImVec2 max(min.x + cell, at.y + height);
+    ImGui::SetCursorScreenPos(min);
+    ImGui::PushID(&b);
+    ImGui::BeginDisabled(!b.enabled);
+    if (ImGui::InvisibleButton("##tab", ImVec2(cell, height))) pressed_.push_back(&b);
+    const bool hovered = ImGui::IsItemHovered();
+    ImGui::EndDisabled();
+    ImGui::PopID();
+    const unsigned colour = b.selected ? kAccent : hovered ? kOnBackground : kTabIdle;
+    if (b.selected) {
+      dl->AddRectFilled(ImVec2(min.x + cell * 0.3f, min.y), ImVec2(max.x - cell * 0.3f, min.y + Px(3)),
+                        C(kAccent), Px(2));
+    }
+    DrawIcon(dl, b.icon, ImVec2((min.x + max.x) * 0.5f, min.y + Px(24)), Px(26), C(colour),
+             C(b.selected ? kPressed : 0x6B7485));
+    CentredText(dl, caption_, ImVec2(min.x, min.y + Px(40)), ImVec2(max.x, min.y + Px(60)),
+                C(colour), b.text.c_str());
+    Remember(b);
+    if (b.enabled) focusable_.push_back(&b);
+  }
+}
+
+void Renderer::DrawPanel(ui::Screen& panel, ImVec2 at, ImVec2 size) {
+  ImGui::SetCursorScreenPos(at);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(Px(16), Px(4)));
+  ImGui::BeginChild("##panel", size, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::PopStyleVar();
+  if (dragScroll_ != 0.0f) {
+    ImGui::SetScrollY(ImGui::GetScrollY() - dragScroll_);
+    dragScroll_ = 0.0f;
+  }
+  const float width = ImGui::GetContentRegionAvail().x;
+  ctx_ = Context{};
+  ImGui::PushID(panel.Name().c_str());
+  if (!panel.title.empty()) {
+    ImGui::PushFont(title_);
+    ImGui::TextUnformatted(panel.title.c_str());
+    ImGui::PopFont();
+  }
+  DrawStack(panel, width);
+  ImGui::Dummy(ImVec2(width, Px(8)));
+  ImGui::PopID();
+  ImGui::EndChild();
+}
+
+void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top) {
+  Ages& age = agesSeen_[&s] = ages_.count(&s) ? ages_[&s] : Ages{};
+  age.shown += dt_;
+  const float ease = Ease(age.shown / kMotionSeconds);
+  if (top) {
+    ImGui::SetNextWindowPos(origin);
+    ImGui::SetNextWindowSize(canvas);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0.5f * ease));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::Begin(("##dim" + s.Name()).c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoFocusOnAppearing);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::End();
     ImGui::PopStyleVar();
-    ImGui::PopStyleColor(2);
+    ImGui::PopStyleColor();
+    focusable_.clear();  // only the top dialog takes the keyboard
   }
-}
-
-void Renderer::DrawScreen(ui::Screen& s) {
+  const float width = canvas.x - Px(48);
+  ImGui::SetNextWindowPos(
+      ImVec2(origin.x + canvas.x * 0.5f, origin.y + canvas.y * 0.46f + (1.0f - ease) * Px(24)),
+      ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, canvas.y - Px(96)));
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ease);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, V(kCard));
+  ImGui::PushStyleColor(ImGuiCol_Text, V(kText));
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarGrab, ImVec4(0, 0, 0, 0.2f));
+  ImGui::Begin(("##dialog" + s.Name()).c_str(), nullptr,
+               ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus);
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  const float inner = width - 2.0f * ImGui::GetStyle().WindowPadding.x;
+  ctx_ = Context{true, true};
   ImGui::PushID(s.Name().c_str());
-  if (!s.title.empty() && s.layout == ui::Layout::Panel) {
-    ImGui::SetWindowFontScale(Scale(ui::TextStyle::Title));
+  // A dialog whose first line already says its title does not say it twice.
+  const auto kids = Shown(s);
+  const auto* first = kids.empty() ? nullptr : dynamic_cast<ui::Label*>(kids.front());
+  if (!s.title.empty() && !(first && first->text == s.title)) {
+    ImGui::PushFont(title_);
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + inner);
     ImGui::TextUnformatted(s.title.c_str());
-    ImGui::SetWindowFontScale(1.0f);
+    ImGui::PopTextWrapPos();
+    ImGui::PopFont();
   }
-  DrawChildren(s);
+  DrawStack(s, inner);
   ImGui::PopID();
+  ctx_ = Context{};
+  ImGui::End();
+  ImGui::PopStyleColor(3);
+  ImGui::PopStyleVar();
 }
 
-void Renderer::DrawChildren(ui::Widget& w) {
-  const auto children = w.Children();
-  const bool row = w.layout == ui::Layout::Row;
-  const bool grid = w.layout == ui::Layout::Grid;
-  int shown = 0;
-  for (ui::Widget* c : children) {
-    if (!c->Visible()) continue;
-    if (row && shown > 0) ImGui::SameLine();
-    if (grid && shown % (w.columns > 0 ? w.columns : 1) != 0) ImGui::SameLine();
-    DrawWidget(*c);
-    ++shown;
+void Renderer::DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas) {
+  // The loading overlay fades with its image's opacity.
+  float alpha = 1.0f;
+  if (auto* image = dynamic_cast<ui::Image*>(s.Find("image"))) alpha = image->tint.a / 255.0f;
+  ImGui::SetNextWindowPos(origin);
+  ImGui::SetNextWindowSize(canvas);
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(Px(32), Px(32)));
+  // Once it fades, the life under it is already running and takes the input.
+  const bool fading = alpha < 1.0f;
+  ImGui::Begin(("##overlay" + s.Name()).c_str(), nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   (fading ? ImGuiWindowFlags_NoInputs : 0));
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  const std::vector<ui::Button*> under = focusable_;
+  focusable_.clear();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float inner = canvas.x - Px(64);
+  // A mark of rings over the step of the start-up (which names the game) in a card.
+  const ImVec2 mark(origin.x + canvas.x * 0.5f, origin.y + Px(230));
+  for (int k = 0; k < 3; ++k) {
+    dl->AddCircle(mark, Px(44.0f + 18.0f * static_cast<float>(k)),
+                  C(kAccent, 0.5f - 0.15f * static_cast<float>(k)), 0, Px(3));
+  }
+  dl->AddCircleFilled(mark, Px(34), C(kAccent));
+  DrawIcon(dl, "person", mark, Px(40), C(kOnBackground), C(kAccent));
+  ImGui::SetCursorScreenPos(ImVec2(origin.x + Px(32), mark.y + Px(130)));
+  ctx_ = Context{};
+  ImGui::PushID(s.Name().c_str());
+  ImGui::BeginGroup();
+  DrawStack(s, inner);
+  ImGui::EndGroup();
+  ImGui::PopID();
+  ImGui::End();
+  ImGui::PopStyleVar(3);
+  if (fading) focusable_ = under;
+}
+
+void Renderer::DrawToasts(ui::Screen& s, ImVec2 origin, float width, float top) {
+  // Short messages slide down from under the status panel, newest at the bottom, and slide
+  // up and fade out on their hide animation; they never take input.
+  ImDrawList* dl = ImGui::GetForegroundDrawList();
+  float y = top + Px(4);
+  const float left = origin.x + Px(16), inner = width - Px(32);
+  std::vector<ui::Widget*> bars;
+  for (ui::Widget* holder : Shown(s)) {
+    for (ui::Widget* b : Shown(*holder)) bars.push_back(b);
+  }
+  for (ui::Widget* b : bars) {
+    Ages& age = agesSeen_[b] = ages_.count(b) ? ages_[b] : Ages{};
+    age.shown += dt_;
+    if (!b->animator.GetBool("ItsActive")) {
+      age.hiding = age.hiding < 0.0f ? 0.0f : age.hiding + dt_;
+    }
+    const float in = Ease(age.shown / kMotionSeconds);
+    const float out = age.hiding < 0.0f ? 0.0f : Ease(age.hiding / kMotionSeconds);
+    const float alpha = in * (1.0f - out);
+    const float shift = -(1.0f - in) * Px(18) - out * Px(18);
+    std::string text;
+    for (ui::Widget* c : Shown(*b)) {
+      if (auto* l = dynamic_cast<ui::Label*>(c)) text += l->text;
+    }
+    const float textWidth = inner - Px(36);
+    const ImVec2 size = body_->CalcTextSizeA(body_->FontSize, FLT_MAX, textWidth, text.c_str());
+    const float h = size.y + Px(24);
+    const ImVec2 min(left, y + shift), max(left + inner, y + shift + h);
+    dl->AddRectFilled(Add(min, ImVec2(0, Px(3))), Add(max, ImVec2(0, Px(3))),
+                      Rgb(0x000000, 0.25f * alpha), Px(12));
+    dl->AddRectFilled(min, max, Rgb(kCard, alpha), Px(12));
+    dl->AddRectFilled(min, ImVec2(min.x + Px(8), max.y), Rgb(kAccent, alpha), Px(12),
+                      ImDrawFlags_RoundCornersLeft);
+    dl->AddText(body_, body_->FontSize, ImVec2(min.x + Px(22), min.y + Px(12)),
+                Rgb(kText, alpha), text.c_str(), nullptr, textWidth);
+    drawn_[b] = ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+    y += (h + Px(8)) * (1.0f - out);
   }
 }
 
-void Renderer::DrawWidget(ui::Widget& w) {
+// ---------------------------------------------------------------------------------------
+// Widgets
+
+void Renderer::DrawWidget(ui::Widget& w, float width) {
   if (!w.Visible() || w.Destroyed()) return;
   ImGui::PushID(&w);
   switch (w.GetKind()) {
-    case ui::Kind::Label: {
-      auto& l = static_cast<ui::Label&>(w);
-      if (!l.text.empty()) {
-        ImGui::SetWindowFontScale(Scale(l.style));
-        ImGui::PushTextWrapPos(0.0f);
-        ImGui::TextUnformatted(l.text.c_str());
-        ImGui::PopTextWrapPos();
-        ImGui::SetWindowFontScale(1.0f);
-      }
+    case ui::Kind::Label:
+      DrawLabel(static_cast<ui::Label&>(w), width);
       break;
-    }
-    case ui::Kind::Button: {
-      auto& b = static_cast<ui::Button&>(w);
-      const bool tinted = !(b.tint == ui::kWhite);
-      ImGui::PushStyleColor(ImGuiCol_Button, tinted ? Color(b.tint) : kAccent);
-      ImGui::PushStyleColor(ImGuiCol_ButtonHovered, tinted ? Color(b.tint) : kAccentPressed);
-      ImGui::PushStyleColor(ImGuiCol_ButtonActive, kAccentPressed);
-      ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
-      ImGui::BeginDisabled(!b.enabled);
-      const std::string label = (b.text.empty() ? b.Name() : b.text) + "##" + b.Name();
-      if (ImGui::Button(label.c_str())) b.Click();
-      Remember(b);
-      ImGui::EndDisabled();
-      ImGui::PopStyleColor(4);
+    case ui::Kind::Button:
+      DrawButton(static_cast<ui::Button&>(w), width, false);
       break;
-    }
     case ui::Kind::Image:
-      DrawImage(static_cast<ui::Image&>(w));
+      DrawImage(static_cast<ui::Image&>(w), width);
       break;
     case ui::Kind::Slider: {
       auto& s = static_cast<ui::Slider&>(w);
-      const float span = s.maxValue - s.minValue;
       if (!s.interactable) {
-        const std::string text = std::to_string(static_cast<int>(s.Value()));
-        const float fill = span > 0 ? (s.Value() - s.minValue) / span : 0.0f;
-        // Each stat its colour; health goes from red to green with its value.
-        ImVec4 colour(0.263f, 0.667f, 0.545f, 1.0f);
-        const std::string& n = s.Name();
-        if (n == "Health")
-          colour = ImVec4(0.898f * (1.0f - fill) + 0.263f * fill, 0.282f + 0.385f * fill,
-                          0.302f + 0.243f * fill, 1.0f);
-        if (n == "HappySlider") colour = ImVec4(0.957f, 0.635f, 0.349f, 1.0f);
-        if (n == "smartSlider") colour = ImVec4(0.227f, 0.525f, 1.0f, 1.0f);
-        if (n == "LooksSlider") colour = ImVec4(0.910f, 0.443f, 0.667f, 1.0f);
-        ImGui::PushStyleColor(ImGuiCol_PlotHistogram, colour);
-        ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.85f, 0.84f, 0.80f, 1.0f));
-        ImGui::ProgressBar(fill, ImVec2(-1, 0), text.c_str());
-        ImGui::PopStyleColor(2);
-      } else {
-        float v = s.Value();
-        if (ImGui::SliderFloat("##s", &v, s.minValue, s.maxValue)) s.SetValue(v);
+        DrawBar(s, width, Px(22));
+        break;
       }
+      float v = s.Value();
+      ImGui::SetNextItemWidth(width);
+      ImGui::PushStyleColor(ImGuiCol_FrameBg, V(kTrack));
+      ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, V(kTrack));
+      ImGui::PushStyleColor(ImGuiCol_FrameBgActive, V(kTrack));
+      ImGui::PushStyleColor(ImGuiCol_Text, V(kText));
+      if (ImGui::SliderFloat("##s", &v, s.minValue, s.maxValue,
+                             s.wholeNumbers ? "%.0f" : "%.2f")) {
+        s.SetValue(v);
+      }
+      ImGui::PopStyleColor(4);
+      Remember(s);
       break;
     }
     case ui::Kind::InputField: {
       auto& f = static_cast<ui::InputField&>(w);
       char buf[256];
       std::snprintf(buf, sizeof buf, "%s", f.Text().c_str());
-      ImGui::SetNextItemWidth(-1);
+      ImGui::SetNextItemWidth(width);
+      ImGui::PushStyleColor(ImGuiCol_Text, V(kText));
+      ImGui::PushStyleColor(ImGuiCol_TextDisabled, V(kText2));
+      ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(Px(14), Px(12)));
       if (ImGui::InputTextWithHint("##in", f.placeholder.c_str(), buf, sizeof buf)) f.SetText(buf);
+      ImGui::PopStyleVar();
+      ImGui::PopStyleColor(2);
       Remember(f);
       break;
     }
     case ui::Kind::Group:
-      if (w.layout == ui::Layout::Card) {
-        // A card as tall as its content: draw the content, then the rounded card behind it.
-        ImDrawList* dl = ImGui::GetWindowDrawList();
-        dl->ChannelsSplit(2);
-        dl->ChannelsSetCurrent(1);
-        const float pad = 16.0f;
-        const ImVec2 start = ImGui::GetCursorScreenPos();
-        ImGui::SetCursorScreenPos(ImVec2(start.x + pad, start.y + pad));
-        ImGui::PushStyleColor(ImGuiCol_Text, kCardText);
-        ImGui::BeginGroup();
-        ImGui::PushTextWrapPos(ImGui::GetContentRegionMax().x - pad);
-        DrawChildren(w);
-        ImGui::PopTextWrapPos();
-        ImGui::EndGroup();
-        ImGui::PopStyleColor();
-        const ImVec2 end(ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x,
-                         ImGui::GetItemRectMax().y + pad);
-        dl->ChannelsSetCurrent(0);
-        dl->AddRectFilled(start, end, ImGui::ColorConvertFloat4ToU32(kCard), 14.0f);
-        dl->ChannelsMerge();
-        ImGui::SetCursorScreenPos(ImVec2(start.x, end.y + 12.0f));
-        ImGui::Dummy(ImVec2(0, 0));
-      } else {
-        ImGui::BeginGroup();
-        DrawChildren(w);
-        ImGui::EndGroup();
+      switch (w.layout) {
+        case ui::Layout::Card:
+          DrawCard(w, width);
+          break;
+        case ui::Layout::Row:
+          DrawRow(w, width);
+          break;
+        case ui::Layout::Grid:
+          DrawGrid(w, width);
+          break;
+        default:
+          DrawStack(w, width);
+          break;
       }
       break;
-    case ui::Kind::List:
-      DrawChildren(w);
-      break;
     default:
-      DrawChildren(w);
+      DrawStack(w, width);
       break;
   }
   ImGui::PopID();
 }
 
-void Renderer::DrawImage(ui::Image& im) {
+void Renderer::DrawStack(ui::Widget& w, float width) {
+  if (w.layout == ui::Layout::Grid) {
+    DrawGrid(w, width);
+    return;
+  }
+  ImGui::BeginGroup();
+  for (ui::Widget* c : Shown(w)) DrawWidget(*c, width);
+  ImGui::EndGroup();
+}
+
+void Renderer::DrawRow(ui::Widget& w, float width) {
+  ui::Label* caption = nullptr;
+  ui::Slider* bar = nullptr;
+  if (IsStatRow(w, caption, bar)) {
+    DrawStatRow(*caption, *bar, width);
+    return;
+  }
+  const auto kids = Shown(w);
+  if (kids.empty()) return;
+  const float gap = Px(10);
+  const bool buttons = std::all_of(kids.begin(), kids.end(), [](ui::Widget* c) {
+    return c->GetKind() == ui::Kind::Button;
+  });
+  const float share = (width - gap * static_cast<float>(kids.size() - 1)) /
+                      static_cast<float>(kids.size());
+  float left = width;
+  ImGui::BeginGroup();
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    ui::Widget& c = *kids[i];
+    if (i > 0) ImGui::SameLine(0.0f, gap);
+    float w2 = left;
+    if (buttons) {
+      w2 = share;
+    } else if (auto* l = dynamic_cast<ui::Label*>(&c)) {
+      ImFont* f = FontOf(l->style);
+      w2 = std::min(left, f->CalcTextSizeA(f->FontSize, FLT_MAX, 0.0f, l->text.c_str()).x + 1.0f);
+    } else if (auto* im = dynamic_cast<ui::Image*>(&c)) {
+      if (im->sprite.rfind("avatar/", 0) == 0) {
+        w2 = std::min(left, Px(ctx_.dialog ? 96 : 84));
+      } else if (im->sprite.rfind("badge/", 0) == 0) {
+        const BadgeLook* look = BadgeOf(im->sprite);
+        const char* words = look ? look->words : im->sprite.c_str() + 6;
+        w2 = caption_->CalcTextSizeA(caption_->FontSize, FLT_MAX, 0.0f, words).x + Px(24);
+      }
+    } else if (auto* b = dynamic_cast<ui::Button*>(&c)) {
+      w2 = std::min(left, strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f,
+                                                 b->text.c_str()).x + Px(36));
+    }
+    ImGui::BeginGroup();
+    DrawWidget(c, std::max(w2, 1.0f));
+    ImGui::EndGroup();
+    left = std::max(0.0f, left - w2 - gap);
+  }
+  ImGui::EndGroup();
+}
+
+void Renderer::DrawGrid(ui::Widget& w, float width) {
+  const auto kids = Shown(w);
+  if (kids.empty()) return;
+  const int columns = std::max(1, w.columns);
+  const float gap = Px(12);
+  const float cell = (width - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  // Buttons with pictures become large tiles.
+  const bool tiles = std::all_of(kids.begin(), kids.end(), [](ui::Widget* c) {
+    auto* b = dynamic_cast<ui::Button*>(c);
+    return b && !b->icon.empty();
+  });
+  ImGui::BeginGroup();
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    if (i % static_cast<std::size_t>(columns) != 0) ImGui::SameLine(0.0f, gap);
+    ImGui::BeginGroup();
+    if (tiles) {
+      ImGui::PushID(kids[i]);
+      DrawButton(static_cast<ui::Button&>(*kids[i]), cell, true);
+      ImGui::PopID();
+    } else {
+      DrawWidget(*kids[i], cell);
+    }
+    ImGui::EndGroup();
+  }
+  ImGui::EndGroup();
+}
+
+void Renderer::DrawCard(ui::Widget& w, float width) {
+  if (Shown(w).empty()) return;
+  // Content first on the upper channel, then the card behind it, as tall as the content.
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  ImDrawListSplitter split;
+  split.Split(dl, 2);
+  split.SetCurrentChannel(dl, 1);
+  const bool nested = ctx_.onCard;
+  const float pad = Px(nested ? 12 : 16);
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  ImGui::SetCursorScreenPos(ImVec2(start.x + pad, start.y + pad));
+  const Context saved = ctx_;
+  ctx_.onCard = true;
+  ImGui::BeginGroup();
+  // A status strip (an image "card/status") runs along the card's top edge.
+  ui::Image* strip = nullptr;
+  for (ui::Widget* c : Shown(w)) {
+    auto* im = dynamic_cast<ui::Image*>(c);
+    if (im && im->sprite == "card/status") {
+      strip = im;
+      continue;
+    }
+    DrawWidget(*c, width - 2.0f * pad);
+  }
+  ImGui::EndGroup();
+  ctx_ = saved;
+  const ImVec2 end(start.x + width, ImGui::GetItemRectMax().y + pad);
+  split.SetCurrentChannel(dl, 0);
+  if (!nested) {
+    dl->AddRectFilled(Add(start, ImVec2(0, Px(2))), Add(end, ImVec2(0, Px(2))),
+                      C(0x000000, 0.18f), Px(14));
+  }
+  dl->AddRectFilled(start, end, C(nested ? kInnerCard : kCard), Px(nested ? 12 : 14));
+  if (strip) {
+    dl->AddRectFilled(start, ImVec2(end.x, start.y + Px(6)), C(strip->tint), Px(14),
+                      ImDrawFlags_RoundCornersTop);
+  }
+  split.Merge(dl);
+  ImGui::SetCursorScreenPos(start);
+  ImGui::Dummy(ImVec2(width, end.y - start.y));
+  if (ctx_.onCard) return;
+  ImGui::Dummy(ImVec2(width, Px(2)));
+}
+
+void Renderer::DrawLabel(ui::Label& l, float width) {
+  if (l.text.empty()) return;
+  unsigned colour;
+  if (ctx_.onCard) {
+    colour = l.style == ui::TextStyle::Caption ? kText2 : kText;
+  } else {
+    colour = l.style == ui::TextStyle::Caption ? kOnBackground2 : kOnBackground;
+  }
+  ImGui::PushFont(FontOf(l.style));
+  if (l.color == ui::kWhite) {
+    ImGui::PushStyleColor(ImGuiCol_Text, V(colour));
+  } else {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(l.color.r / 255.0f, l.color.g / 255.0f,
+                                                l.color.b / 255.0f, l.color.a / 255.0f));
+  }
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
+  ImGui::TextUnformatted(l.text.c_str());
+  ImGui::PopTextWrapPos();
+  ImGui::PopStyleColor();
+  ImGui::PopFont();
+  Remember(l);
+}
+
+void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float height = tile ? Px(92) : Px(44);
+  ImGui::BeginDisabled(!b.enabled);
+  if (ImGui::InvisibleButton("##b", ImVec2(std::max(width, 1.0f), height))) pressed_.push_back(&b);
+  const bool hovered = ImGui::IsItemHovered();
+  const bool held = ImGui::IsItemActive();
+  ImGui::EndDisabled();
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  const bool tinted = !(b.tint == ui::kWhite);
+  ui::Color fill = tinted ? b.tint : FromHex(kAccent);
+  if (!b.enabled) {
+    fill = tinted ? ui::Color{fill.r, fill.g, fill.b, 110} : FromHex(kDisabled);
+  } else if (held) {
+    fill = tinted ? Shade(fill, 0.85f) : FromHex(kPressed);
+  } else if (hovered) {
+    fill = Shade(fill, 1.06f);
+  }
+  if (tile) {
+    const unsigned face = ctx_.onCard ? kInnerCard : kCard;
+    dl->AddRectFilled(Add(min, ImVec2(0, Px(2))), Add(max, ImVec2(0, Px(2))),
+                      C(0x000000, 0.18f), Px(14));
+    dl->AddRectFilled(min, max, held ? C(0xE4DCCB) : hovered ? C(0xFFFBF2) : C(face), Px(14));
+    const ImVec2 centre((min.x + max.x) * 0.5f, min.y + Px(34));
+    dl->AddCircleFilled(centre, Px(22), C(fill));
+    DrawIcon(dl, b.icon, centre, Px(28), C(kOnBackground), C(Shade(fill, 0.75f)));
+    CentredText(dl, strong_, ImVec2(min.x + Px(4), min.y + Px(60)),
+                ImVec2(max.x - Px(4), max.y - Px(8)), C(b.enabled ? kText : kText2),
+                b.text.empty() ? b.Name().c_str() : b.text.c_str());
+  } else {
+    ImU32 ink;
+    if (Quiet(b)) {
+      // Outlined in the accent, on the card or the background.
+      const unsigned face = ctx_.onCard ? (held ? 0xE4DCCB : 0xFFFBF2) : (held ? 0x38435A : kRaised);
+      dl->AddRectFilled(min, max, C(face), Px(10));
+      dl->AddRect(min, max, C(b.enabled ? kAccent : kDisabled), Px(10), 0, Px(1.5f));
+      ink = C(b.enabled ? (ctx_.onCard ? kPressed : 0x8DB8FF) : kDisabled);
+    } else {
+      dl->AddRectFilled(min, max, C(fill), Px(10));
+      ink = Light(fill) && fill.a > 200 ? C(kText) : C(kOnBackground);
+    }
+    if (b.selected) dl->AddRect(min, max, C(kText), Px(10), 0, Px(2));
+    const char* text = b.text.empty() ? b.Name().c_str() : b.text.c_str();
+    // A word too long for a narrow button is set smaller.
+    ImFont* font = strong_;
+    if (strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text).x > width - Px(12)) {
+      font = caption_;
+    }
+    if (!b.icon.empty() && HasIcon(b.icon) && width > Px(120)) {
+      const ImVec2 size = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text);
+      const float total = Px(22) + Px(8) + size.x;
+      const float x0 = (min.x + max.x - total) * 0.5f;
+      DrawIcon(dl, b.icon, ImVec2(x0 + Px(11), (min.y + max.y) * 0.5f), Px(22), ink,
+               C(Shade(fill, 0.75f)));
+      dl->AddText(strong_, strong_->FontSize,
+                  ImVec2(x0 + Px(30), std::floor((min.y + max.y - size.y) * 0.5f)), ink, text);
+    } else {
+      ImGui::PushClipRect(min, max, true);
+      CentredText(dl, font, min, max, ink, text);
+      ImGui::PopClipRect();
+    }
+  }
+  Remember(b);
+  if (b.enabled) focusable_.push_back(&b);
+}
+
+void Renderer::DrawBar(ui::Slider& s, float width, float height) {
+  const float span = s.maxValue - s.minValue;
+  const float value = std::clamp(s.Value(), s.minValue, s.maxValue);
+  // Bars fill smoothly to their new value.
+  float shown = barShown_.count(&s) ? barShown_[&s] : value;
+  shown += (value - shown) * (1.0f - std::exp(-dt_ * 10.0f));
+  if (std::fabs(shown - value) < 0.05f) shown = value;
+  barSeen_[&s] = shown;
+  const float fill = span > 0 ? (shown - s.minValue) / span : 0.0f;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  ImGui::Dummy(ImVec2(width, height));
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  dl->AddRectFilled(min, max, C(ctx_.onCard ? kTrack : kRaised), height * 0.5f);
+  if (fill > 0.0f) {
+    const float w = std::max(height, (max.x - min.x) * fill);
+    dl->AddRectFilled(min, ImVec2(min.x + w, max.y), BarColour(s.Name(), fill), height * 0.5f);
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(std::lround(s.Value())));
+  const ImVec2 size = strong_->CalcTextSizeA(caption_->FontSize, FLT_MAX, 0.0f, text);
+  const float tx = max.x - size.x - Px(10);
+  const bool overFill = min.x + (max.x - min.x) * fill > tx;
+  dl->AddText(strong_, caption_->FontSize, ImVec2(tx, std::floor((min.y + max.y - size.y) * 0.5f)),
+              C(overFill ? 0xFFFFFF : kText), text);
+  Remember(s);
+}
+
+void Renderer::DrawStatRow(ui::Label& caption, ui::Slider& bar, float width) {
+  const float column = Px(92);
+  const float height = Px(22);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::GetWindowDrawList()->AddText(
+      body_, caption_->FontSize + Px(1),
+      ImVec2(at.x, at.y + (height - caption_->FontSize) * 0.5f - Px(1)),
+      C(ctx_.onCard ? kText2 : kOnBackground2), caption.text.c_str());
+  ImGui::SetCursorScreenPos(ImVec2(at.x + column, at.y));
+  DrawBar(bar, width - column, height);
+  ImGui::SetCursorScreenPos(at);
+  ImGui::Dummy(ImVec2(width, height));
+}
+
+void Renderer::DrawImage(ui::Image& im, float width) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::string& sprite = im.sprite;
   if (sprite.rfind("avatar/", 0) == 0) {
-    DrawFace(sprite, 64.0f);
+    const float size = std::min(width, Px(ctx_.dialog ? 96 : 84));
+    ImGui::Dummy(ImVec2(size, size));
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 centre(min.x + size * 0.5f, min.y + size * 0.5f);
+    dl->AddCircleFilled(centre, size * 0.5f, C(ctx_.onCard ? 0xE3D9C6 : kRaised));
+    DrawFace(sprite, min, size);
+    Remember(im);
     return;
   }
   if (sprite.rfind("badge/", 0) == 0) {
-    // A small pill with the badge's name.
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.914f, 0.769f, 0.416f, 1.0f));
-    ImGui::PushStyleColor(ImGuiCol_Text, kCardText);
-    ImGui::SmallButton(sprite.substr(6).c_str());
-    ImGui::PopStyleColor(2);
+    const BadgeLook* look = BadgeOf(sprite);
+    const char* words = look ? look->words : sprite.c_str() + 6;
+    const ImVec2 size = caption_->CalcTextSizeA(caption_->FontSize, FLT_MAX, 0.0f, words);
+    ImGui::Dummy(ImVec2(size.x + Px(24), Px(26)));
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    dl->AddRectFilled(min, max, C(look ? look->colour : kMoney), Px(13));
+    CentredText(dl, caption_, min, max, C(kText), words);
+    Remember(im);
     return;
   }
   if (sprite == "bar/loading") {
-    ImGui::ProgressBar(im.fillAmount, ImVec2(-1, 12), "");
+    ImGui::Dummy(ImVec2(width, Px(12)));
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    dl->AddRectFilled(min, max, C(ctx_.onCard ? kTrack : kRaised), Px(6));
+    const float fill = std::clamp(im.fillAmount, 0.0f, 1.0f);
+    if (fill > 0.0f) {
+      dl->AddRectFilled(min, ImVec2(min.x + std::max(Px(12), (max.x - min.x) * fill), max.y),
+                        C(kAccent), Px(6));
+    }
+    Remember(im);
     return;
   }
-  // A strip in the image's tint (card status, backgrounds).
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  const ImVec2 p = ImGui::GetCursorScreenPos();
-  const float w = ImGui::GetContentRegionAvail().x;
-  dl->AddRectFilled(p, ImVec2(p.x + w, p.y + 4), ImGui::ColorConvertFloat4ToU32(Color(im.tint)),
-                    2.0f);
-  ImGui::Dummy(ImVec2(w, 6));
+  if (sprite == "card/status") {
+    ImGui::Dummy(ImVec2(width, Px(6)));
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    dl->AddRectFilled(min, max, C(im.tint), Px(3));
+    return;
+  }
+  if (HasIcon(sprite)) {
+    const float size = std::min(width, Px(48));
+    ImGui::Dummy(ImVec2(size, size));
+    const ImVec2 min = ImGui::GetItemRectMin();
+    DrawIcon(dl, sprite, ImVec2(min.x + size * 0.5f, min.y + size * 0.5f), size, C(kAccent),
+             C(kText));
+    Remember(im);
+  }
 }
 
-void Renderer::DrawFace(const std::string& sprite, float size) {
+void Renderer::DrawFace(const std::string& sprite, ImVec2 topLeft, float size) {
   int id = 0, stage = 0;
   std::sscanf(sprite.c_str(), "avatar/%d/%d", &id, &stage);
-  ImU32 skin = IM_COL32(233, 196, 160, 255), hair = IM_COL32(60, 40, 30, 255);
-  int wrinkles = 0;
+  FaceLook look{};
+  look.skin = IM_COL32(233, 196, 160, 255);
+  look.hair = IM_COL32(60, 40, 30, 255);
+  look.hairStyle = "short";
+  look.stage = std::max(0, stage);
   const auto& avatars = data_.AllCharacterAvatars;
   if (id >= 0 && static_cast<std::size_t>(id) < avatars.size()) {
     const Character& c = avatars[static_cast<std::size_t>(id)];
-    skin = Hex(c.skin, skin);
+    look.skin = HexColour(c.skin, look.skin);
+    look.hairStyle = c.hairStyle;
+    look.female = c.IsFemale;
     if (!c.FaceStageSprites.empty()) {
-      const auto& f = c.FaceStageSprites[std::min<std::size_t>(static_cast<std::size_t>(stage),
+      const auto& f = c.FaceStageSprites[std::min<std::size_t>(static_cast<std::size_t>(look.stage),
                                                                c.FaceStageSprites.size() - 1)];
-      hair = Hex(f.hair, hair);
-      wrinkles = f.wrinkles;
+      look.hair = HexColour(f.hair, look.hair);
+      look.wrinkles = f.wrinkles;
+      look.grey = f.grey;
     }
   }
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  const ImVec2 p = ImGui::GetCursorScreenPos();
-  const ImVec2 c(p.x + size / 2, p.y + size / 2);
-  const float r = size * 0.42f;
-  dl->AddCircleFilled(ImVec2(c.x, c.y - r * 0.2f), r * 1.05f, hair);  // hair behind the head
-  dl->AddCircleFilled(c, r, skin);
-  dl->AddCircleFilled(ImVec2(c.x - r * 0.35f, c.y - r * 0.1f), r * 0.09f,
-                      IM_COL32(35, 37, 43, 255));
-  dl->AddCircleFilled(ImVec2(c.x + r * 0.35f, c.y - r * 0.1f), r * 0.09f,
-                      IM_COL32(35, 37, 43, 255));
-  dl->PathArcTo(ImVec2(c.x, c.y + r * 0.25f), r * 0.35f, 0.3f, 2.84f);
-  dl->PathStroke(IM_COL32(150, 60, 60, 255), 0, 2.0f);
-  for (int k = 0; k < wrinkles; ++k) {
-    const float y = c.y - r * 0.45f - k * 3.0f;
-    dl->AddLine(ImVec2(c.x - r * 0.3f, y), ImVec2(c.x + r * 0.3f, y), IM_COL32(120, 90, 70, 200));
-  }
-  ImGui::Dummy(ImVec2(size, size));
+  // Faded with the dialog or overlay around it.
+  const float alpha = ImGui::GetStyle().Alpha;
+  auto fade = [alpha](ImU32 c) {
+    const auto a = static_cast<float>((c >> IM_COL32_A_SHIFT) & 0xFF) * alpha;
+    return (c & ~IM_COL32_A_MASK) | (static_cast<ImU32>(a) << IM_COL32_A_SHIFT);
+  };
+  look.skin = fade(look.skin);
+  look.hair = fade(look.hair);
+  orv::desktop::DrawFace(ImGui::GetWindowDrawList(), look, topLeft, size);
 }
 
 }  // namespace orv::desktop

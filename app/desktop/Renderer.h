@@ -4,34 +4,108 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/DesignData.h"
 #include "engine/ui/Widget.h"
 
 namespace orv::desktop {
 
+// The phone's canvas in logical pixels; the window shows it scaled, letterboxed.
+inline constexpr float kCanvasWidth = 450.0f;
+inline constexpr float kCanvasHeight = 900.0f;
+
 // Draws the visible screens of the UI tree with Dear ImGui and hands clicks, text and
-// slider moves back to the widgets. Holds no game state.
+// slider moves back to the widgets. Holds no game state: what it keeps is only how things
+// look (fonts, eased bar values, the age of a toast, the keyboard focus).
 class Renderer {
  public:
   explicit Renderer(const DesignData& data) : data_(data) {}
-  // Inside an ImGui frame: the whole window is the phone's canvas.
-  void Draw(ui::Root& root, float width, float height);
-  // Where a widget was drawn in the last frame (centre), for automation; false if it was not.
+
+  // Canvas scale for a drawable of this many pixels (logical canvas fitted into it).
+  static float ScaleFor(float pixelsWide, float pixelsHigh);
+  // Builds the fonts and sizes for a scale; true when they changed (the caller then
+  // rebuilds the font texture). Call between frames.
+  bool SetScale(float scale);
+  float Scale() const { return scale_; }
+  // Drawable pixels per window coordinate; automation turns drawn places into mouse events.
+  void SetPixelRatio(float r) { pixelRatio_ = r > 0.0f ? r : 1.0f; }
+  float PixelRatio() const { return pixelRatio_; }
+
+  // Inside an ImGui frame: draws the canvas letterboxed into a display of this size.
+  void Draw(ui::Root& root, ImVec2 display);
+
+  // Where a widget was drawn in the last frame (centre, in display pixels); false if not.
   bool Where(const ui::Widget* w, ImVec2& centre) const;
   // Scrolls the widget into view during the next frame (automation clicks what it can see).
   void ScrollTo(const ui::Widget* w) { scrollTo_ = w; }
+  // A drag on the panel: moves its content by this many display pixels.
+  void ScrollBy(float pixels) { dragScroll_ += pixels; }
+
+  // Keyboard focus over the buttons that can be pressed now (those of the top dialog when
+  // one is open): step +1 / -1 moves it, wrapping; PressFocused presses it.
+  void MoveFocus(int step);
+  bool PressFocused();
+  const ui::Widget* Focused() const { return focused_; }
 
  private:
-  void DrawScreen(ui::Screen& s);
-  void DrawWidget(ui::Widget& w);
-  void DrawChildren(ui::Widget& w);
-  void DrawImage(ui::Image& im);
-  void DrawFace(const std::string& sprite, float size);
+  struct Context {
+    bool onCard = false;  // text colours of a card, not of the background
+    bool dialog = false;
+  };
+
+  // Returns the height it took from the top of the canvas.
+  float DrawStatusBar(ui::Screen& bar, ImVec2 origin, float width);
+  void DrawTabBar(ui::Screen& tabs, ImVec2 origin, float width, float height);
+  void DrawPanel(ui::Screen& panel, ImVec2 origin, ImVec2 size);
+  void DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top);
+  void DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas);
+  void DrawToasts(ui::Screen& s, ImVec2 origin, float width, float top);
+
+  // Draws a widget at the cursor within `width` pixels and moves the cursor below it.
+  void DrawWidget(ui::Widget& w, float width);
+  void DrawStack(ui::Widget& w, float width);
+  void DrawRow(ui::Widget& w, float width);
+  void DrawGrid(ui::Widget& w, float width);
+  void DrawCard(ui::Widget& w, float width);
+  void DrawLabel(ui::Label& l, float width);
+  void DrawButton(ui::Button& b, float width, bool tile);
+  void DrawBar(ui::Slider& s, float width, float height);
+  void DrawStatRow(ui::Label& caption, ui::Slider& bar, float width);
+  void DrawImage(ui::Image& im, float width);
+  void DrawFace(const std::string& sprite, ImVec2 topLeft, float size);
   void Remember(const ui::Widget& w);
+  ImFont* FontOf(ui::TextStyle s) const;
+  float Px(float logical) const { return logical * scale_; }
+
   const DesignData& data_;
+  float scale_ = 0.0f;
+  float pixelRatio_ = 1.0f;
+  ImFont* body_ = nullptr;
+  ImFont* caption_ = nullptr;
+  ImFont* title_ = nullptr;
+  ImFont* balance_ = nullptr;
+  ImFont* strong_ = nullptr;
+  ImGuiStyle baseStyle_;
+  bool haveBaseStyle_ = false;
+
+  Context ctx_;
   std::map<const ui::Widget*, ImVec2> drawn_;
   const ui::Widget* scrollTo_ = nullptr;
+  float dragScroll_ = 0.0f;
+
+  // How things move: bar values easing toward the model's, the age of toasts and dialogs.
+  std::map<const ui::Widget*, float> barShown_, barSeen_;
+  struct Ages {
+    float shown = 0.0f;   // seconds since it appeared
+    float hiding = -1.0f; // seconds since its hide animation began, or -1
+  };
+  std::map<const ui::Widget*, Ages> ages_, agesSeen_;
+  float dt_ = 1.0f / 60.0f;
+
+  std::vector<ui::Button*> pressed_;  // clicked this frame, pressed once it is drawn
+  std::vector<ui::Button*> focusable_;
+  const ui::Widget* focused_ = nullptr;
 };
 
 }  // namespace orv::desktop

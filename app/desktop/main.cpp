@@ -7,7 +7,13 @@
 #include <stb_image_write.h>
 
 #include <CLI/CLI.hpp>
+#include <cfloat>
+#include <cmath>
+#include <chrono>
+#include <filesystem>
 #include <iostream>
+#include <algorithm>
+#include <sys/resource.h>
 #include <vector>
 
 #include "data/DesignData.h"
@@ -20,6 +26,7 @@
 #include "game/Game.h"
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   CLI::App app{"orvanta: a life, one month at a time"};
   std::string dataOverride, dataDir;
   bool headless = false;
@@ -29,7 +36,21 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--data-dir", dataDir, "keep the save in this directory");
   app.add_flag("--headless", headless, "draw off screen with the software renderer");
+  std::string size = "450x900";
+  app.add_option("--size", size, "the window's size, WIDTHxHEIGHT")
+      ->check([](const std::string& v) -> std::string {
+        int w = 0, h = 0;
+        char rest = 0;
+        if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 200 || h < 200 ||
+            w > 8192 || h > 8192) {
+          return "a size is WIDTHxHEIGHT, each 200 to 8192";
+        }
+        return {};
+      });
   app.add_option("--frames", frames, "quit after this many frames");
+  bool stats = false;
+  app.add_flag("--stats", stats,
+               "at exit, print the time to the first frame, frame times and peak memory");
   app.add_option("--screenshot", screenshot, "write the last frame to this PNG file");
   app.add_option("--script", script, "play a script through the real screen and input")
       ->check(CLI::ExistingFile);
@@ -59,8 +80,11 @@ int main(int argc, char** argv) {
     std::cerr << "orvanta: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        450, 900, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int width = 450, height = 900;
+  std::sscanf(size.c_str(), "%dx%d", &width, &height);
+  SDL_Window* window =
+      SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   const Uint32 flags =
       headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, flags) : nullptr;
@@ -73,19 +97,8 @@ int main(int argc, char** argv) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  // Latin-1 plus the dashes, ellipsis and currency signs the texts use; kept alive until the
-  // atlas is built.
-  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20A0, 0x20BF, 0};
-  const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  if (!io.Fonts->AddFontFromFileTTF(font, 16.0f, nullptr, kRanges)) io.Fonts->AddFontDefault();
-  ImGuiStyle& style = ImGui::GetStyle();
-  style.FrameRounding = 10.0f;
-  style.WindowRounding = 14.0f;
-  style.ChildRounding = 14.0f;
-  style.FramePadding = ImVec2(12, 8);
-  style.ItemSpacing = ImVec2(12, 12);
-  style.WindowPadding = ImVec2(16, 16);
+  io.IniFilename = nullptr;  // nothing is written into the working directory
+  io.LogFilename = nullptr;
   ImGui_ImplSDL2_InitForSDLRenderer(window);
   ImGui_ImplSDLRenderer_Init(renderer);
 
@@ -95,41 +108,91 @@ int main(int argc, char** argv) {
   orv::Game game(*loaded.data, random, wall, dir, &links);
   orv::desktop::Renderer draw(*loaded.data);
 
-  // The pointer as the events left it; set on ImGui each frame, because on the off-screen
-  // driver the window never has focus and the backend would drop synthetic events.
+  // The pointer as the events left it, in window coordinates; set on ImGui each frame,
+  // because on the off-screen driver the window never has focus and the backend would drop
+  // synthetic events.
   ImVec2 pointer(-1, -1);
   bool pointerDown = false;
+  // A press that moves more than a few pixels up or down becomes a drag of the panel (as a
+  // finger on a phone): the button under it is not pressed.
+  ImVec2 pressedAt(0, 0);
+  bool dragging = false;
   bool running = true;
+  float ratio = 1.0f;  // drawable pixels per window coordinate (high-density displays)
 
-  // One frame: events, the game, the drawing; shot (if set) is written before presenting.
-  auto step = [&](double dt, const std::string& shot) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      ImGui_ImplSDL2_ProcessEvent(&e);
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_MOUSEMOTION)
-        pointer = ImVec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-        pointer = ImVec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-        if (e.button.button == SDL_BUTTON_LEFT) pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
+  auto handle = [&](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) running = false;
+    if (e.type == SDL_MOUSEMOTION) {
+      const ImVec2 now(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      if (pointerDown && !dragging && std::fabs(now.y - pressedAt.y) * ratio > 10.0f * draw.Scale()) {
+        dragging = true;
+        draw.ScrollBy((now.y - pressedAt.y) * ratio);
+      } else if (dragging) {
+        draw.ScrollBy((now.y - pointer.y) * ratio);
       }
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_SPACE && !io.WantTextInput) {
-        game.M().timeCode.PausedResume();
-      }
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE &&
-          game.M().dialogs.InfoDialogBoxObj->IsShown()) {
-        game.M().dialogs.infodialogbox->DisableThisDialog();
+      pointer = now;
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+      pointer = ImVec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
+        if (pointerDown) pressedAt = pointer;
       }
     }
+    if (e.type == SDL_KEYDOWN) {
+      const SDL_Keycode key = e.key.keysym.sym;
+      const bool typing = io.WantTextInput;
+      if (key == SDLK_SPACE && !typing) {
+        game.M().timeCode.PausedResume();
+      } else if (key == SDLK_ESCAPE && !typing) {
+        game.Ui().PressCancel();
+      } else if (key == SDLK_TAB) {
+        draw.MoveFocus((e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
+      } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !typing) {
+        draw.PressFocused();
+      }
+    }
+  };
+
+  // One frame: events, the game, the drawing; shot (if set) is written before presenting.
+  // Events are handled before the game's frame, while last frame's widgets still exist.
+  std::vector<double> frameMs;
+  double firstFrameMs = -1.0;
+  auto step = [&](double dt, const std::string& shot) {
+    const auto began = std::chrono::steady_clock::now();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      // Keys the game uses are not also sent to the interface library's own navigation.
+      const bool own = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_TAB;
+      if (!own) ImGui_ImplSDL2_ProcessEvent(&e);
+      handle(e);
+    }
     game.Frame(dt);
+    int ww = 450, wh = 900, pw = 450, ph = 900;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    ratio = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    draw.SetPixelRatio(ratio);
+    if (draw.SetScale(orv::desktop::Renderer::ScaleFor(static_cast<float>(pw),
+                                                       static_cast<float>(ph)))) {
+      ImGui_ImplSDLRenderer_DestroyFontsTexture();  // rebuilt by the next NewFrame
+    }
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
-    io.MousePos = pointer;
-    io.MouseDown[0] = pointerDown;
+    // Everything is drawn in drawable pixels.
+    io.DisplaySize = ImVec2(static_cast<float>(pw), static_cast<float>(ph));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    io.DeltaTime = static_cast<float>(dt > 0 ? dt : 1.0 / 60.0);
+    if (dragging) {
+      io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+      io.MouseDown[0] = false;
+    } else {
+      io.MousePos = ImVec2(pointer.x * ratio, pointer.y * ratio);
+      io.MouseDown[0] = pointerDown;
+    }
+    if (!pointerDown) dragging = false;
     ImGui::NewFrame();
-    int w = 450, h = 900;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    draw.Draw(game.Ui(), static_cast<float>(w), static_cast<float>(h));
+    draw.Draw(game.Ui(), io.DisplaySize);
     ImGui::Render();
     SDL_SetRenderDrawColor(renderer, 0x23, 0x2A, 0x36, 0xFF);
     SDL_RenderClear(renderer);
@@ -137,18 +200,47 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (!shot.empty()) {
       // Read back before presenting: afterwards the buffer is undefined.
-      std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
-                                        4);
+      std::vector<unsigned char> pixels(static_cast<std::size_t>(pw) *
+                                        static_cast<std::size_t>(ph) * 4);
       ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
-                                w * 4) == 0 &&
-           stbi_write_png(shot.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
+                                pw * 4) == 0 &&
+           stbi_write_png(shot.c_str(), pw, ph, 4, pixels.data(), pw * 4) != 0;
+    }
+    const auto done = std::chrono::steady_clock::now();
+    if (firstFrameMs < 0.0) {
+      firstFrameMs = std::chrono::duration<double, std::milli>(done - launched).count();
+    } else if (stats && shot.empty()) {
+      frameMs.push_back(std::chrono::duration<double, std::milli>(done - began).count());
     }
     SDL_RenderPresent(renderer);
     return ok;
   };
+  // Prints what --stats measured.
+  auto report = [&] {
+    if (!stats) return;
+    // A frame: events, the game's frame, the interface built and drawn (headless: by the
+    // software rasteriser), without the wait for the display.
+    std::sort(frameMs.begin(), frameMs.end());
+    double sum = 0.0;
+    for (double v : frameMs) sum += v;
+    const auto at = [&](double q) {
+      return frameMs.empty()
+                 ? 0.0
+                 : frameMs[static_cast<std::size_t>(q * static_cast<double>(frameMs.size() - 1))];
+    };
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(
+        "first frame after %.1f ms\nframes %zu: mean %.2f ms, median %.2f ms, 95%% %.2f ms\n"
+        "peak memory %.1f MB\n",
+        firstFrameMs, frameMs.size(),
+        frameMs.empty() ? 0.0 : sum / static_cast<double>(frameMs.size()), at(0.5), at(0.95),
+        static_cast<double>(usage.ru_maxrss) / 1024.0);
+  };
 
   if (!script.empty()) {
     const int rc = orv::desktop::RunClientScript(script, game, draw, step);
+    report();
     running = false;
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -159,6 +251,11 @@ int main(int argc, char** argv) {
     return rc;
   }
 
+  if (!screenshot.empty()) {
+    std::error_code ec;
+    const std::filesystem::path shot(screenshot);
+    if (shot.has_parent_path()) std::filesystem::create_directories(shot.parent_path(), ec);
+  }
   Uint64 last = SDL_GetPerformanceCounter();
   for (long long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -177,6 +274,7 @@ int main(int argc, char** argv) {
     if (ms < 16.0) SDL_Delay(static_cast<Uint32>(16.0 - ms));
   }
 
+  report();
   ImGui_ImplSDLRenderer_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
