@@ -206,20 +206,21 @@ int main(int argc, char** argv) {
                                 pw * 4) == 0 &&
            stbi_write_png(shot.c_str(), pw, ph, 4, pixels.data(), pw * 4) != 0;
     }
+    // The software renderer rasterises its queue here.
+    SDL_RenderPresent(renderer);
     const auto done = std::chrono::steady_clock::now();
     if (firstFrameMs < 0.0) {
       firstFrameMs = std::chrono::duration<double, std::milli>(done - launched).count();
     } else if (stats && shot.empty()) {
       frameMs.push_back(std::chrono::duration<double, std::milli>(done - began).count());
     }
-    SDL_RenderPresent(renderer);
     return ok;
   };
   // Prints what --stats measured.
   auto report = [&] {
     if (!stats) return;
     // A frame: events, the game's frame, the interface built and drawn (headless: by the
-    // software rasteriser), without the wait for the display.
+    // software rasteriser); a window with vertical sync also waits for the display here.
     std::sort(frameMs.begin(), frameMs.end());
     double sum = 0.0;
     for (double v : frameMs) sum += v;
