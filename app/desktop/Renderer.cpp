@@ -353,7 +353,10 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
   float top = 0.0f;
   if (bar && !flow) top = DrawStatusBar(*bar, Add(origin, ImVec2(Px(16), Px(14))), canvas.x - Px(32));
   const float tabHeight = tabs && !flow ? Px(68) : 0.0f;
-  if (panel) {
+  if (panel && (panel->Name() == "StartPanel" || panel->Name() == "FirstScreenOnStart")) {
+    DrawSplash(*panel, origin, canvas);
+  } else if (panel) {
+    if (flow) top = Px(16);
     DrawPanel(*panel, ImVec2(origin.x, origin.y + top),
               ImVec2(canvas.x, canvas.y - top - tabHeight));
   }
@@ -611,6 +614,30 @@ void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top)
   ImGui::PopStyleVar();
 }
 
+void Renderer::DrawMark(ImDrawList* dl, ImVec2 centre) {
+  for (int k = 0; k < 3; ++k) {
+    dl->AddCircle(centre, Px(44.0f + 18.0f * static_cast<float>(k)),
+                  C(kAccent, 0.5f - 0.15f * static_cast<float>(k)), 0, Px(3));
+  }
+  dl->AddCircleFilled(centre, Px(34), C(kAccent));
+  DrawIcon(dl, "person", centre, Px(40), C(kOnBackground), C(kAccent));
+}
+
+void Renderer::DrawSplash(ui::Screen& panel, ImVec2 origin, ImVec2 canvas) {
+  // The start panel: the mark, then its title and choices in the middle of the screen.
+  const ImVec2 mark(origin.x + canvas.x * 0.5f, origin.y + Px(230));
+  DrawMark(ImGui::GetWindowDrawList(), mark);
+  ImGui::SetCursorScreenPos(ImVec2(origin.x + Px(40), mark.y + Px(120)));
+  ctx_ = Context{};
+  ctx_.centred = true;
+  ImGui::PushID(panel.Name().c_str());
+  ImGui::BeginGroup();
+  DrawStack(panel, canvas.x - Px(80));
+  ImGui::EndGroup();
+  ImGui::PopID();
+  ctx_ = Context{};
+}
+
 void Renderer::DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas) {
   // The loading overlay fades with its image's opacity.
   float alpha = 1.0f;
@@ -631,14 +658,9 @@ void Renderer::DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas) {
   focusable_.clear();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float inner = canvas.x - Px(64);
-  // A mark of rings over the step of the start-up (which names the game) in a card.
+  // The mark over the step of the start-up (which names the game) in a card.
   const ImVec2 mark(origin.x + canvas.x * 0.5f, origin.y + Px(230));
-  for (int k = 0; k < 3; ++k) {
-    dl->AddCircle(mark, Px(44.0f + 18.0f * static_cast<float>(k)),
-                  C(kAccent, 0.5f - 0.15f * static_cast<float>(k)), 0, Px(3));
-  }
-  dl->AddCircleFilled(mark, Px(34), C(kAccent));
-  DrawIcon(dl, "person", mark, Px(40), C(kOnBackground), C(kAccent));
+  DrawMark(dl, mark);
   ImGui::SetCursorScreenPos(ImVec2(origin.x + Px(32), mark.y + Px(130)));
   ctx_ = Context{};
   ImGui::PushID(s.Name().c_str());
@@ -907,6 +929,10 @@ void Renderer::DrawLabel(ui::Label& l, float width) {
                                                 l.color.b / 255.0f, l.color.a / 255.0f));
   }
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
+  if (ctx_.centred) {
+    const float w = ImGui::CalcTextSize(l.text.c_str(), nullptr, false, width).x;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (width - w) * 0.5f));
+  }
   ImGui::TextUnformatted(l.text.c_str());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();

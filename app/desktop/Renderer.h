@@ -52,6 +52,7 @@ class Renderer {
   struct Context {
     bool onCard = false;  // text colours of a card, not of the background
     bool dialog = false;
+    bool centred = false;  // lines of text centred (the start panel)
   };
 
   // Returns the height it took from the top of the canvas.
@@ -60,6 +61,8 @@ class Renderer {
   void DrawPanel(ui::Screen& panel, ImVec2 origin, ImVec2 size);
   void DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top);
   void DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas);
+  void DrawSplash(ui::Screen& panel, ImVec2 origin, ImVec2 canvas);
+  void DrawMark(ImDrawList* dl, ImVec2 centre);
   void DrawToasts(ui::Screen& s, ImVec2 origin, float width, float top);
 
   // Draws a widget at the cursor within `width` pixels and moves the cursor below it.
