@@ -883,15 +883,28 @@ void Renderer::DrawCard(ui::Widget& w, float width) {
   const Context saved = ctx_;
   ctx_.onCard = true;
   ImGui::BeginGroup();
-  // A status strip (an image "card/status") runs along the card's top edge.
+  // A status strip (an image "card/status") runs along the card's top edge; a picture
+  // named "Icon" sits in the top right corner, beside the title.
   ui::Image* strip = nullptr;
+  ui::Image* icon = nullptr;
   for (ui::Widget* c : Shown(w)) {
     auto* im = dynamic_cast<ui::Image*>(c);
     if (im && im->sprite == "card/status") {
       strip = im;
-      continue;
+    } else if (im && im->Name() == "Icon" && HasIcon(im->sprite)) {
+      icon = im;
     }
+  }
+  ctx_.titleInset = icon ? Px(52) : 0.0f;
+  for (ui::Widget* c : Shown(w)) {
+    if (c == strip || c == icon) continue;
     DrawWidget(*c, width - 2.0f * pad);
+  }
+  if (icon) {
+    const float r = Px(20);
+    const ImVec2 centre(start.x + width - pad - r, start.y + pad + r);
+    dl->AddCircleFilled(centre, r, C(0xDCE8FF));
+    DrawIcon(dl, icon->sprite, centre, Px(26), C(kAccent), C(kPressed));
   }
   ImGui::EndGroup();
   ctx_ = saved;
@@ -915,6 +928,7 @@ void Renderer::DrawCard(ui::Widget& w, float width) {
 
 void Renderer::DrawLabel(ui::Label& l, float width) {
   if (l.text.empty()) return;
+  if (l.style == ui::TextStyle::Title) width = std::max(Px(40), width - ctx_.titleInset);
   unsigned colour;
   if (ctx_.onCard) {
     colour = l.style == ui::TextStyle::Caption ? kText2 : kText;

@@ -53,6 +53,7 @@ class Renderer {
     bool onCard = false;  // text colours of a card, not of the background
     bool dialog = false;
     bool centred = false;  // lines of text centred (the start panel)
+    float titleInset = 0.0f;  // room kept right of a title for the card's picture
   };
 
   // Returns the height it took from the top of the canvas.

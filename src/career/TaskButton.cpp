@@ -1,5 +1,6 @@
 #include "career/TaskButton.h"
 
+#include "career/CareerScreens.h"
 #include "career/CareerTexts.h"
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
@@ -105,6 +106,7 @@ void EnrolInCourse(Managers& m, int courseId) {
 
 TaskButton::TaskButton(ui::Widget& card, Managers& m) : m_(m) {
   btnColor = &card.Add<ui::Image>("btnColor", "card/status");
+  Icon = &card.Add<ui::Image>("Icon");
   nameText = &card.Add<ui::Label>("nameText", "", ui::TextStyle::Title);
   UpperPanelText = &card.Add<ui::Label>("UpperPanelText", "", ui::TextStyle::Caption);
   ApplyButton = &card.Add<ui::Button>("OnClickApply", "Apply", [this] { OnClickApply(); });
@@ -119,6 +121,8 @@ void TaskButton::LoadTexts() {
                            std::to_string(job.GetWeekCost()) + " Hour / Week)\n\n" +
                            JobRequirementText(c, job);
     ApplyButton->text = "Apply";
+    Icon->sprite = job.Category2 >= 0 && job.Category2 < 8 ? kJobFieldIcons[job.Category2]
+                                                           : "briefcase";
   } else {
     const Education& course = m_.education.CourseAt(TaskID);
     nameText->text = course.CourseTitle;
@@ -126,6 +130,18 @@ void TaskButton::LoadTexts() {
                            std::to_string(course.GetWeekCost()) + " Hour / Week)\n\n" +
                            CourseRequirementText(c, course);
     ApplyButton->text = "Enrol";
+    switch (course.Category) {
+      case EducationType::Bachelor:
+      case EducationType::Master:
+        Icon->sprite = "cap";
+        break;
+      case EducationType::Other:
+        Icon->sprite = TaskID == c.DrivingCourse ? "car" : "gear";
+        break;
+      default:
+        Icon->sprite = "book";
+        break;
+    }
   }
   ProfileLoaded = true;
 }

@@ -30,6 +30,7 @@ class TaskButton : public ui::Behaviour {
   ui::Label* nameText;
   ui::Label* UpperPanelText;
   ui::Image* btnColor;  // the status strip, tinted available or unavailable
+  ui::Image* Icon;      // the job's field or the kind of course, as a picture
   ui::Button* ApplyButton;
   ui::Color AvailableJobColor{67, 170, 139, 255};
   ui::Color UnavailableJobColor{229, 72, 77, 255};

@@ -228,6 +228,29 @@ TEST(JobBoard, AllJobsAndCourseListsSortByKind) {
   EXPECT_EQ(t.Label("EducationHolder/Training[3]/nameText"), "Driving School");
 }
 
+TEST(JobBoard, CardsCarryThePictureOfTheFieldOrTheKindOfCourse) {
+  CareerGame t;
+  t.Show(13);
+  const struct {
+    const char* card;
+    const char* icon;
+  } cases[] = {{"JobBoard/jobInternship[0]/Icon", "field/hospitality"},
+               {"JobBoard/jobInternship[1]/Icon", "briefcase"},  // the student, in no field
+               {"JobBoard/jobInternship[2]/Icon", "field/finance"},
+               {"EducationHolder/College[0]/Icon", "cap"},
+               {"EducationHolder/University[0]/Icon", "cap"},
+               {"EducationHolder/ShortCourses[0]/Icon", "book"},
+               {"EducationHolder/Training[3]/Icon", "car"},
+               {"EducationHolder/Training[0]/Icon", "gear"}};
+  t.Show(12);
+  t.Show(13);
+  for (const auto& c : cases) {
+    auto* image = t.ui().FindAs<ui::Image>(c.card);
+    ASSERT_NE(image, nullptr) << c.card;
+    EXPECT_EQ(image->sprite, c.icon) << c.card;
+  }
+}
+
 TEST(JobBoard, StartUpSetsTheCountsAndTheCourseLengths) {
   std::vector<Education> courses = {MakeCourse("Degree", EducationType::Bachelor, 100),
                                     MakeCourse("Master", EducationType::Master, 100, 0),
