@@ -264,6 +264,7 @@ bool Renderer::Where(const ui::Widget* w, ImVec2& centre) const {
 }
 
 void Renderer::Remember(const ui::Widget& w) {
+  if (inert_) return;
   const ImVec2 a = ImGui::GetItemRectMin();
   const ImVec2 b = ImGui::GetItemRectMax();
   if (scrollTo_ == &w) {
@@ -367,8 +368,31 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
 
   // The top dialog gets the dimmed screen under it; dialogs and overlays stack in tree order.
   ui::Screen* topDialog = nullptr;
+  std::vector<const ui::Widget*> open;
   for (ui::Screen* s : floating) {
-    if (s->layout == ui::Layout::Dialog) topDialog = s;
+    if (s->layout == ui::Layout::Dialog) {
+      topDialog = s;
+      open.push_back(s);
+    }
+  }
+  // A dialog that closed fades out over a fifth of a second under the others (screens stay
+  // in the tree, so each is found there again rather than kept by pointer).
+  for (const ui::Widget* was : openDialogs_) {
+    if (std::find(open.begin(), open.end(), was) == open.end()) closing_[was] = 0.0f;
+  }
+  openDialogs_ = open;
+  for (auto it = closing_.begin(); it != closing_.end();) {
+    it->second += dt_;
+    const bool reopened = std::find(open.begin(), open.end(), it->first) != open.end();
+    it = it->second >= kMotionSeconds || reopened ? closing_.erase(it) : std::next(it);
+  }
+  for (ui::Widget* w : root.Children()) {
+    auto it = closing_.find(w);
+    if (it == closing_.end() || w->GetKind() != ui::Kind::Screen) continue;
+    inert_ = true;
+    DrawDialog(static_cast<ui::Screen&>(*w), origin, canvas, !topDialog,
+               1.0f - Ease(it->second / kMotionSeconds));
+    inert_ = false;
   }
   for (ui::Screen* s : floating) {
     if (s->layout == ui::Layout::Overlay) {
@@ -560,10 +584,14 @@ void Renderer::DrawPanel(ui::Screen& panel, ImVec2 at, ImVec2 size) {
   ImGui::EndChild();
 }
 
-void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top) {
-  Ages& age = agesSeen_[&s] = ages_.count(&s) ? ages_[&s] : Ages{};
-  age.shown += dt_;
-  const float ease = Ease(age.shown / kMotionSeconds);
+void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top, float fade) {
+  float ease = fade;
+  if (!inert_) {
+    Ages& age = agesSeen_[&s] = ages_.count(&s) ? ages_[&s] : Ages{};
+    age.shown += dt_;
+    ease = Ease(age.shown / kMotionSeconds);
+  }
+  const ImGuiWindowFlags inputs = inert_ ? ImGuiWindowFlags_NoInputs : 0;
   if (top) {
     ImGui::SetNextWindowPos(origin);
     ImGui::SetNextWindowSize(canvas);
@@ -572,12 +600,12 @@ void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top)
     ImGui::Begin(("##dim" + s.Name()).c_str(), nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                     ImGuiWindowFlags_NoFocusOnAppearing);
+                     ImGuiWindowFlags_NoFocusOnAppearing | inputs);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::End();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
-    focusable_.clear();  // only the top dialog takes the keyboard
+    if (!inert_) focusable_.clear();  // only the top dialog takes the keyboard
   }
   const float width = canvas.x - Px(48);
   ImGui::SetNextWindowPos(
@@ -591,7 +619,7 @@ void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top)
   ImGui::Begin(("##dialog" + s.Name()).c_str(), nullptr,
                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus);
+                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus | inputs);
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   const float inner = width - 2.0f * ImGui::GetStyle().WindowPadding.x;
   ctx_ = Context{true, true};
@@ -958,7 +986,9 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float height = tile ? Px(92) : Px(44);
   ImGui::BeginDisabled(!b.enabled);
-  if (ImGui::InvisibleButton("##b", ImVec2(std::max(width, 1.0f), height))) pressed_.push_back(&b);
+  if (ImGui::InvisibleButton("##b", ImVec2(std::max(width, 1.0f), height)) && !inert_) {
+    pressed_.push_back(&b);
+  }
   const bool hovered = ImGui::IsItemHovered();
   const bool held = ImGui::IsItemActive();
   ImGui::EndDisabled();
@@ -1017,7 +1047,7 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
     }
   }
   Remember(b);
-  if (b.enabled) focusable_.push_back(&b);
+  if (b.enabled && !inert_) focusable_.push_back(&b);
 }
 
 void Renderer::DrawBar(ui::Slider& s, float width, float height) {

@@ -60,7 +60,8 @@ class Renderer {
   float DrawStatusBar(ui::Screen& bar, ImVec2 origin, float width);
   void DrawTabBar(ui::Screen& tabs, ImVec2 origin, float width, float height);
   void DrawPanel(ui::Screen& panel, ImVec2 origin, ImVec2 size);
-  void DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top);
+  // fade below 1: a dialog that has just closed, fading out, taking no input.
+  void DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top, float fade = 1.0f);
   void DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas);
   void DrawSplash(ui::Screen& panel, ImVec2 origin, ImVec2 canvas);
   void DrawMark(ImDrawList* dl, ImVec2 centre);
@@ -106,6 +107,9 @@ class Renderer {
   };
   std::map<const ui::Widget*, Ages> ages_, agesSeen_;
   float dt_ = 1.0f / 60.0f;
+  std::vector<const ui::Widget*> openDialogs_;         // shown in the last frame
+  std::map<const ui::Widget*, float> closing_;         // seconds since each closed
+  bool inert_ = false;  // drawing something that takes no input (a closing dialog)
 
   std::vector<ui::Button*> pressed_;  // clicked this frame, pressed once it is drawn
   std::vector<ui::Button*> focusable_;
