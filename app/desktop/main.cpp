@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     int ww = 450, wh = 900, pw = 450, ph = 900;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0) return shot.empty();  // minimised: nothing to draw
     ratio = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     draw.SetPixelRatio(ratio);
     if (draw.SetScale(orv::desktop::Renderer::ScaleFor(static_cast<float>(pw),
