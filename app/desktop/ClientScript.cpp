@@ -124,6 +124,9 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       ui::Widget* w = widget(t[1].text);
       if (!w) return fail("no widget " + t[1].text);
       const double amount = std::atof(t[2].text.c_str());
+      renderer.ScrollTo(w);  // starts where the widget can be seen
+      step(dt, "");
+      step(dt, "");
       ImVec2 before, after;
       if (!renderer.Where(w, before)) return fail(t[1].text + " is not on the screen");
       const float r = renderer.PixelRatio();
@@ -139,6 +142,8 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
           Push(SDL_MOUSEMOTION, at.x, at.y + dy * static_cast<float>(k) / 6.0f);
           step(dt, "");
         }
+        // The finger rests before it lifts: the content has caught up under it.
+        for (int k = 0; k < 4; ++k) step(dt, "");
         Push(SDL_MOUSEBUTTONUP, at.x, at.y + dy);
         step(dt, "");
       } else {
