@@ -175,6 +175,34 @@ const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 
 }  // namespace
 
+std::uint64_t Renderer::Fingerprint(const ImDrawData& data) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  auto mix = [&h](const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) {
+      h ^= b[i];
+      h *= 1099511628211ull;
+    }
+  };
+  mix(&data.DisplayPos, sizeof data.DisplayPos);
+  mix(&data.DisplaySize, sizeof data.DisplaySize);
+  for (int l = 0; l < data.CmdListsCount; ++l) {
+    const ImDrawList* list = data.CmdLists[l];
+    mix(list->VtxBuffer.Data, static_cast<std::size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+    mix(list->IdxBuffer.Data, static_cast<std::size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      mix(&cmd.ClipRect, sizeof cmd.ClipRect);
+      mix(&cmd.TextureId, sizeof cmd.TextureId);
+      mix(&cmd.VtxOffset, sizeof cmd.VtxOffset);
+      mix(&cmd.IdxOffset, sizeof cmd.IdxOffset);
+      mix(&cmd.ElemCount, sizeof cmd.ElemCount);
+      const bool callback = cmd.UserCallback != nullptr;
+      mix(&callback, sizeof callback);
+    }
+  }
+  return h;
+}
+
 float Renderer::ScaleFor(float pixelsWide, float pixelsHigh) {
   const float s = std::min(pixelsWide / kCanvasWidth, pixelsHigh / kCanvasHeight);
   // Whole hundredths, so a window dragged by a pixel does not rebuild the fonts each frame.

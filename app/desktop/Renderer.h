@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ class Renderer {
   // Drawable pixels per window coordinate; automation turns drawn places into mouse events.
   void SetPixelRatio(float r) { pixelRatio_ = r > 0.0f ? r : 1.0f; }
   float PixelRatio() const { return pixelRatio_; }
+
+  // A hash of everything a frame's draw data would put on the screen: equal fingerprints
+  // draw equal pictures, so a frame that changes nothing need not be drawn again.
+  static std::uint64_t Fingerprint(const ImDrawData& data);
 
   // Inside an ImGui frame: draws the canvas letterboxed into a display of this size.
   void Draw(ui::Root& root, ImVec2 display);

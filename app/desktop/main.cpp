@@ -120,8 +120,14 @@ int main(int argc, char** argv) {
   bool running = true;
   float ratio = 1.0f;  // drawable pixels per window coordinate (high-density displays)
 
+  std::vector<double> frameMs, drawnMs;  // frames that changed nothing; frames drawn
+  double firstFrameMs = -1.0;
+  std::uint64_t lastPicture = 0;
+  int redraw = 2;  // frames to draw whatever they show (the window was exposed or resized)
+
   auto handle = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) running = false;
+    if (e.type == SDL_WINDOWEVENT) redraw = 2;
     if (e.type == SDL_MOUSEMOTION) {
       const ImVec2 now(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
       if (pointerDown && !dragging && std::fabs(now.y - pressedAt.y) * ratio > 10.0f * draw.Scale()) {
@@ -156,8 +162,6 @@ int main(int argc, char** argv) {
 
   // One frame: events, the game, the drawing; shot (if set) is written before presenting.
   // Events are handled before the game's frame, while last frame's widgets still exist.
-  std::vector<double> frameMs;
-  double firstFrameMs = -1.0;
   auto step = [&](double dt, const std::string& shot) {
     const auto began = std::chrono::steady_clock::now();
     SDL_Event e;
@@ -195,49 +199,59 @@ int main(int argc, char** argv) {
     ImGui::NewFrame();
     draw.Draw(game.Ui(), io.DisplaySize);
     ImGui::Render();
-    SDL_SetRenderDrawColor(renderer, 0x23, 0x2A, 0x36, 0xFF);
-    SDL_RenderClear(renderer);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    // Most frames of a life change nothing on the screen (a day is a second long): those are
+    // not drawn again. The window keeps showing the last picture.
+    const std::uint64_t picture = orv::desktop::Renderer::Fingerprint(*ImGui::GetDrawData());
+    const bool drawn = picture != lastPicture || redraw > 0 || !shot.empty();
+    if (redraw > 0) --redraw;
     bool ok = true;
-    if (!shot.empty()) {
-      // Read back before presenting: afterwards the buffer is undefined.
-      std::vector<unsigned char> pixels(static_cast<std::size_t>(pw) *
-                                        static_cast<std::size_t>(ph) * 4);
-      ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
-                                pw * 4) == 0 &&
-           stbi_write_png(shot.c_str(), pw, ph, 4, pixels.data(), pw * 4) != 0;
+    if (drawn) {
+      lastPicture = picture;
+      SDL_SetRenderDrawColor(renderer, 0x23, 0x2A, 0x36, 0xFF);
+      SDL_RenderClear(renderer);
+      ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+      if (!shot.empty()) {
+        // Read back before presenting: afterwards the buffer is undefined.
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(pw) *
+                                          static_cast<std::size_t>(ph) * 4);
+        ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
+                                  pw * 4) == 0 &&
+             stbi_write_png(shot.c_str(), pw, ph, 4, pixels.data(), pw * 4) != 0;
+      }
+      // The software renderer rasterises its queue here.
+      SDL_RenderPresent(renderer);
     }
-    // The software renderer rasterises its queue here.
-    SDL_RenderPresent(renderer);
     const auto done = std::chrono::steady_clock::now();
     if (firstFrameMs < 0.0) {
       firstFrameMs = std::chrono::duration<double, std::milli>(done - launched).count();
     } else if (stats && shot.empty()) {
-      frameMs.push_back(std::chrono::duration<double, std::milli>(done - began).count());
+      (drawn ? drawnMs : frameMs).push_back(
+          std::chrono::duration<double, std::milli>(done - began).count());
     }
     return ok;
   };
   // Prints what --stats measured.
   auto report = [&] {
     if (!stats) return;
-    // A frame: events, the game's frame, the interface built and drawn (headless: by the
-    // software rasteriser); a window with vertical sync also waits for the display here.
-    std::sort(frameMs.begin(), frameMs.end());
-    double sum = 0.0;
-    for (double v : frameMs) sum += v;
-    const auto at = [&](double q) {
-      return frameMs.empty()
-                 ? 0.0
-                 : frameMs[static_cast<std::size_t>(q * static_cast<double>(frameMs.size() - 1))];
+    // A frame: events, the game's frame, the interface built and (when the picture changed)
+    // drawn, headless by the software rasteriser; a window with vertical sync also waits for
+    // the display.
+    auto line = [](const char* what, std::vector<double>& ms) {
+      std::sort(ms.begin(), ms.end());
+      double sum = 0.0;
+      for (double v : ms) sum += v;
+      const auto at = [&](double q) {
+        return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
+      };
+      std::printf("%s %zu: mean %.2f ms, median %.2f ms, 95%% %.2f ms\n", what, ms.size(),
+                  ms.empty() ? 0.0 : sum / static_cast<double>(ms.size()), at(0.5), at(0.95));
     };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf(
-        "first frame after %.1f ms\nframes %zu: mean %.2f ms, median %.2f ms, 95%% %.2f ms\n"
-        "peak memory %.1f MB\n",
-        firstFrameMs, frameMs.size(),
-        frameMs.empty() ? 0.0 : sum / static_cast<double>(frameMs.size()), at(0.5), at(0.95),
-        static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("first frame after %.1f ms\n", firstFrameMs);
+    line("frames drawn", drawnMs);
+    line("frames unchanged", frameMs);
+    std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
   };
 
   if (!script.empty()) {
