@@ -48,8 +48,10 @@ struct KeyName {
   SDL_Keycode key;
   bool shift;
 };
-constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, false},       {"shift-tab", SDLK_TAB, true},
-                             {"enter", SDLK_RETURN, false},  {"space", SDLK_SPACE, false},
+constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, false},
+                             {"shift-tab", SDLK_TAB, true},
+                             {"enter", SDLK_RETURN, false},
+                             {"space", SDLK_SPACE, false},
                              {"escape", SDLK_ESCAPE, false}};
 
 }  // namespace

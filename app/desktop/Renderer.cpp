@@ -75,11 +75,16 @@ struct BadgeLook {
   unsigned colour;
 };
 constexpr BadgeLook kBadges[] = {
-    {"Billionaire", "Billionaire", kMoney}, {"Millionaire", "Millionaire", kMoney},
-    {"Broke", "Broke", kDanger},            {"Obesity", "Obesity", kWarning},
-    {"Depression", "Depression", kWarning}, {"HomeLess", "Homeless", kWarning},
-    {"FoodLess", "No food", kDanger},       {"Viral", "Viral infection", kDanger},
-    {"Bacterial", "Bacterial infection", kDanger}, {"Fever", "Fever", kDanger},
+    {"Billionaire", "Billionaire", kMoney},
+    {"Millionaire", "Millionaire", kMoney},
+    {"Broke", "Broke", kDanger},
+    {"Obesity", "Obesity", kWarning},
+    {"Depression", "Depression", kWarning},
+    {"HomeLess", "Homeless", kWarning},
+    {"FoodLess", "No food", kDanger},
+    {"Viral", "Viral infection", kDanger},
+    {"Bacterial", "Bacterial infection", kDanger},
+    {"Fever", "Fever", kDanger},
     {"RoomLess", "No room", kWarning},
 };
 
@@ -97,8 +102,8 @@ ImU32 BarColour(const std::string& name, float fill) {
     const ImVec4 red = V(kDanger), amber = V(kWarning), green = V(kPositive);
     const ImVec4 a = fill < 0.5f ? red : amber, b = fill < 0.5f ? amber : green;
     const float t = fill < 0.5f ? fill * 2.0f : (fill - 0.5f) * 2.0f;
-    return ImGui::GetColorU32(ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                                     a.z + (b.z - a.z) * t, 1.0f));
+    return ImGui::GetColorU32(
+        ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, 1.0f));
   }
   if (name == "HappySlider") return C(kWarning);
   if (name == "smartSlider") return C(kAccent);
@@ -143,8 +148,8 @@ void CentredText(ImDrawList* dl, ImFont* font, ImVec2 min, ImVec2 max, ImU32 col
     const char* end = std::strchr(line, '\n');
     if (!end) end = line + std::strlen(line);
     const float w = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, line, end).x;
-    dl->AddText(font, font->FontSize, ImVec2(std::floor((min.x + max.x - w) * 0.5f), y), col,
-                line, end);
+    dl->AddText(font, font->FontSize, ImVec2(std::floor((min.x + max.x - w) * 0.5f), y), col, line,
+                end);
     if (*end == '\0') break;
     y += font->FontSize;
     line = end + 1;
@@ -153,7 +158,7 @@ void CentredText(ImDrawList* dl, ImFont* font, ImVec2 min, ImVec2 max, ImU32 col
 
 // Buttons that step back or decline are drawn quieter than the one that goes on.
 bool Quiet(const ui::Button& b) {
-  static const char* const kNames[] = {"Back",  "CancleButton", "NoButton",     "CloseDialog",
+  static const char* const kNames[] = {"Back",  "CancleButton",    "NoButton",     "CloseDialog",
                                        "Close", "CloseHelpButton", "PreviousePage"};
   for (const char* n : kNames) {
     if (b.Name() == n) return true;
@@ -375,12 +380,13 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
   // The background is the colour the frame is cleared with: no second fill of the canvas.
   ImGui::Begin("##canvas", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground |
-                   ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoScrollWithMouse);
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleVar(2);
   float top = 0.0f;
-  if (bar && !flow) top = DrawStatusBar(*bar, Add(origin, ImVec2(Px(16), Px(14))), canvas.x - Px(32));
+  if (bar && !flow)
+    top = DrawStatusBar(*bar, Add(origin, ImVec2(Px(16), Px(14))), canvas.x - Px(32));
   const float tabHeight = tabs && !flow ? Px(68) : 0.0f;
   if (panel && (panel->Name() == "StartPanel" || panel->Name() == "FirstScreenOnStart")) {
     DrawSplash(*panel, origin, canvas);
@@ -502,8 +508,7 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
     const std::string text = TextOf(figures[i].value);
     const bool negative = text.find('-') != std::string::npos;
     const unsigned colour = i == 0 ? kPositive : i == 1 ? kDanger : negative ? kDanger : kPositive;
-    dl->AddText(strong_, strong_->FontSize, ImVec2(cx, stripTop + Px(30)), C(colour),
-                text.c_str());
+    dl->AddText(strong_, strong_->FontSize, ImVec2(cx, stripTop + Px(30)), C(colour), text.c_str());
     if (figures[i].value) {
       ImGui::SetCursorScreenPos(ImVec2(cx, stripTop + Px(30)));
       ImGui::Dummy(ImVec2(column - Px(8), strong_->FontSize));
@@ -577,8 +582,8 @@ void Renderer::DrawTabBar(ui::Screen& tabs, ImVec2 at, float width, float height
     ImGui::PopID();
     const unsigned colour = b.selected ? kAccent : hovered ? kOnBackground : kTabIdle;
     if (b.selected) {
-      dl->AddRectFilled(ImVec2(min.x + cell * 0.3f, min.y), ImVec2(max.x - cell * 0.3f, min.y + Px(3)),
-                        C(kAccent), Px(2));
+      dl->AddRectFilled(ImVec2(min.x + cell * 0.3f, min.y),
+                        ImVec2(max.x - cell * 0.3f, min.y + Px(3)), C(kAccent), Px(2));
     }
     DrawIcon(dl, b.icon, ImVec2((min.x + max.x) * 0.5f, min.y + Px(24)), Px(26), C(colour),
              C(b.selected ? kPressed : 0x6B7485));
@@ -762,8 +767,8 @@ void Renderer::DrawToasts(ui::Screen& s, ImVec2 origin, float width, float top) 
     dl->AddRectFilled(min, max, Rgb(kCard, alpha), Px(12));
     dl->AddRectFilled(min, ImVec2(min.x + Px(8), max.y), Rgb(kAccent, alpha), Px(12),
                       ImDrawFlags_RoundCornersLeft);
-    dl->AddText(body_, body_->FontSize, ImVec2(min.x + Px(22), min.y + Px(12)),
-                Rgb(kText, alpha), text.c_str(), nullptr, textWidth);
+    dl->AddText(body_, body_->FontSize, ImVec2(min.x + Px(22), min.y + Px(12)), Rgb(kText, alpha),
+                text.c_str(), nullptr, textWidth);
     drawn_[b] = ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
     y += (h + Px(8)) * (1.0f - out);
   }
@@ -797,8 +802,7 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
       ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, V(kTrack));
       ImGui::PushStyleColor(ImGuiCol_FrameBgActive, V(kTrack));
       ImGui::PushStyleColor(ImGuiCol_Text, V(kText));
-      if (ImGui::SliderFloat("##s", &v, s.minValue, s.maxValue,
-                             s.wholeNumbers ? "%.0f" : "%.2f")) {
+      if (ImGui::SliderFloat("##s", &v, s.minValue, s.maxValue, s.wholeNumbers ? "%.0f" : "%.2f")) {
         s.SetValue(v);
       }
       ImGui::PopStyleColor(4);
@@ -862,11 +866,10 @@ void Renderer::DrawRow(ui::Widget& w, float width) {
   const auto kids = Shown(w);
   if (kids.empty()) return;
   const float gap = Px(10);
-  const bool buttons = std::all_of(kids.begin(), kids.end(), [](ui::Widget* c) {
-    return c->GetKind() == ui::Kind::Button;
-  });
-  const float share = (width - gap * static_cast<float>(kids.size() - 1)) /
-                      static_cast<float>(kids.size());
+  const bool buttons = std::all_of(kids.begin(), kids.end(),
+                                   [](ui::Widget* c) { return c->GetKind() == ui::Kind::Button; });
+  const float share =
+      (width - gap * static_cast<float>(kids.size() - 1)) / static_cast<float>(kids.size());
   float left = width;
   ImGui::BeginGroup();
   for (std::size_t i = 0; i < kids.size(); ++i) {
@@ -887,8 +890,9 @@ void Renderer::DrawRow(ui::Widget& w, float width) {
         w2 = caption_->CalcTextSizeA(caption_->FontSize, FLT_MAX, 0.0f, words).x + Px(24);
       }
     } else if (auto* b = dynamic_cast<ui::Button*>(&c)) {
-      w2 = std::min(left, strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f,
-                                                 b->text.c_str()).x + Px(36));
+      w2 = std::min(
+          left,
+          strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, b->text.c_str()).x + Px(36));
     }
     ImGui::BeginGroup();
     DrawWidget(c, std::max(w2, 1.0f));
@@ -967,8 +971,8 @@ void Renderer::DrawCard(ui::Widget& w, float width) {
   const ImVec2 end(start.x + width, ImGui::GetItemRectMax().y + pad);
   split.SetCurrentChannel(dl, 0);
   if (!nested) {
-    dl->AddRectFilled(Add(start, ImVec2(0, Px(2))), Add(end, ImVec2(0, Px(2))),
-                      C(0x000000, 0.18f), Px(14));
+    dl->AddRectFilled(Add(start, ImVec2(0, Px(2))), Add(end, ImVec2(0, Px(2))), C(0x000000, 0.18f),
+                      Px(14));
   }
   dl->AddRectFilled(start, end, C(nested ? kInnerCard : kCard), Px(nested ? 12 : 14));
   if (strip) {
@@ -1032,8 +1036,8 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
   }
   if (tile) {
     const unsigned face = ctx_.onCard ? kInnerCard : kCard;
-    dl->AddRectFilled(Add(min, ImVec2(0, Px(2))), Add(max, ImVec2(0, Px(2))),
-                      C(0x000000, 0.18f), Px(14));
+    dl->AddRectFilled(Add(min, ImVec2(0, Px(2))), Add(max, ImVec2(0, Px(2))), C(0x000000, 0.18f),
+                      Px(14));
     dl->AddRectFilled(min, max, held ? C(0xE4DCCB) : hovered ? C(0xFFFBF2) : C(face), Px(14));
     const ImVec2 centre((min.x + max.x) * 0.5f, min.y + Px(34));
     dl->AddCircleFilled(centre, Px(22), C(fill));
@@ -1045,7 +1049,8 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
     ImU32 ink;
     if (Quiet(b)) {
       // Outlined in the accent, on the card or the background.
-      const unsigned face = ctx_.onCard ? (held ? 0xE4DCCB : 0xFFFBF2) : (held ? 0x38435A : kRaised);
+      const unsigned face =
+          ctx_.onCard ? (held ? 0xE4DCCB : 0xFFFBF2) : (held ? 0x38435A : kRaised);
       dl->AddRectFilled(min, max, C(face), Px(10));
       dl->AddRect(min, max, C(b.enabled ? kAccent : kDisabled), Px(10), 0, Px(1.5f));
       ink = C(b.enabled ? (ctx_.onCard ? kPressed : 0x8DB8FF) : kDisabled);

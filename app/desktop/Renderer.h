@@ -57,7 +57,7 @@ class Renderer {
   struct Context {
     bool onCard = false;  // text colours of a card, not of the background
     bool dialog = false;
-    bool centred = false;  // lines of text centred (the start panel)
+    bool centred = false;     // lines of text centred (the start panel)
     float titleInset = 0.0f;  // room kept right of a title for the card's picture
   };
 
@@ -107,13 +107,13 @@ class Renderer {
   // How things move: bar values easing toward the model's, the age of toasts and dialogs.
   std::map<const ui::Widget*, float> barShown_, barSeen_;
   struct Ages {
-    float shown = 0.0f;   // seconds since it appeared
-    float hiding = -1.0f; // seconds since its hide animation began, or -1
+    float shown = 0.0f;    // seconds since it appeared
+    float hiding = -1.0f;  // seconds since its hide animation began, or -1
   };
   std::map<const ui::Widget*, Ages> ages_, agesSeen_;
   float dt_ = 1.0f / 60.0f;
-  std::vector<const ui::Widget*> openDialogs_;         // shown in the last frame
-  std::map<const ui::Widget*, float> closing_;         // seconds since each closed
+  std::vector<const ui::Widget*> openDialogs_;  // shown in the last frame
+  std::map<const ui::Widget*, float> closing_;  // seconds since each closed
   bool inert_ = false;  // drawing something that takes no input (a closing dialog)
 
   std::vector<ui::Button*> pressed_;  // clicked this frame, pressed once it is drawn

@@ -6,14 +6,14 @@
 
 #include <stb_image_write.h>
 
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cfloat>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
-#include <algorithm>
-#include <sys/resource.h>
 #include <vector>
 
 #include "data/DesignData.h"
@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
     if (e.type == SDL_WINDOWEVENT) redraw = 2;
     if (e.type == SDL_MOUSEMOTION) {
       const ImVec2 now(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      if (pointerDown && !dragging && std::fabs(now.y - pressedAt.y) * ratio > 10.0f * draw.Scale()) {
+      if (pointerDown && !dragging &&
+          std::fabs(now.y - pressedAt.y) * ratio > 10.0f * draw.Scale()) {
         dragging = true;
         draw.ScrollBy((now.y - pressedAt.y) * ratio);
       } else if (dragging) {
@@ -175,11 +176,12 @@ int main(int argc, char** argv) {
     int ww = 450, wh = 900, pw = 450, ph = 900;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0) return shot.empty();  // minimised: nothing to draw
+    if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0)
+      return shot.empty();  // minimised: nothing to draw
     ratio = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     draw.SetPixelRatio(ratio);
-    if (draw.SetScale(orv::desktop::Renderer::ScaleFor(static_cast<float>(pw),
-                                                       static_cast<float>(ph)))) {
+    if (draw.SetScale(
+            orv::desktop::Renderer::ScaleFor(static_cast<float>(pw), static_cast<float>(ph)))) {
       ImGui_ImplSDLRenderer_DestroyFontsTexture();  // rebuilt by the next NewFrame
     }
     ImGui_ImplSDLRenderer_NewFrame();
@@ -225,8 +227,8 @@ int main(int argc, char** argv) {
     if (firstFrameMs < 0.0) {
       firstFrameMs = std::chrono::duration<double, std::milli>(done - launched).count();
     } else if (stats && shot.empty()) {
-      (drawn ? drawnMs : frameMs).push_back(
-          std::chrono::duration<double, std::milli>(done - began).count());
+      (drawn ? drawnMs : frameMs)
+          .push_back(std::chrono::duration<double, std::milli>(done - began).count());
     }
     return ok;
   };
@@ -241,7 +243,8 @@ int main(int argc, char** argv) {
       double sum = 0.0;
       for (double v : ms) sum += v;
       const auto at = [&](double q) {
-        return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
+        return ms.empty() ? 0.0
+                          : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
       };
       std::printf("%s %zu: mean %.2f ms, median %.2f ms, 95%% %.2f ms\n", what, ms.size(),
                   ms.empty() ? 0.0 : sum / static_cast<double>(ms.size()), at(0.5), at(0.95));

@@ -121,8 +121,8 @@ void TaskButton::LoadTexts() {
                            std::to_string(job.GetWeekCost()) + " Hour / Week)\n\n" +
                            JobRequirementText(c, job);
     ApplyButton->text = "Apply";
-    Icon->sprite = job.Category2 >= 0 && job.Category2 < 8 ? kJobFieldIcons[job.Category2]
-                                                           : "briefcase";
+    Icon->sprite =
+        job.Category2 >= 0 && job.Category2 < 8 ? kJobFieldIcons[job.Category2] : "briefcase";
   } else {
     const Education& course = m_.education.CourseAt(TaskID);
     nameText->text = course.CourseTitle;

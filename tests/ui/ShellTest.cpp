@@ -169,9 +169,8 @@ TEST(HubTabs, MarksTheTabOfTheShownHubOrItsScreens) {
   struct Case {
     int panel;
     const char* tab;
-  } cases[] = {{2, "TabLife"},     {1, "TabActivities"}, {11, "TabActivities"},
-               {23, "TabCareer"},  {20, "TabCareer"},    {17, "TabCareer"},
-               {33, "TabMoney"},   {29, "TabWeek"}};
+  } cases[] = {{2, "TabLife"},    {1, "TabActivities"}, {11, "TabActivities"}, {23, "TabCareer"},
+               {20, "TabCareer"}, {17, "TabCareer"},    {33, "TabMoney"},      {29, "TabWeek"}};
   const char* tabs[] = {"TabLife", "TabActivities", "TabCareer", "TabMoney", "TabWeek"};
   for (const Case& c : cases) {
     t.m().buttonMap.ActivatePanel(c.panel);
@@ -203,8 +202,8 @@ TEST(Escape, PressesTheCancelOfTheTopDialogOnly) {
   EXPECT_FALSE(t.ui().PressCancel());  // nothing left to close
 
   // Each dismissable dialog closes; the game-over panel must be answered.
-  for (ui::Screen* s : {d.StateExplainDialogBox, d.HelpDialogBox, d.StartnewLifePrompt,
-                        d.AskForReviewDialog}) {
+  for (ui::Screen* s :
+       {d.StateExplainDialogBox, d.HelpDialogBox, d.StartnewLifePrompt, d.AskForReviewDialog}) {
     s->Show();
     t.Frames(1);
     EXPECT_TRUE(t.ui().PressCancel()) << s->Name();

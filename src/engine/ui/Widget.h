@@ -175,7 +175,7 @@ class Button : public Widget {
   std::string text;
   bool enabled = true;
   Color tint = kWhite;
-  std::string icon;  // sprite id, optional
+  std::string icon;       // sprite id, optional
   bool selected = false;  // drawn as the current choice (the tab of the shown hub)
   std::function<void()> onClick;
 };
