@@ -181,13 +181,23 @@ const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 }  // namespace
 
 std::uint64_t Renderer::Fingerprint(const ImDrawData& data) {
-  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-  auto mix = [&h](const void* p, std::size_t n) {
+  // Eight bytes at a time: multiply, xor and rotate (not for security, only for change).
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  auto word = [&h](std::uint64_t w) {
+    h ^= w * 0xBF58476D1CE4E5B9ull;
+    h = (h << 27 | h >> 37) * 0x94D049BB133111EBull;
+  };
+  auto mix = [&word](const void* p, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) {
-      h ^= b[i];
-      h *= 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, b + i, 8);
+      word(w);
     }
+    std::uint64_t tail = n;
+    for (; i < n; ++i) tail = tail << 8 | b[i];
+    word(tail);
   };
   mix(&data.DisplayPos, sizeof data.DisplayPos);
   mix(&data.DisplaySize, sizeof data.DisplaySize);
@@ -960,7 +970,8 @@ void Renderer::DrawCard(ui::Widget& w, float width) {
     if (c == strip || c == icon) continue;
     DrawWidget(*c, width - 2.0f * pad);
   }
-  if (icon) {
+  if (icon && ImGui::IsRectVisible(ImVec2(start.x + width - pad - Px(40), start.y),
+                                   ImVec2(start.x + width, start.y + pad + Px(40)))) {
     const float r = Px(20);
     const ImVec2 centre(start.x + width - pad - r, start.y + pad + r);
     dl->AddCircleFilled(centre, r, C(0xDCE8FF));
@@ -1025,6 +1036,11 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
   const bool held = ImGui::IsItemActive();
   ImGui::EndDisabled();
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  if (!ImGui::IsItemVisible()) {  // scrolled out of view: placed, not drawn
+    Remember(b);
+    if (b.enabled && !inert_) focusable_.push_back(&b);
+    return;
+  }
   const bool tinted = !(b.tint == ui::kWhite);
   ui::Color fill = tinted ? b.tint : FromHex(kAccent);
   if (!b.enabled) {
@@ -1095,6 +1111,10 @@ void Renderer::DrawBar(ui::Slider& s, float width, float height) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   ImGui::Dummy(ImVec2(width, height));
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  if (!ImGui::IsItemVisible()) {
+    Remember(s);
+    return;
+  }
   dl->AddRectFilled(min, max, C(ctx_.onCard ? kTrack : kRaised), height * 0.5f);
   if (fill > 0.0f) {
     const float w = std::max(height, (max.x - min.x) * fill);
