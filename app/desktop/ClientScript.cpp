@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -194,9 +193,6 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       if (w->IsShown() != (t[2].text == "true"))
         return fail(t[1].text + " is not " + (t[2].text == "true" ? "shown" : "hidden"));
     } else if (cmd == "screenshot" && t.size() == 2) {
-      std::error_code ec;
-      const std::filesystem::path shot(t[1].text);
-      if (shot.has_parent_path()) std::filesystem::create_directories(shot.parent_path(), ec);
       // A window that has just appeared measures itself in its first frame, unseen; then
       // the motion settles (dialogs and messages ease in over a fifth of a second).
       for (int k = 0; k < 15; ++k) step(dt, "");

@@ -372,6 +372,12 @@ void Calendar(Pen& p) {
   }
 }
 
+void Clock(Pen& p) {
+  p.Ring(0.0f, 0.0f, 0.84f, p.ink, 1.1f);
+  p.Line(0.0f, 0.0f, 0.0f, -0.5f, p.ink, 1.1f);
+  p.Line(0.0f, 0.0f, 0.42f, 0.0f, p.ink, 1.1f);
+}
+
 void Person(Pen& p) {
   p.Disc(0.0f, -0.42f, 0.38f, p.ink);
   p.Segment(0.0f, 0.92f, 0.78f, kPi, 2 * kPi, p.ink);
@@ -537,6 +543,7 @@ constexpr Entry kIcons[] = {
     {"heart", HeartIcon},
     {"coin", Coin},
     {"calendar", Calendar},
+    {"clock", Clock},
     {"person", Person},
     {"gear", Gear},
     {"pause", Pause},

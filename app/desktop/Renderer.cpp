@@ -96,30 +96,23 @@ const BadgeLook* BadgeOf(const std::string& sprite) {
   return nullptr;
 }
 
+// What a badge pill says: its words, or the sprite's own name for a badge not in the table.
+const char* BadgeWords(const std::string& sprite) {
+  const BadgeLook* look = BadgeOf(sprite);
+  return look ? look->words : sprite.c_str() + 6;
+}
+
 // Each stat its colour; health from red to green with its value.
 ImU32 BarColour(const std::string& name, float fill) {
   if (name == "Health") {
-    const ImVec4 red = V(kDanger), amber = V(kWarning), green = V(kPositive);
-    const ImVec4 a = fill < 0.5f ? red : amber, b = fill < 0.5f ? amber : green;
-    const float t = fill < 0.5f ? fill * 2.0f : (fill - 0.5f) * 2.0f;
-    return ImGui::GetColorU32(
-        ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, 1.0f));
+    const ImU32 mixed = fill < 0.5f ? MixColour(Rgb(kDanger), Rgb(kWarning), fill * 2.0f)
+                                    : MixColour(Rgb(kWarning), Rgb(kPositive), fill * 2.0f - 1.0f);
+    return ImGui::GetColorU32(mixed);
   }
   if (name == "HappySlider") return C(kWarning);
   if (name == "smartSlider") return C(kAccent);
   if (name == "LooksSlider") return C(0xE8719F);
   return C(kPositive);
-}
-
-bool IsStatRow(ui::Widget& row, ui::Label*& caption, ui::Slider*& bar) {
-  std::vector<ui::Widget*> kids;
-  for (ui::Widget* c : row.Children()) {
-    if (c->Visible()) kids.push_back(c);
-  }
-  if (kids.size() != 2) return false;
-  caption = dynamic_cast<ui::Label*>(kids[0]);
-  bar = dynamic_cast<ui::Slider*>(kids[1]);
-  return caption && bar && !bar->interactable;
 }
 
 std::vector<ui::Widget*> Shown(const ui::Widget& w) {
@@ -130,7 +123,13 @@ std::vector<ui::Widget*> Shown(const ui::Widget& w) {
   return out;
 }
 
-ui::Widget* Named(ui::Widget& in, const char* name) { return in.Find(name); }
+bool IsStatRow(ui::Widget& row, ui::Label*& caption, ui::Slider*& bar) {
+  const auto kids = Shown(row);
+  if (kids.size() != 2) return false;
+  caption = dynamic_cast<ui::Label*>(kids[0]);
+  bar = dynamic_cast<ui::Slider*>(kids[1]);
+  return caption && bar && !bar->interactable;
+}
 
 const char* TextOf(ui::Widget* w) {
   if (auto* l = dynamic_cast<ui::Label*>(w)) return l->text.c_str();
@@ -165,14 +164,6 @@ bool Quiet(const ui::Button& b) {
   }
   // The rules tint an option that is not chosen black.
   return b.tint == ui::Color{0, 0, 0, 255};
-}
-
-// Free week hours: a small clock face.
-void Clock(ImDrawList* dl, ImVec2 c, float size, ImU32 ink) {
-  const float r = size * 0.42f;
-  dl->AddCircle(c, r, ink, 0, size / 9.0f);
-  dl->AddLine(c, ImVec2(c.x, c.y - r * 0.6f), ink, size / 9.0f);
-  dl->AddLine(c, ImVec2(c.x + r * 0.5f, c.y), ink, size / 9.0f);
 }
 
 const char* const kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -299,6 +290,18 @@ ImFont* Renderer::FontOf(ui::TextStyle s) const {
   }
 }
 
+float Renderer::AvatarSize() const { return Px(ctx_.dialog ? 96 : 84); }
+
+float Renderer::BadgeWidth(const std::string& sprite) const {
+  return caption_->CalcTextSizeA(caption_->FontSize, FLT_MAX, 0.0f, BadgeWords(sprite)).x + Px(24);
+}
+
+Renderer::Ages& Renderer::AgeOf(const ui::Widget* w) {
+  auto it = ages_.find(w);
+  Ages& age = agesSeen_[w] = it == ages_.end() ? Ages{} : it->second;
+  return age;
+}
+
 bool Renderer::Where(const ui::Widget* w, ImVec2& centre) const {
   auto it = drawn_.find(w);
   if (it == drawn_.end()) return false;
@@ -381,8 +384,9 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
     }
   }
   // While the start panel or the creation screen is up, the status and the hubs wait.
-  const bool flow = panel && (panel->Name() == "StartPanel" || panel->Name() == "PlayerCreation" ||
-                              panel->Name() == "FirstScreenOnStart");
+  const bool splash =
+      panel && (panel->Name() == "StartPanel" || panel->Name() == "FirstScreenOnStart");
+  const bool flow = splash || (panel && panel->Name() == "PlayerCreation");
 
   ImGui::SetNextWindowPos(origin);
   ImGui::SetNextWindowSize(canvas);
@@ -398,7 +402,7 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
   if (bar && !flow)
     top = DrawStatusBar(*bar, Add(origin, ImVec2(Px(16), Px(14))), canvas.x - Px(32));
   const float tabHeight = tabs && !flow ? Px(68) : 0.0f;
-  if (panel && (panel->Name() == "StartPanel" || panel->Name() == "FirstScreenOnStart")) {
+  if (splash) {
     DrawSplash(*panel, origin, canvas);
   } else if (panel) {
     if (flow) top = Px(16);
@@ -466,20 +470,18 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
 
 float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  auto* date = Named(bar, "Date");
-  auto* age = Named(bar, "Age");
-  auto* hours = Named(bar, "WeekTime");
-  auto* pause = dynamic_cast<ui::Button*>(Named(bar, "PausedResume"));
+  auto* date = bar.Find("Date");
+  auto* age = bar.Find("Age");
+  auto* hours = bar.Find("WeekTime");
+  auto* pause = dynamic_cast<ui::Button*>(bar.Find("PausedResume"));
 
   // First line: the date, the age and the free hours; the pause button on the right.
   const float line = Px(36);
   float x = at.x;
   auto item = [&](const char* icon, const char* text) {
     const float icon_size = Px(18);
-    const ImVec2 c(x + icon_size * 0.5f, at.y + line * 0.5f);
-    if (!DrawIcon(dl, icon, c, icon_size, C(kOnBackground2), C(kAccent))) {
-      Clock(dl, c, icon_size, C(kOnBackground2));
-    }
+    DrawIcon(dl, icon, ImVec2(x + icon_size * 0.5f, at.y + line * 0.5f), icon_size,
+             C(kOnBackground2), C(kAccent));
     x += icon_size + Px(6);
     const ImVec2 size = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text);
     dl->AddText(strong_, strong_->FontSize, ImVec2(x, at.y + (line - size.y) * 0.5f),
@@ -493,9 +495,7 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
     const char* text = pause->text.c_str();
     const float w = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text).x + Px(52);
     ImGui::SetCursorScreenPos(ImVec2(at.x + width - w, at.y));
-    ImGui::PushFont(strong_);
     DrawButton(*pause, w, false);
-    ImGui::PopFont();
   }
 
   // The month's money on a raised strip: income, expenses, profit, and the balance.
@@ -506,9 +506,9 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
   struct Figure {
     const char* caption;
     ui::Widget* value;
-  } figures[] = {{"Income", Named(bar, "MonthlyIncome")},
-                 {"Expenses", Named(bar, "MonthlyExpenses")},
-                 {"Profit", Named(bar, "MonthlyProfit")}};
+  } figures[] = {{"Income", bar.Find("MonthlyIncome")},
+                 {"Expenses", bar.Find("MonthlyExpenses")},
+                 {"Profit", bar.Find("MonthlyProfit")}};
   const float balanceWidth = width * 0.38f;
   const float column = (width - balanceWidth - Px(16)) / 3.0f;
   for (int i = 0; i < 3; ++i) {
@@ -526,7 +526,7 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
     }
   }
   {
-    ui::Widget* balance = Named(bar, "BankBalance");
+    ui::Widget* balance = bar.Find("BankBalance");
     const std::string text = TextOf(balance);
     const float right = at.x + width - Px(16);
     const ImVec2 size = balance_->CalcTextSizeA(balance_->FontSize, FLT_MAX, 0.0f, text.c_str());
@@ -547,7 +547,7 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
   // The time boosts, when there are any.
   std::string boosts;
   for (const char* name : {"AirBoost", "SeaBoost", "LandBoost", "TotalTimeBoost"}) {
-    const std::string t = TextOf(Named(bar, name));
+    const std::string t = TextOf(bar.Find(name));
     if (t.empty()) continue;
     if (!boosts.empty()) boosts += "   ";
     boosts += t;
@@ -630,7 +630,7 @@ void Renderer::DrawPanel(ui::Screen& panel, ImVec2 at, ImVec2 size) {
 void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top, float fade) {
   float ease = fade;
   if (!inert_) {
-    Ages& age = agesSeen_[&s] = ages_.count(&s) ? ages_[&s] : Ages{};
+    Ages& age = AgeOf(&s);
     age.shown += dt_;
     ease = Ease(age.shown / kMotionSeconds);
   }
@@ -755,7 +755,7 @@ void Renderer::DrawToasts(ui::Screen& s, ImVec2 origin, float width, float top) 
     for (ui::Widget* b : Shown(*holder)) bars.push_back(b);
   }
   for (ui::Widget* b : bars) {
-    Ages& age = agesSeen_[b] = ages_.count(b) ? ages_[b] : Ages{};
+    Ages& age = AgeOf(b);
     age.shown += dt_;
     if (!b->animator.GetBool("ItsActive")) {
       age.hiding = age.hiding < 0.0f ? 0.0f : age.hiding + dt_;
@@ -893,11 +893,9 @@ void Renderer::DrawRow(ui::Widget& w, float width) {
       w2 = std::min(left, f->CalcTextSizeA(f->FontSize, FLT_MAX, 0.0f, l->text.c_str()).x + 1.0f);
     } else if (auto* im = dynamic_cast<ui::Image*>(&c)) {
       if (im->sprite.rfind("avatar/", 0) == 0) {
-        w2 = std::min(left, Px(ctx_.dialog ? 96 : 84));
+        w2 = std::min(left, AvatarSize());
       } else if (im->sprite.rfind("badge/", 0) == 0) {
-        const BadgeLook* look = BadgeOf(im->sprite);
-        const char* words = look ? look->words : im->sprite.c_str() + 6;
-        w2 = caption_->CalcTextSizeA(caption_->FontSize, FLT_MAX, 0.0f, words).x + Px(24);
+        w2 = BadgeWidth(im->sprite);
       }
     } else if (auto* b = dynamic_cast<ui::Button*>(&c)) {
       w2 = std::min(
@@ -940,7 +938,8 @@ void Renderer::DrawGrid(ui::Widget& w, float width) {
 }
 
 void Renderer::DrawCard(ui::Widget& w, float width) {
-  if (Shown(w).empty()) return;
+  const auto kids = Shown(w);
+  if (kids.empty()) return;
   // Content first on the upper channel, then the card behind it, as tall as the content.
   ImDrawList* dl = ImGui::GetWindowDrawList();
   ImDrawListSplitter split;
@@ -957,7 +956,7 @@ void Renderer::DrawCard(ui::Widget& w, float width) {
   // named "Icon" sits in the top right corner, beside the title.
   ui::Image* strip = nullptr;
   ui::Image* icon = nullptr;
-  for (ui::Widget* c : Shown(w)) {
+  for (ui::Widget* c : kids) {
     auto* im = dynamic_cast<ui::Image*>(c);
     if (im && im->sprite == "card/status") {
       strip = im;
@@ -966,7 +965,7 @@ void Renderer::DrawCard(ui::Widget& w, float width) {
     }
   }
   ctx_.titleInset = icon ? Px(52) : 0.0f;
-  for (ui::Widget* c : Shown(w)) {
+  for (ui::Widget* c : kids) {
     if (c == strip || c == icon) continue;
     DrawWidget(*c, width - 2.0f * pad);
   }
@@ -1036,9 +1035,14 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
   const bool held = ImGui::IsItemActive();
   ImGui::EndDisabled();
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-  if (!ImGui::IsItemVisible()) {  // scrolled out of view: placed, not drawn
+  // Placed (found by automation, reached by the keyboard) whether drawn or not; the focus
+  // ring goes over what is drawn.
+  auto place = [&] {
     Remember(b);
     if (b.enabled && !inert_) focusable_.push_back(&b);
+  };
+  if (!ImGui::IsItemVisible()) {  // scrolled out of view: placed, not drawn
+    place();
     return;
   }
   const bool tinted = !(b.tint == ui::kWhite);
@@ -1076,13 +1080,8 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
     }
     if (b.selected) dl->AddRect(min, max, C(kText), Px(10), 0, Px(2));
     const char* text = b.text.empty() ? b.Name().c_str() : b.text.c_str();
-    // A word too long for a narrow button is set smaller.
-    ImFont* font = strong_;
-    if (strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text).x > width - Px(12)) {
-      font = caption_;
-    }
+    const ImVec2 size = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text);
     if (!b.icon.empty() && HasIcon(b.icon) && width > Px(120)) {
-      const ImVec2 size = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text);
       const float total = Px(22) + Px(8) + size.x;
       const float x0 = (min.x + max.x - total) * 0.5f;
       DrawIcon(dl, b.icon, ImVec2(x0 + Px(11), (min.y + max.y) * 0.5f), Px(22), ink,
@@ -1090,13 +1089,14 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
       dl->AddText(strong_, strong_->FontSize,
                   ImVec2(x0 + Px(30), std::floor((min.y + max.y - size.y) * 0.5f)), ink, text);
     } else {
+      // A word too long for a narrow button is set smaller.
+      ImFont* font = size.x > width - Px(12) ? caption_ : strong_;
       ImGui::PushClipRect(min, max, true);
       CentredText(dl, font, min, max, ink, text);
       ImGui::PopClipRect();
     }
   }
-  Remember(b);
-  if (b.enabled && !inert_) focusable_.push_back(&b);
+  place();
 }
 
 void Renderer::DrawBar(ui::Slider& s, float width, float height) {
@@ -1148,7 +1148,7 @@ void Renderer::DrawImage(ui::Image& im, float width) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::string& sprite = im.sprite;
   if (sprite.rfind("avatar/", 0) == 0) {
-    const float size = std::min(width, Px(ctx_.dialog ? 96 : 84));
+    const float size = std::min(width, AvatarSize());
     ImGui::Dummy(ImVec2(size, size));
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 centre(min.x + size * 0.5f, min.y + size * 0.5f);
@@ -1159,12 +1159,10 @@ void Renderer::DrawImage(ui::Image& im, float width) {
   }
   if (sprite.rfind("badge/", 0) == 0) {
     const BadgeLook* look = BadgeOf(sprite);
-    const char* words = look ? look->words : sprite.c_str() + 6;
-    const ImVec2 size = caption_->CalcTextSizeA(caption_->FontSize, FLT_MAX, 0.0f, words);
-    ImGui::Dummy(ImVec2(size.x + Px(24), Px(26)));
+    ImGui::Dummy(ImVec2(BadgeWidth(sprite), Px(26)));
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     dl->AddRectFilled(min, max, C(look ? look->colour : kMoney), Px(13));
-    CentredText(dl, caption_, min, max, C(kText), words);
+    CentredText(dl, caption_, min, max, C(kText), BadgeWords(sprite));
     Remember(im);
     return;
   }

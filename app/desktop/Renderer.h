@@ -86,6 +86,8 @@ class Renderer {
   void DrawFace(const std::string& sprite, ImVec2 topLeft, float size);
   void Remember(const ui::Widget& w);
   ImFont* FontOf(ui::TextStyle s) const;
+  float AvatarSize() const;
+  float BadgeWidth(const std::string& sprite) const;
   float Px(float logical) const { return logical * scale_; }
 
   const DesignData& data_;
@@ -111,6 +113,8 @@ class Renderer {
     float hiding = -1.0f;  // seconds since its hide animation began, or -1
   };
   std::map<const ui::Widget*, Ages> ages_, agesSeen_;
+  // The age of a toast or dialog, carried into this frame.
+  Ages& AgeOf(const ui::Widget* w);
   float dt_ = 1.0f / 60.0f;
   std::vector<const ui::Widget*> openDialogs_;  // shown in the last frame
   std::map<const ui::Widget*, float> closing_;  // seconds since each closed

@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0)
       return shot.empty();  // minimised: nothing to draw
-    ratio = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    ratio = static_cast<float>(pw) / static_cast<float>(ww);
     draw.SetPixelRatio(ratio);
     if (draw.SetScale(
             orv::desktop::Renderer::ScaleFor(static_cast<float>(pw), static_cast<float>(ph)))) {
@@ -213,6 +213,9 @@ int main(int argc, char** argv) {
       SDL_RenderClear(renderer);
       ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
       if (!shot.empty()) {
+        std::error_code ec;
+        const std::filesystem::path file(shot);
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
         // Read back before presenting: afterwards the buffer is undefined.
         std::vector<unsigned char> pixels(static_cast<std::size_t>(pw) *
                                           static_cast<std::size_t>(ph) * 4);
@@ -257,40 +260,27 @@ int main(int argc, char** argv) {
     std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
   };
 
+  int rc = 0;
   if (!script.empty()) {
-    const int rc = orv::desktop::RunClientScript(script, game, draw, step);
-    report();
-    running = false;
-    ImGui_ImplSDLRenderer_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return rc;
-  }
-
-  if (!screenshot.empty()) {
-    std::error_code ec;
-    const std::filesystem::path shot(screenshot);
-    if (shot.has_parent_path()) std::filesystem::create_directories(shot.parent_path(), ec);
-  }
-  Uint64 last = SDL_GetPerformanceCounter();
-  for (long long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    double dt =
-        static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-    last = now;
-    if (dt > 0.25) dt = 0.25;  // a stalled window does not jump the game
-    const bool lastFrame = frames >= 0 && frame == frames - 1;
-    if (!step(headless ? 1.0 / 60.0 : dt, lastFrame ? screenshot : "")) {
-      std::cerr << "orvanta: cannot write " << screenshot << "\n";
+    rc = orv::desktop::RunClientScript(script, game, draw, step);
+  } else {
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (long long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
+      const Uint64 now = SDL_GetPerformanceCounter();
+      double dt =
+          static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+      last = now;
+      if (dt > 0.25) dt = 0.25;  // a stalled window does not jump the game
+      const bool lastFrame = frames >= 0 && frame == frames - 1;
+      if (!step(headless ? 1.0 / 60.0 : dt, lastFrame ? screenshot : "")) {
+        std::cerr << "orvanta: cannot write " << screenshot << "\n";
+      }
+      if (headless) continue;
+      const Uint64 spent = SDL_GetPerformanceCounter() - now;
+      const double ms =
+          1000.0 * static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
+      if (ms < 16.0) SDL_Delay(static_cast<Uint32>(16.0 - ms));
     }
-    if (headless) continue;
-    const Uint64 spent = SDL_GetPerformanceCounter() - now;
-    const double ms =
-        1000.0 * static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (ms < 16.0) SDL_Delay(static_cast<Uint32>(16.0 - ms));
   }
 
   report();
@@ -300,5 +290,5 @@ int main(int argc, char** argv) {
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
-  return 0;
+  return rc;
 }
