@@ -15,6 +15,7 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   CharacterHolder& c = m_.characters;
   // 1. The player.
   p.NumberofLifes += 1;
+  m_.saves.lifeInPlay = true;
   p.PlayerName = NewName;
   c.MainCharcter = avatar;
   c.MainSxPrefer = sXPrefer;

@@ -188,6 +188,7 @@ void StartPanel::Resume() {
     GameLoaded = true;
   }
   m_.timeCode.isPaused = true;
+  m_.saves.lifeInPlay = LifeRestored;
   // The summary of the time away joins with the idle replay.
   m_.buttonMap.ActivatePanel(2);
   m_.player.UpdateNow = true;

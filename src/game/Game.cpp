@@ -208,6 +208,15 @@ void Game::SkipStartUp() {
   ui_.Find("StartPanel")->Hide();
   m.buttonMap.ActivatePanel(2);
   m.timeCode.isPaused = false;
+  m.saves.lifeInPlay = true;
+}
+
+bool Game::SaveOnQuit() {
+  Managers& m = *m_;
+  if (!m.saves.lifeInPlay || m.player.Health <= 0) return false;
+  if (m.dialogs.GameOverPanel && m.dialogs.GameOverPanel->Visible()) return false;
+  m.saves.SaveGame();
+  return true;
 }
 
 void Game::BuildCareerScreens() {

@@ -38,6 +38,9 @@ class Game {
   // and the start panel gone, the main screen shown, the clock running. For rule tests and
   // scripts that do not need a life of their own.
   void SkipStartUp();
+  // The program is ending (window closed, end of input, a signal): saves what happened since
+  // the last save, unless no life is in play or the life is over. True when it saved.
+  bool SaveOnQuit();
 
  private:
   void BuildScreens();

@@ -41,6 +41,9 @@ class SaveManager {
   // The info box text owed to the player after an unreadable save was moved aside.
   std::optional<std::string> unreadableNotice;
   std::string lastError;
+  // A life is being played in this run: continued from the start panel or newly created.
+  // Until then there is nothing of this run to keep when the game quits.
+  bool lifeInPlay = false;
 
  private:
   Managers& m_;
