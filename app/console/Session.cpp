@@ -36,6 +36,7 @@ void Session::Launch() {
 }
 
 void Session::Restart() {
+  game_->SaveOnQuit();  // quitting keeps the life, as the programs do
   game_.reset();
   Launch();
 }

@@ -88,6 +88,7 @@ void ApplyForJob(Managers& m, int jobId) {
   const bool record = CriminalRecordCheck(m, jobId, false);
   if (!qualified || !record) return;
   m.jobs.ActiveJobs.push_back(jobId);
+  m.player.WeekTime -= job.GetWeekCost();
   m.dialogs.ShowLowInfoBox("You got the job");
 }
 
@@ -101,6 +102,7 @@ void EnrolInCourse(Managers& m, int courseId) {
   m.finance.DeductThisAmount(static_cast<float>(course.CostPrice));
   m.education.TimeLeft[static_cast<std::size_t>(courseId)] = course.GetDuration();
   m.education.ActiveCourse.push_back(courseId);
+  m.player.WeekTime -= course.GetWeekCost();
   m.dialogs.ShowLowInfoBox("You have enrolled onto the " + course.CourseTitle);
 }
 

@@ -14,6 +14,22 @@ void TimeCode::Start() {
   date = 1;
   month = 1;
   year = StartingYear;
+  lastMonth = month;
+  lastYear = year;
+}
+
+// lastDate stays as it is: it only decides whether a birthday day-check runs, and a day
+// always differs from the one before it.
+void TimeCode::ResumeAt() {
+  lastMonth = month;
+  lastYear = year;
+  ItsBirthdayMonth();
+  UpdateTextOfDate();
+}
+
+bool TimeCode::Held() const {
+  const ui::Screen* over = m_.dialogs.GameOverPanel;
+  return over && over->Visible();
 }
 
 int TimeCode::NumberOfDays(int MonthNum) const {
@@ -33,6 +49,7 @@ void TimeCode::UpdateTextOfDate() {
 }
 
 void TimeCode::Tick() {
+  if (Held()) speed = 0.0f;
   if (!CallNow || !(speed > 0.0f) || isPaused) return;
   CallNow = false;
   // The wait reads the speed once, as it begins.
@@ -45,6 +62,12 @@ void TimeCode::Tick() {
 }
 
 void TimeCode::PassDay() {
+  if (Held()) {
+    // A wait begun before the panel opened ends without its day.
+    speed = 0.0f;
+    CallNow = true;
+    return;
+  }
   const int before = month;
   date += 1;
   if (date > NumberOfDays(before)) {

@@ -18,6 +18,12 @@ class TimeCode {
   void Start();
   // Once per frame, after the timers.
   void Tick();
+  // The calendar was set to a saved date: the event check takes it as already seen, so the
+  // next day raises a month or a year only when it enters one, and this month's birthday
+  // check is in place as if the month had begun in play.
+  void ResumeAt();
+  // While the game-over panel is shown no day passes, whatever sets the speed.
+  bool Held() const;
 
   int NumberOfDays(int MonthNum) const;
   void UpdateTextOfDate();
@@ -35,6 +41,8 @@ class TimeCode {
   std::array<int, 12> MonthLenght{};
   std::string DateFormatDivider = "/";
   bool CallNow = true;
+  // What the event check has seen. The month and year start at the launch's, so that a
+  // launch never raises a month or a year that the calendar did not enter.
   int lastDate = 0;
   int lastMonth = 0;
   int lastYear = 0;

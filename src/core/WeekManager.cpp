@@ -97,19 +97,17 @@ void WeekManager::WeekTimeCalculate() {
       TotalBusinessWeekTime() == lastTotalBusinessWeekTime) {
     return;
   }
-  int& wt = m_.player.WeekTime;
-  wt = 80;
-  wt -= CourseHours();
-  wt -= JobHours();
-  wt -= TotalCharacterHour();
-  wt -= plans.gymHour;
-  wt -= plans.LibraryHour;
-  wt -= plans.SalonHour;
-  wt -= TotalBusinessWeekTime();
+  m_.player.WeekTime = FreeHours();
   // The ledger's income lists follow the held jobs.
   m_.finance.listOfJobIncome.clear();
   m_.finance.listOfExpense.clear();
   for (int id : m_.jobs.ActiveJobs) m_.finance.listOfJobIncome.push_back(m_.jobs.JobAt(id).Salary);
+}
+
+int WeekManager::FreeHours() const {
+  const ActionManager& plans = m_.actions;
+  return 80 - CourseHours() - JobHours() - TotalCharacterHour() - plans.gymHour -
+         plans.LibraryHour - plans.SalonHour - TotalBusinessWeekTime();
 }
 
 int WeekManager::TotalCharacterHour() const { return m_.characters.totalCharacterHour; }

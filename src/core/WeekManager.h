@@ -42,6 +42,8 @@ class WeekManager {
   // Every frame: each changed input recomputes the budget and updates its rows.
   void Update();
   void WeekTimeCalculate();
+  // 80 minus every hour booked now.
+  int FreeHours() const;
   // The monthly step: experience, course countdowns and at most one graduation.
   void AnUpdate();
   // Rebuild the job rows or the course rows, one per entry in list order.

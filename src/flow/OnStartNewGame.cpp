@@ -38,6 +38,7 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   tc.month = 1;
   tc.year = tc.StartingYear;
   tc.isPaused = false;
+  tc.UpdateTextOfDate();
   p.lastCoinedYear = tc.StartingYear;
   // 3. Stats.
   p.Fitness = m_.random.Int(60, 100);

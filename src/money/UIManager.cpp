@@ -126,13 +126,17 @@ void UIManager::RelationshipStatus() {
   RelationshipStatusTxt->text = RelationshipLine;
 }
 
+// Compared with what the button shows, not with the flag last seen: screens set the flag
+// directly (the start panel, the guide, a new life), also before this panel's first frame.
 void UIManager::PauseButton() {
   const bool paused = m_.timeCode.isPaused;
-  if (paused == LastPauseStatus) return;
   LastPauseStatus = paused;
   if (!PausePlayTxt) return;
-  PausePlayTxt->text = paused ? "Resume Time" : "Pause Time";
-  PausePlayTxt->tint = paused ? PauseColor : PlayColor;
+  const char* text = paused ? "Resume Time" : "Pause Time";
+  const ui::Color tint = paused ? PauseColor : PlayColor;
+  if (PausePlayTxt->text == text && PausePlayTxt->tint == tint) return;
+  PausePlayTxt->text = text;
+  PausePlayTxt->tint = tint;
 }
 
 void UIManager::Register(Registry& r) {

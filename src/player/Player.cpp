@@ -46,9 +46,11 @@ void Player::RecomputeTargets() {
       MinimumFitnesByAge = 30;
     } else if (age <= 49) {
       MinimumFitnesByAge = 45;
-    } else if (age <= 69) {
+    } else {
+      // From 70 on a life played through keeps the 60 it reached at 50; a life loaded at 70
+      // or more gets the same, not the launch value.
       MinimumFitnesByAge = 60;
-    }  // from 70 on it stays as it was
+    }
   }
 }
 

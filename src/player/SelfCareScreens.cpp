@@ -32,6 +32,7 @@ struct PlanFields {
 bool TakePlan(Managers& m, PlanFields f, int hoursNeeded, float moneyNeeded, float cost, int hours,
               int boost) {
   if (!PlanAllowed(m, hoursNeeded, moneyNeeded)) return false;
+  m.player.WeekTime -= hours - f.hours;
   f.cost = cost;
   f.hours = hours;
   f.boost = boost;

@@ -59,6 +59,10 @@ bool SaveManager::LoadGame() {
   switch (SaveSystem::LoadGame(m_, d, &error)) {
     case SaveSystem::LoadResult::Loaded:
       RestoreSaveData(d, m_);
+      // A load enters no new month: the calendar goes on from the saved day, and what the
+      // month's first day would have set up (the birthday check, the offers) is done here.
+      m_.timeCode.ResumeAt();
+      m_.jobs.RandomCurrentListGenerate();
       return true;
     case SaveSystem::LoadResult::NoSave:
       return false;

@@ -106,9 +106,8 @@ TEST(JobOffers, EveryNewMonthDrawsTheOffersAgain) {
     for (const auto& list : t.jobs().currentAvailableJobs.lists) n += int(list.size());
     return n;
   };
-  // The launch's first day is a new month.
   RigAll(t, 1);
-  t.Days(1);
+  t.NextMonth();
   EXPECT_EQ(t.random.Queued(), 0u);
   EXPECT_EQ(listed(), 66);
   RigAll(t, 99);

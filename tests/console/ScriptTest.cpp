@@ -133,6 +133,7 @@ TEST(ScriptRunner, RiggedDrawsMustLieInTheAskedRange) {
   EXPECT_FLOAT_EQ(s.Rand().Float(0.0f, 1.0f), 0.5f);
 }
 
+// Restarting quits, and quitting saves the days played since the last save.
 TEST(ScriptRunner, RestartKeepsTheDataDirectoryAndTheWallClock) {
   TempDir dir;
   Session s(BuiltInData(), dir.path);
@@ -141,7 +142,7 @@ TEST(ScriptRunner, RestartKeepsTheDataDirectoryAndTheWallClock) {
   std::string error;
   for (const char* line :
        {"skip-start", "wallclock 2027-03-04 05:06:07", "advance-wallclock 2h", "days 3", "restart",
-        "run 1.6", "click StartPanel/Resume", "expect TimeCode.date == 2", "get TimeCode.month"}) {
+        "run 1.6", "click StartPanel/Resume", "expect TimeCode.date == 4", "get TimeCode.month"}) {
     ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
   }
   EXPECT_EQ(s.DataDir(), dir.path);

@@ -134,21 +134,47 @@ TEST(Calendar, SpeedChangeTakesEffectWithTheNextDay) {
   EXPECT_EQ(tc.DaysPassed(), 2u);
 }
 
-TEST(Calendar, FirstDayAfterLaunchRaisesMonthAndYearOnce) {
+// A launch or a load enters no month: the event check starts at the calendar's own date.
+TEST(Calendar, NoMonthOrYearIsRaisedThatTheCalendarDidNotEnter) {
   TestGame t;
   auto& tc = t.m().timeCode;
-  tc.date = 15;  // as a save loaded in the middle of May
-  tc.month = 5;
   auto& ev = t.m().events;
+  t.Days(30);  // to 31 January of the launch
+  EXPECT_EQ(ev.OnNewMonth.RaisedCount(), 0u);
+  EXPECT_EQ(ev.OnNewYear.RaisedCount(), 0u);
   t.Days(1);
   EXPECT_EQ(ev.OnNewMonth.RaisedCount(), 1u);
-  EXPECT_EQ(ev.OnNewYear.RaisedCount(), 1u);
-  t.Days(15);  // to 31 May
+  EXPECT_EQ(ev.OnNewYear.RaisedCount(), 0u);
+
+  tc.date = 15;  // as a save of the middle of May is put in place
+  tc.month = 5;
+  tc.year = 2041;
+  tc.ResumeAt();
+  EXPECT_EQ(t.m().topPanel.Date->text, "15/05/2041");
+  t.Days(16);  // to 31 May
   EXPECT_EQ(ev.OnNewMonth.RaisedCount(), 1u);
+  EXPECT_EQ(ev.OnNewYear.RaisedCount(), 0u);
   t.Days(1);  // 1 June
   EXPECT_EQ(ev.OnNewMonth.RaisedCount(), 2u);
-  EXPECT_EQ(ev.OnNewYear.RaisedCount(), 1u);
-  EXPECT_EQ(tc.DateText(), "01/06/2030");
+  EXPECT_EQ(ev.OnNewYear.RaisedCount(), 0u);
+  EXPECT_EQ(tc.DateText(), "01/06/2041");
+}
+
+// The birthday check of the month the save was made in is in place at once.
+TEST(Calendar, ALoadInTheBirthMonthStillAgesThePlayer) {
+  TestGame t;
+  auto& tc = t.m().timeCode;
+  Player& p = t.m().player;
+  p.BirthMonth = 5;
+  p.Birthdate = 20;
+  p.age = 40;
+  tc.date = 15;
+  tc.month = 5;
+  tc.ResumeAt();
+  t.Days(4);
+  EXPECT_EQ(p.age, 40);
+  t.Days(1);  // 20 May
+  EXPECT_EQ(p.age, 41);
 }
 
 TEST(Calendar, IntakesFollowTheirNewMonth) {

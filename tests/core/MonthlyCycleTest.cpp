@@ -19,15 +19,17 @@ TEST(MonthlyCycle, FanOutRunsEveryStepInItsFixedOrderOncePerMonth) {
     mc.steps[static_cast<std::size_t>(i)] = [&order, i] { order.push_back(i); };
   }
   mc.steps[MainCode::LoanInstalment] = nullptr;  // a subsystem not in the game is skipped
-  t.Days(1);                                     // the first day after launch is a new month
+  t.Days(30);                                    // January goes on: no month yet
+  EXPECT_TRUE(order.empty());
+  t.Days(1);  // 1 February
   std::vector<int> expected;
   for (int i = 0; i < MainCode::StepCount; ++i) {
     if (i != MainCode::LoanInstalment) expected.push_back(i);
   }
   EXPECT_EQ(order, expected);
-  t.Days(29);
+  t.Days(27);
   EXPECT_EQ(order.size(), expected.size());
-  t.Days(1);  // 1 February
+  t.Days(1);  // 1 March
   EXPECT_EQ(order.size(), 2 * expected.size());
 }
 
@@ -45,8 +47,10 @@ TEST(MonthlyCycle, SubscribesFirstAndSetsTheProcessSettings) {
 
 TEST(MonthlyCycle, TheBirthdayStepRunsInsideTheMonth) {
   TestGame t;
-  t.m().player.BirthMonth = 1;
-  t.Days(1);
+  t.m().player.BirthMonth = 2;
+  t.Days(30);
+  EXPECT_FALSE(t.m().timeCode.itsBirthdayMonth);
+  t.Days(1);  // 1 February
   EXPECT_TRUE(t.m().timeCode.itsBirthdayMonth);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "career/TaskButton.h"
 #include "core/WeekManager.h"
 #include "support/TestGame.h"
 
@@ -96,6 +97,39 @@ TEST(WeekBudget, AFullWeekRefusesTheNextBooking) {
   EXPECT_EQ(t.m().actions.LibraryHour, 0);
   EXPECT_TRUE(t.m().dialogs.InfoDialogBoxObj->IsShown());
   EXPECT_EQ(t.m().dialogs.infodialogbox->MainInfo->text, "Insufficient Week-Time");
+}
+
+// Bookings in one frame (a double click, console commands in a row) each see the hours the
+// one before left: the budget is not recomputed until the next frame.
+TEST(WeekBudget, BookingsBeforeTheNextFrameCannotOverbookTheWeek) {
+  TestGame t;
+  Managers& m = t.m();
+  m.finance.BankBalance = 100000;
+  for (int job : {0, 11, 19}) ApplyForJob(m, job);  // three 40-hour internships
+  EXPECT_EQ(m.jobs.ActiveJobs, (std::vector<int>{0, 11}));
+  EXPECT_EQ(m.dialogs.infodialogbox->MainInfo->text, "Insufficient Time");
+  EXPECT_EQ(m.player.WeekTime, 0);
+  t.Frames(1);
+  EXPECT_EQ(m.player.WeekTime, 0);
+
+  TestGame u;
+  Managers& n = u.m();
+  n.finance.BankBalance = 100000;
+  ApplyForJob(n, 0);  // 40 h
+  ApplyForJob(n, 2);  // 20 h, part-time
+  n.buttonMap.ActivatePanel(5);
+  ASSERT_TRUE(u.ui().FindAs<ui::Button>("Gym/Plan4")->Click());  // 16 h: 4 left
+  EXPECT_EQ(n.player.WeekTime, 4);
+  ASSERT_TRUE(u.ui().FindAs<ui::Button>("Gym/Plan2")->Click());  // asks for 8 free
+  EXPECT_EQ(n.actions.gymHour, 16);
+  EXPECT_EQ(n.dialogs.infodialogbox->MainInfo->text, "Insufficient Week-Time");
+  n.buttonMap.ActivatePanel(9);
+  ASSERT_TRUE(u.ui().FindAs<ui::Button>("Library/Plan1")->Click());
+  const int libraryHours = n.actions.LibraryHour;
+  EXPECT_EQ(libraryHours, 1);
+  EXPECT_EQ(n.player.WeekTime, 3);
+  u.Frames(1);
+  EXPECT_EQ(n.player.WeekTime, 80 - 40 - 20 - 16 - libraryHours);
 }
 
 }  // namespace

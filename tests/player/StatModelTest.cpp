@@ -374,8 +374,8 @@ TEST(YearlyCoin, OneCoinPerCalendarYearWhateverTheNumberOfNewYearEvents) {
   Player& p = t.p();
   auto& tc = t.m().timeCode;
   p.lastCoinedYear = tc.year;  // a life begun this year
-  t.Days(1);                   // the launch raises a new year again
-  EXPECT_EQ(t.m().events.OnNewYear.RaisedCount(), 1u);
+  t.Days(1);                   // the launch raises no new year
+  EXPECT_EQ(t.m().events.OnNewYear.RaisedCount(), 0u);
   EXPECT_EQ(p.LifeCoins, 0);
 
   tc.date = 31;
@@ -386,7 +386,7 @@ TEST(YearlyCoin, OneCoinPerCalendarYearWhateverTheNumberOfNewYearEvents) {
   EXPECT_EQ(p.lastCoinedYear, 2031);
   tc.lastYear = 0;  // another new-year event in 2031
   t.Days(1);
-  EXPECT_EQ(t.m().events.OnNewYear.RaisedCount(), 3u);
+  EXPECT_EQ(t.m().events.OnNewYear.RaisedCount(), 2u);
   EXPECT_EQ(p.LifeCoins, 1);
   EXPECT_EQ(t.Shown("New Life-Coin Earned"), 1);
 }
@@ -437,13 +437,14 @@ TEST(Targets, LooksTakeHalfTheFitness) {
   }
 }
 
+// From 70 on the minimum is the 60 a life reaches at 50, also for a life loaded that old.
 TEST(Targets, MinimumFitnessByAgeOnlyWhenTheAgeChanged) {
   struct Case {
     int age, before, expected;
   };
   const Case cases[] = {
       {18, 99, 30}, {29, 99, 30}, {30, 99, 45}, {49, 99, 45},
-      {50, 99, 60}, {69, 99, 60}, {70, 45, 45}, {85, 60, 60},
+      {50, 99, 60}, {69, 99, 60}, {70, 45, 60}, {85, 30, 60},
   };
   for (const Case& c : cases) {
     PlayerGame t;
@@ -556,7 +557,7 @@ TEST(Calendar, WithoutFoodFiftyAMonthUntilTheBalanceCoversTheFoodAgain) {
   };
   Calm(p);
   t.plans().FoodCost = 400.0f;
-  t.Days(1);  // the launch's new month: the stat step runs before the ledger finds no money
+  nextMonth();  // the stat step runs before the ledger finds no money
   EXPECT_EQ(p.Health, 100);
   EXPECT_TRUE(p.IsFoodless);
   nextMonth();

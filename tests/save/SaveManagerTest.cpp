@@ -27,7 +27,8 @@ void Launch(Game& g) {
 
 TEST(SaveManager, SavesHalfASecondAfterEveryNewMonth) {
   TestGame t;
-  t.Frames(1 + 60);  // the first day after launch is a new month
+  t.m().timeCode.date = 31;
+  t.Frames(1 + 60);  // 1 February
   EXPECT_FALSE(fs::exists(SaveFile(t)));
   t.Frames(29);
   EXPECT_FALSE(fs::exists(SaveFile(t)));
@@ -35,7 +36,8 @@ TEST(SaveManager, SavesHalfASecondAfterEveryNewMonth) {
   ASSERT_TRUE(fs::exists(SaveFile(t)));
   SaveData d;
   ASSERT_EQ(SaveSystem::LoadGame(t.m(), d, nullptr), SaveSystem::LoadResult::Loaded);
-  EXPECT_EQ(d.date, 2);
+  EXPECT_EQ(d.date, 1);
+  EXPECT_EQ(d.month, 2);
 }
 
 TEST(SaveManager, EveryPaymentSavesAlsoOneThatIsRefused) {

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "career/TaskButton.h"
+#include "flow/FlowGame.h"
+#include "save/SaveManager.h"
+
+namespace orv {
+namespace {
+
+using testing::FlowGame;
+
+bool SaveFileExists(FlowGame& g) {
+  return std::filesystem::exists(g.dir.path / SaveSystem::kFileName);
+}
+
+// Quits the way the programs do (SaveOnQuit, then the game goes) and launches again.
+bool QuitAndLaunch(FlowGame& g) {
+  const bool saved = g.game->SaveOnQuit();
+  g.Launch();
+  return saved;
+}
+
+TEST(Quitting, KeepsWhatWasDoneSinceTheLastSave) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+  g.Frames(60 * 5);  // into January: no monthly save yet
+  ApplyForJob(g.m(), 0);
+  ASSERT_EQ(g.m().jobs.ActiveJobs, std::vector<int>{0});
+  const int date = g.m().timeCode.date;
+  EXPECT_TRUE(QuitAndLaunch(g));
+  ASSERT_NO_FATAL_FAILURE(g.Continue());
+  EXPECT_EQ(g.m().jobs.ActiveJobs, std::vector<int>{0});
+  EXPECT_EQ(g.m().timeCode.date, date);
+}
+
+TEST(Quitting, WritesNothingBeforeALifeOrAfterItsEnd) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.ToCreation());
+  EXPECT_FALSE(QuitAndLaunch(g));  // the first start never got to a life
+  EXPECT_FALSE(SaveFileExists(g));
+
+  ASSERT_NO_FATAL_FAILURE(g.ToCreation());
+  g.Create("Ada", 0, 1, false);
+  g.Frames(30);
+  // At the start panel of the next launch the saved life is not in play yet.
+  g.Launch();
+  g.Frames(120);
+  EXPECT_FALSE(g.game->SaveOnQuit());
+
+  // A life that has ended stays as its last save left it.
+  ASSERT_NO_FATAL_FAILURE(g.Continue());
+  g.m().player.Health = 0;
+  g.m().dialogs.ShowGameOverPanel();
+  EXPECT_FALSE(g.game->SaveOnQuit());
+}
+
+// Quitting and continuing again and again pays no salary, adds no experience and moves no
+// stat: a launch enters no month.
+TEST(Relaunching, BooksNoMonthThatTheCalendarDidNotEnter) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+  ApplyForJob(g.m(), 0);
+  g.Frames(60 * 3);
+  ASSERT_TRUE(QuitAndLaunch(g));
+  ASSERT_NO_FATAL_FAILURE(g.Continue());
+  const float balance = g.m().finance.BankBalance;
+  const int happy = g.m().player.Happy;
+  const int date = g.m().timeCode.date;
+  for (int launch = 0; launch < 12; ++launch) {
+    SCOPED_TRACE(launch);
+    ASSERT_TRUE(g.Press("TopPanelUI/PausedResume"));
+    const auto days = g.m().timeCode.DaysPassed();
+    ASSERT_GE(g.FramesUntil([&] { return g.m().timeCode.DaysPassed() > days; }, 200), 0);
+    g.Frames(40);  // past any save a month would have asked for
+    EXPECT_EQ(g.m().events.OnNewMonth.RaisedCount(), 0u);
+    EXPECT_EQ(g.m().events.OnNewYear.RaisedCount(), 0u);
+    ASSERT_TRUE(QuitAndLaunch(g));
+    ASSERT_NO_FATAL_FAILURE(g.Continue());
+  }
+  EXPECT_EQ(g.m().finance.BankBalance, balance);
+  EXPECT_EQ(g.m().jobs.Experiance[0], 0);
+  EXPECT_EQ(g.m().player.Happy, happy);
+  EXPECT_EQ(g.m().timeCode.date, date + 12);
+  // The month still comes when the calendar gets there, with its salary.
+  ASSERT_TRUE(g.Press("TopPanelUI/PausedResume"));
+  ASSERT_NO_FATAL_FAILURE(g.Month());
+  EXPECT_EQ(g.m().timeCode.month, 2);
+  EXPECT_EQ(g.m().jobs.Experiance[0], 1);
+}
+
+TEST(Relaunching, ALoadedLifeHasItsOffersAndItsAgesMinimumFitness) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+  g.m().player.age = 72;
+  ASSERT_TRUE(QuitAndLaunch(g));
+  ASSERT_NO_FATAL_FAILURE(g.Continue());
+  g.Frames(2);
+  EXPECT_EQ(g.m().player.MinimumFitnesByAge, 60);
+  int offers = 0;
+  for (const auto& list : g.m().jobs.currentAvailableJobs.lists) offers += int(list.size());
+  EXPECT_GT(offers, 0);
+}
+
+// The pause button follows the flag, whoever set it and whenever.
+TEST(PauseButton, ReadsResumeTimeWheneverTheClockIsPaused) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.ToCreation());
+  g.Create("Ada", 0, 1, true);  // the guide pauses the clock
+  g.Frames(1);
+  ASSERT_TRUE(g.Shown("QuickGuide"));
+  EXPECT_EQ(g.Button("TopPanelUI/PausedResume").text, "Resume Time");
+
+  ASSERT_TRUE(QuitAndLaunch(g));
+  ASSERT_NO_FATAL_FAILURE(g.Continue());
+  g.Frames(1);
+  EXPECT_TRUE(g.m().timeCode.isPaused);
+  EXPECT_EQ(g.Button("TopPanelUI/PausedResume").text, "Resume Time");
+  ASSERT_TRUE(g.Press("TopPanelUI/PausedResume"));
+  g.Frames(1);
+  EXPECT_EQ(g.Button("TopPanelUI/PausedResume").text, "Pause Time");
+}
+
+TEST(NewLifeInPlay, TheTopPanelShowsTheNewLifesDateAtOnce) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+  g.m().timeCode.date = 20;
+  g.m().timeCode.month = 7;
+  g.Frames(70);
+  ASSERT_EQ(g.Get<ui::Label>("TopPanelUI/Date").text, "21/07/2030");
+  g.m().dialogs.showStartNewLifePrompt();
+  ASSERT_TRUE(g.Press("StartNewLifePrompt/StartLifeButton"));
+  g.Create("Bea", 1, 2, true);  // the guide keeps the clock still
+  g.Frames(1);
+  ASSERT_TRUE(g.Shown("QuickGuide"));
+  EXPECT_EQ(g.Get<ui::Label>("TopPanelUI/Date").text, "01/01/2030");
+}
+
+// Whatever raises the speed while the game-over panel is shown, no day passes.
+TEST(GameOverPanel, NoDayPassesWhateverSetsTheSpeed) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+  g.m().player.Health = 0;
+  g.m().dialogs.ShowGameOverPanel();
+  const std::string date = g.m().timeCode.DateText();
+  for (float speed : {1.0f, 2.0f, 30.0f}) {
+    g.m().timeCode.isPaused = false;
+    g.m().timeCode.speed = speed;
+    g.Frames(120);
+    EXPECT_EQ(g.m().timeCode.DateText(), date) << speed;
+    EXPECT_EQ(g.m().timeCode.speed, 0.0f);
+  }
+}
+
+// A wait begun before the panel opened ends without its day.
+TEST(GameOverPanel, ADayUnderWayWhenThePanelOpensDoesNotPass) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+  g.Frames(2);  // a day-wait is under way
+  ASSERT_FALSE(g.m().timeCode.CallNow);
+  const std::string date = g.m().timeCode.DateText();
+  g.m().player.Health = 0;
+  g.m().dialogs.ShowGameOverPanel();
+  g.m().timeCode.speed = 1.0f;
+  g.Frames(120);
+  EXPECT_EQ(g.m().timeCode.DateText(), date);
+}
+
+}  // namespace
+}  // namespace orv
