@@ -685,6 +685,15 @@ TEST(NrbfWrite, LaysOutTheSaveRecordAsTheNotesDescribe) {
 }
 
 // Everything the writer knows, for the round trips.
+// Set field by field: GCC 12 at -O3 misreads a braced MemberType in a long initializer list
+// as maybe-uninitialized.
+MemberType KnownMember(BinaryType type) {
+  MemberType m;
+  m.type = type;
+  m.known = true;
+  return m;
+}
+
 ObjectRef RichObject() {
   auto shared = MakeString("shared");
   auto child = std::make_shared<Object>();
@@ -732,13 +741,13 @@ ObjectRef RichObject() {
        MakeBooleanArray({true, false, true})},
       {"sparse", StringArrayMember(), MakeStringArray(sparse)},
       {"noTags", StringArrayMember(), MakeStringArray({})},
-      {"objects", {BinaryType::ObjectArray, PrimitiveType::Int32, "", 0, true}, objects},
+      {"objects", KnownMember(BinaryType::ObjectArray), objects},
       {"mood", ClassMember("Mood"), MakeEnum("Mood", "Other, Version=2.0.0.0", 1)},
       {"moods", ClassMember("Mood[]"), MakeEnumArray("Mood", "Other, Version=2.0.0.0", {0, 1, 2})},
       {"noMoods", ClassMember("Mood[]"), MakeEnumArray("Mood", "Other, Version=2.0.0.0", {})},
       {"list", SystemClassMember(kInt32ListClass), MakeInt32List({1, 2, 3, 4, 5}, 9)},
       {"emptyList", SystemClassMember(kInt32ListClass), MakeInt32List({})},
-      {"nothing", {BinaryType::Object, PrimitiveType::Int32, "", 0, true}, MakeNull()},
+      {"nothing", KnownMember(BinaryType::Object), MakeNull()},
   };
   return root;
 }
