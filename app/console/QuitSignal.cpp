@@ -16,9 +16,7 @@ void InstallQuitSignals() {
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
   sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a read from the terminal is interrupted, so a console waiting for its next
-  // line quits at once instead of after it.
-  action.sa_flags = 0;
+  action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
 }

@@ -919,7 +919,7 @@ void RunInteractive(Session& session, std::istream& in, std::ostream& out, bool 
     std::string line;
     while (!QuitRequested()) {
       if (prompt) out << "> " << std::flush;
-      // A quit signal interrupts the wait for a line: the read fails and the loop ends.
+      // The input ends when a quit signal comes while it waits for a line.
       if (!std::getline(in, line) || QuitRequested()) break;
       std::vector<Token> words;
       std::string error;

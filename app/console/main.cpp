@@ -5,6 +5,7 @@
 #include "console/QuitSignal.h"
 #include "console/Script.h"
 #include "console/Session.h"
+#include "console/TerminalInput.h"
 #include "data/DesignData.h"
 #include "engine/device/Storage.h"
 
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     std::cout << orv::console::DumpState(session.G()) << "\n";
     return 0;
   }
-  orv::console::RunInteractive(session, std::cin, std::cout, ::isatty(0) != 0);
+  orv::console::TerminalInput terminal;
+  std::istream input(&terminal);
+  orv::console::RunInteractive(session, input, std::cout, ::isatty(0) != 0);
   return orv::console::QuitRequested() ? quitStatus() : 0;
 }
