@@ -2,11 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "console/QuitSignal.h"
+#include "core/PlayLimits.h"
 #include "flow/PlayerCreation.h"
 #include "flow/StartUp.h"
 #include "ui/DialogManager.h"
@@ -30,6 +33,19 @@ bool IsOperator(const std::string& s) {
 }
 
 std::string Shown(const Value& v) { return v.ToString(); }
+
+// A bound as a person writes it: 86400, 0.5.
+std::string Bound(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+std::string Plural(long long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+const char* kQuitting = "stopped: the console is quitting";
 
 nlohmann::json ToJson(const Value& v) {
   switch (v.type) {
@@ -181,6 +197,106 @@ std::optional<bool> Compare(const Value& a, const std::string& op, const Value& 
   return std::nullopt;
 }
 
+const std::vector<CommandHelp>& Commands() {
+  static const std::vector<CommandHelp> kCommands = {
+      {"seed", "N", "seed the game's random source (0 to 4294967295)"},
+      {"rig", "VALUE...", "the next random draws return these values"},
+      {"wallclock", "YYYY-MM-DD [HH:MM:SS]", "set the wall clock"},
+      {"advance-wallclock", "DURATION", "move the wall clock on: 30s, 59m, 2h, 3d (up to 36500d)"},
+      {"set", "FIELD VALUE", "write a field"},
+      {"get", "FIELD", "print a field"},
+      {"expect", "FIELD OP VALUE", "check a field; OP is one of == != < <= > >="},
+      {"expect-label", "PATH \"TEXT\"", "check the text a widget shows"},
+      {"expect-visible", "PATH true|false", "check that a widget is shown"},
+      {"expect-enabled", "PATH true|false", "check that a button can be pressed"},
+      {"click", "PATH", "press a button (prints the info box it leaves open)"},
+      {"type", "PATH \"TEXT\"", "fill an input field"},
+      {"slide", "PATH VALUE", "move a slider (within its range)"},
+      {"show", "PANEL", "switch to a panel by its number"},
+      {"call", "OPERATION [ARG...]", "call an operation and print what it returns"},
+      {"expect-call", "OPERATION [ARG...] OP VALUE", "check what an operation returns"},
+      {"frames", "COUNT SECONDS", "run COUNT frames (up to 5184000), each SECONDS long (0 to 60)"},
+      {"run", "SECONDS", "run SECONDS (0 to 86400) at 60 frames a second"},
+      {"days", "COUNT", "run until COUNT days (up to 36500) have passed"},
+      {"months", "COUNT", "run until COUNT new months (up to 1200) have begun"},
+      {"expect-info", "\"TEXT\"", "check the open info box"},
+      {"expect-no-info", "", "check that no info box is open"},
+      {"close-info", "", "close the info box"},
+      {"expect-mini", "\"TEXT\"", "check that a short message was shown"},
+      {"expect-no-mini", "", "check that no short message was shown"},
+      {"expect-count", "PATH ROWS", "check how many rows a list holds"},
+      {"skip-start", "", "drop the start-up screens and run the raw world"},
+      {"newlife", "NAME AVATAR PREF [guide]",
+       "create a life through the real screens, from wherever the game is:\n"
+       "AVATAR is an index in the avatar catalogue (0 is the first),\n"
+       "PREF is 1 Heterosexual, 2 Homosexual or 3 Bisexual, guide turns the guide on"},
+      {"restart", "",
+       "quit without saving and launch again on the same data directory\n"
+       "(what the game saved by itself is what the next launch finds)"},
+      {"dump", "", "print the whole state as JSON"},
+      {"tree", "[PATH]", "print the shown widgets"},
+      {"print", "TEXT...", "print the words"},
+      {"help", "", "print this list"},
+      {"quit", "", "save the life in play and leave (also exit, or the end of input)"},
+  };
+  return kCommands;
+}
+
+std::string HelpText() {
+  std::size_t width = 0;
+  for (const auto& c : Commands())
+    width = std::max(width, std::string(c.name).size() + 1 + std::string(c.args).size());
+  std::string out;
+  for (const auto& c : Commands()) {
+    std::string head = c.name;
+    if (*c.args) head += std::string(" ") + c.args;
+    // Further lines of the description line up under its first.
+    std::string what = c.what;
+    for (std::size_t at = what.find('\n'); at != std::string::npos; at = what.find('\n', at + 1))
+      what.insert(at + 1, std::string(width + 4, ' '));
+    out += "  " + head + std::string(width - head.size() + 2, ' ') + what + "\n";
+  }
+  return out;
+}
+
+std::string Summary(int checks, long long months) {
+  return Plural(checks, "check", "checks") + " passed in " + Plural(months, "month", "months") +
+         " of play";
+}
+
+ScriptRunner::ScriptRunner(Session& session, std::ostream& out) : s_(session), out_(out) {}
+
+ScriptRunner::~ScriptRunner() {
+  if (echo_) s_.onMini = nullptr;
+}
+
+void ScriptRunner::SetEcho(bool on) {
+  echo_ = on;
+  if (on) {
+    s_.onMini = [this](const std::string& m) { out_ << "message: " << QuoteString(m) << "\n"; };
+  } else {
+    s_.onMini = nullptr;
+  }
+  infoEchoed_ = false;
+  EchoInfo();
+}
+
+void ScriptRunner::EchoInfo() {
+  if (!echo_) return;
+  DialogManager& d = s_.G().M().dialogs;
+  if (!d.InfoDialogBoxObj || !d.InfoDialogBoxObj->IsShown() || !d.infodialogbox) {
+    infoEchoed_ = false;
+    return;
+  }
+  const std::string& text = d.infodialogbox->MainInfo->text;
+  if (infoEchoed_ && text == infoText_) return;
+  out_ << "info: " << QuoteString(text) << "\n";
+  infoEchoed_ = true;
+  infoText_ = text;
+}
+
+std::uint64_t ScriptRunner::MonthCount() { return s_.G().M().events.OnNewMonth.RaisedCount(); }
+
 bool ScriptRunner::Execute(const std::string& line, std::string& error) {
   std::vector<Token> tokens;
   if (!Tokenize(line, tokens, error)) return false;
@@ -189,13 +305,29 @@ bool ScriptRunner::Execute(const std::string& line, std::string& error) {
     error = "a line must start with a command";
     return false;
   }
-  if (!Run(tokens, error)) return false;
+  if (QuitRequested()) {
+    error = kQuitting;
+    return false;
+  }
+  const int launch = s_.Launches();
+  const std::uint64_t monthsBefore = MonthCount();
+  const bool ran = Run(tokens, error);
+  // A restart begins the count again in the new game.
+  const std::uint64_t monthsAfter = MonthCount();
+  if (s_.Launches() == launch) {
+    months_ += static_cast<long long>(monthsAfter - monthsBefore);
+  } else {
+    months_ += static_cast<long long>(monthsAfter);
+  }
+  EchoInfo();
+  if (!ran) return false;
   // A rigged value outside its range fails the line that drew it.
   auto bad = s_.Rand().TakeErrors();
   if (!bad.empty()) {
     error = bad.front();
     return false;
   }
+  if (tokens[0].text.starts_with("expect")) ++checks_;
   return true;
 }
 
@@ -213,11 +345,36 @@ bool ScriptRunner::Stalled(std::string& error) {
   return false;
 }
 
+bool ScriptRunner::LifeEnded(std::string& error) {
+  Game& g = s_.G();
+  ui::Screen* panel = g.M().dialogs.GameOverPanel;
+  if (!panel || !panel->IsShown()) return false;
+  auto* summary = dynamic_cast<ui::Label*>(g.Ui().Find("GameOverPanel/Summary"));
+  error = "the life has ended";
+  if (summary && !summary->text.empty()) error += " (" + summary->text + ")";
+  error += ": begin another with newlife NAME AVATAR PREF";
+  return true;
+}
+
+bool ScriptRunner::Frame(double dt, std::string& error) {
+  if (QuitRequested()) {
+    error = kQuitting;
+    return false;
+  }
+  s_.G().Frame(dt);
+  EchoInfo();
+  auto bad = s_.Rand().TakeErrors();
+  if (!bad.empty()) {
+    error = bad.front();
+    return false;
+  }
+  return true;
+}
+
 bool ScriptRunner::RunFrames(long long count, double dt, std::string& error) {
   for (long long k = 0; k < count; ++k) {
-    s_.G().Frame(dt);
-    if (!s_.Rand().TakeErrors().empty()) {
-      error = "a rigged value was outside the range the game asked for";
+    if (!Frame(dt, error)) {
+      if (error != kQuitting) error = "a rigged value was outside the range the game asked for";
       return false;
     }
   }
@@ -229,21 +386,21 @@ bool ScriptRunner::RunUntil(const char* what, long long count, std::string& erro
   auto counter = [&]() -> std::uint64_t {
     return months ? s_.G().M().events.OnNewMonth.RaisedCount() : s_.G().M().timeCode.DaysPassed();
   };
+  if (count > 0 && LifeEnded(error)) return false;
   const std::uint64_t target = counter() + static_cast<std::uint64_t>(count);
   // Guard against a clock that never gets there: ten years at the slowest sensible speed.
   long long budget = 60LL * 60 * 24 * 365 * 10;
   while (counter() < target) {
-    if (Stalled(error)) return false;
+    if (Stalled(error)) {
+      // Time stands still at the end of a life: say so rather than why the clock is still.
+      LifeEnded(error);
+      return false;
+    }
     if (--budget < 0) {
       error = std::string("gave up waiting for ") + what;
       return false;
     }
-    s_.G().Frame(1.0 / 60.0);
-    auto bad = s_.Rand().TakeErrors();
-    if (!bad.empty()) {
-      error = bad.front();
-      return false;
-    }
+    if (!Frame(1.0 / 60.0, error)) return false;
   }
   return true;
 }
@@ -252,9 +409,15 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
   const std::string& cmd = t[0].text;
   Game& g = s_.G();
   Registry& reg = g.Reg();
+  auto usage = [&] {
+    for (const auto& c : Commands()) {
+      if (cmd == c.name) return cmd + (*c.args ? std::string(" ") + c.args : std::string());
+    }
+    return cmd;
+  };
   auto need = [&](std::size_t n) {
     if (t.size() == n) return true;
-    error = cmd + " takes " + std::to_string(n - 1) + " argument(s)";
+    error = cmd + " takes " + std::to_string(n - 1) + " argument(s): " + usage();
     return false;
   };
   auto literal = [&](const Token& tok, Value& v) {
@@ -271,17 +434,23 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     if (!w) error = "no widget " + path;
     return w;
   };
-  auto integer = [&](const Token& tok, long long& v, long long min) {
-    if (!ParseInt(tok.text, v) || v < min) {
-      error = "\"" + tok.text + "\" is not a whole number of at least " + std::to_string(min);
-      return false;
-    }
-    return true;
+  // An argument in its range, or an error naming it and the range.
+  auto whole = [&](const Token& tok, const char* arg, long long min, long long max, long long& v) {
+    if (!tok.quoted && ParseInt(tok.text, v) && v >= min && v <= max) return true;
+    error = cmd + ": " + arg + " must be a whole number from " + std::to_string(min) + " to " +
+            std::to_string(max) + ", got " + QuoteString(tok.text);
+    return false;
+  };
+  auto number = [&](const Token& tok, const char* arg, double min, double max, double& v) {
+    if (!tok.quoted && ParseDouble(tok.text, v) && v >= min && v <= max) return true;
+    error = cmd + ": " + arg + " must be a number from " + Bound(min) + " to " + Bound(max) +
+            ", got " + QuoteString(tok.text);
+    return false;
   };
 
   if (cmd == "seed") {
     long long v;
-    if (!need(2) || !integer(t[1], v, 0)) return false;
+    if (!need(2) || !whole(t[1], "N", 0, ConsoleLimits::kMaxSeed, v)) return false;
     s_.Rand().Seed(static_cast<std::uint32_t>(v));
     return true;
   }
@@ -321,8 +490,20 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
                             : unit == 'h' ? 3600
                             : unit == 'd' ? 86400
                                           : 0;
-    if (!scale || !ParseInt(a.substr(0, a.size() - 1), n) || n < 0) {
+    if (t[1].quoted || !scale || !ParseInt(a.substr(0, a.size() - 1), n) || n < 0) {
       error = "\"" + a + "\" is not a duration like 30s, 59m, 2h or 3d";
+      return false;
+    }
+    constexpr long long kMaxSeconds = ConsoleLimits::kMaxWallClockDays * 86400;
+    if (n > kMaxSeconds / scale) {
+      error = cmd + ": DURATION must be from 0s to " +
+              std::to_string(ConsoleLimits::kMaxWallClockDays) + "d, got " + QuoteString(a);
+      return false;
+    }
+    // The clock's dates keep four-digit years.
+    const CivilTime last{limits::kMaxYear, 12, 31, 23, 59, 59};
+    if (n * scale > last.ToSeconds() - s_.Wall().LocalNow().ToSeconds()) {
+      error = cmd + ": " + QuoteString(a) + " would take the wall clock past " + last.ToString();
       return false;
     }
     s_.Wall().Advance(n * scale);
@@ -331,6 +512,13 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
   if (cmd == "set") {
     Value v;
     if (!need(3) || !literal(t[2], v)) return false;
+    // A ranged whole-number field tests the range first; a word is the wrong type, not out
+    // of range.
+    if (auto now = reg.Get(t[1].text, nullptr);
+        now && now->type == Value::Type::Int && !v.IsNumber()) {
+      error = t[1].text + ": " + v.ToString() + " has the wrong type";
+      return false;
+    }
     return reg.Set(t[1].text, v, &error);
   }
   if (cmd == "get") {
@@ -412,6 +600,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       error = t[1].text + (b->IsShown() ? " is disabled" : " is hidden");
       return false;
     }
+    // What the press left in the info box is its answer, even when the box was open already.
+    infoEchoed_ = false;
     return true;
   }
   if (cmd == "type") {
@@ -436,10 +626,7 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       if (error.empty()) error = t[1].text + " is not a slider";
       return false;
     }
-    if (!ParseDouble(t[2].text, v)) {
-      error = "\"" + t[2].text + "\" is not a number";
-      return false;
-    }
+    if (!number(t[2], "VALUE", sl->minValue, sl->maxValue, v)) return false;
     if (!sl->IsShown()) {
       error = t[1].text + " is hidden";
       return false;
@@ -449,7 +636,8 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
   }
   if (cmd == "show") {
     long long n;
-    if (!need(2) || !integer(t[1], n, -1000000)) return false;
+    if (!need(2) || !whole(t[1], "PANEL", -ConsoleLimits::kMaxPanel, ConsoleLimits::kMaxPanel, n))
+      return false;
     g.M().buttonMap.ActivatePanel(static_cast<int>(n));
     return true;
   }
@@ -493,25 +681,21 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
   if (cmd == "frames") {
     long long n;
     double dt;
-    if (!need(3) || !integer(t[1], n, 0)) return false;
-    if (!ParseDouble(t[2].text, dt) || dt < 0) {
-      error = "\"" + t[2].text + "\" is not a frame time in seconds";
+    if (!need(3) || !whole(t[1], "COUNT", 0, ConsoleLimits::kMaxFrames, n) ||
+        !number(t[2], "SECONDS", 0, ConsoleLimits::kMaxFrameSeconds, dt))
       return false;
-    }
     return RunFrames(n, dt, error);
   }
   if (cmd == "run") {
     double seconds;
     if (!need(2)) return false;
-    if (!ParseDouble(t[1].text, seconds) || seconds < 0) {
-      error = "\"" + t[1].text + "\" is not a number of seconds";
-      return false;
-    }
+    if (!number(t[1], "SECONDS", 0, ConsoleLimits::kMaxRunSeconds, seconds)) return false;
     return RunFrames(std::llround(seconds * 60.0), 1.0 / 60.0, error);
   }
   if (cmd == "days" || cmd == "months") {
     long long n;
-    if (!need(2) || !integer(t[1], n, 0)) return false;
+    const long long max = cmd == "days" ? ConsoleLimits::kMaxDays : ConsoleLimits::kMaxMonths;
+    if (!need(2) || !whole(t[1], "COUNT", 0, max, n)) return false;
     return RunUntil(cmd.c_str(), n, error);
   }
   if (cmd == "expect-info" || cmd == "expect-no-info" || cmd == "close-info") {
@@ -571,7 +755,7 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
   }
   if (cmd == "expect-count") {
     long long n;
-    if (!need(3) || !integer(t[2], n, 0)) return false;
+    if (!need(3) || !whole(t[2], "ROWS", 0, ConsoleLimits::kMaxRows, n)) return false;
     ui::Widget* w = widget(t[1].text);
     if (!w) return false;
     auto* list = dynamic_cast<ui::List*>(w);
@@ -597,9 +781,13 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       return false;
     }
     long long avatar, pref;
-    if (!integer(t[2], avatar, 0) || !integer(t[3], pref, 1)) return false;
-    if (pref > 3) {
-      error = "the preference is 1, 2 or 3";
+    const auto avatars = static_cast<long long>(g.M().data.AllCharacterAvatars.size());
+    if (!whole(t[2], "AVATAR", 0, avatars - 1, avatar)) {
+      error += " (an index in the avatar catalogue)";
+      return false;
+    }
+    if (!whole(t[3], "PREF", 1, 3, pref)) {
+      error += " (1 Heterosexual, 2 Homosexual, 3 Bisexual)";
       return false;
     }
     return NewLife(t[1].text, static_cast<int>(avatar), static_cast<int>(pref), t.size() == 5,
@@ -675,7 +863,7 @@ bool ScriptRunner::NewLife(const std::string& name, int avatar, int pref, bool g
       if (!press("StartNewLifePrompt/StartLifeButton")) return false;
       continue;
     }
-    g.Frame(1.0 / 60.0);
+    if (!Frame(1.0 / 60.0, error)) return false;
   }
   auto* field = dynamic_cast<ui::InputField*>(ui.Find("PlayerCreation/firstNamesInput"));
   field->SetText(name);
@@ -696,44 +884,60 @@ bool ScriptRunner::NewLife(const std::string& name, int avatar, int pref, bool g
 
 bool RunScriptFile(const std::filesystem::path& file, const DesignData& data,
                    const std::optional<std::filesystem::path>& dataDir, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, bool echo, ScriptStats* stats) {
   std::ifstream in(file);
   if (!in) {
     err << file.string() << ": cannot open the script\n";
     return false;
   }
   Session session(data, dataDir);
-  ScriptRunner runner(session, out);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    std::string error;
-    if (!runner.Execute(line, error)) {
-      err << file.string() << ":" << number << ": " << error << "\n";
-      return false;
+  bool ok = true;
+  {
+    ScriptRunner runner(session, out);
+    runner.SetEcho(echo);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      std::string error;
+      if (!runner.Execute(line, error)) {
+        err << file.string() << ":" << number << ": " << error << "\n";
+        ok = false;
+        break;
+      }
     }
+    if (stats) *stats = {runner.ChecksPassed(), runner.MonthsPlayed()};
   }
-  return true;
+  session.G().SaveOnQuit();
+  return ok;
 }
 
 void RunInteractive(Session& session, std::istream& in, std::ostream& out, bool prompt) {
-  ScriptRunner runner(session, out);
-  std::string line;
-  while (true) {
-    if (prompt) out << "> " << std::flush;
-    if (!std::getline(in, line)) break;
-    if (line == "quit" || line == "exit") break;
-    if (line == "help") {
-      out << "Commands: seed rig wallclock advance-wallclock set get expect expect-label\n"
-             "expect-visible expect-enabled click type slide show call expect-call frames run\n"
-             "days months expect-info expect-no-info close-info expect-mini expect-no-mini\n"
-             "expect-count skip-start newlife restart dump tree print quit\n";
-      continue;
+  {
+    ScriptRunner runner(session, out);
+    runner.SetEcho(true);
+    std::string line;
+    while (!QuitRequested()) {
+      if (prompt) out << "> " << std::flush;
+      // The input ends when a quit signal comes while it waits for a line.
+      if (!std::getline(in, line) || QuitRequested()) break;
+      std::vector<Token> words;
+      std::string error;
+      if (Tokenize(line, words, error) && words.size() == 1 && !words[0].quoted) {
+        const std::string& w = words[0].text;
+        if (w == "quit" || w == "exit") break;
+        if (w == "help") {
+          out << "Commands (PATH is Screen/Widget or Screen/List[i]/Widget):\n" << HelpText();
+          continue;
+        }
+      }
+      if (!runner.Execute(line, error)) out << "error: " << error << "\n";
+      // Whoever reads the other end of a pipe sees each answer as it is given.
+      out << std::flush;
     }
-    std::string error;
-    if (!runner.Execute(line, error)) out << "error: " << error << "\n";
+    if (prompt && !QuitRequested() && !in) out << "\n";
   }
+  if (session.G().SaveOnQuit()) out << "The life is saved.\n";
 }
 
 std::string DumpState(Game& game) {

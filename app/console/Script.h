@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -28,31 +29,88 @@ std::optional<Value> ParseLiteral(const Token& t);
 std::optional<bool> Compare(const Value& actual, const std::string& op, const Value& expected,
                             std::string& error);
 
+// The bounds of the console's own arguments: roomy for any test or sitting, small enough that
+// no count overflows and no single command runs for hours.
+struct ConsoleLimits {
+  static constexpr long long kMaxFrames = 5'184'000;  // a whole day at 60 frames a second
+  static constexpr double kMaxFrameSeconds = 60;
+  static constexpr double kMaxRunSeconds = 86'400;  // the same whole day
+  static constexpr long long kMaxDays = 36'500;     // about a hundred years of calendar
+  static constexpr long long kMaxMonths = 1'200;    // a hundred years
+  static constexpr long long kMaxWallClockDays = 36'500;
+  static constexpr long long kMaxSeed = 4'294'967'295;  // the random source's 32 bits
+  static constexpr long long kMaxPanel = 1'000'000;     // beyond the panels, show does nothing
+  static constexpr long long kMaxRows = 1'000'000;
+};
+
+// One command of the language: its name, its arguments and what it does (for help).
+struct CommandHelp {
+  const char* name;
+  const char* args;
+  const char* what;
+};
+const std::vector<CommandHelp>& Commands();
+// Every command with its arguments, one a line.
+std::string HelpText();
+
 // Executes script commands against one session.
 class ScriptRunner {
  public:
-  ScriptRunner(Session& session, std::ostream& out) : s_(session), out_(out) {}
+  ScriptRunner(Session& session, std::ostream& out);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
   // Runs one line. Returns false and sets error (without the file and line) on failure.
   bool Execute(const std::string& line, std::string& error);
+
+  // Echo on: each short message and each info box is printed as it appears, as a player
+  // sees them, and a click prints the info box it leaves open.
+  void SetEcho(bool on);
+
+  // The expect lines that passed, and the game months that passed, in all launches.
+  int ChecksPassed() const { return checks_; }
+  long long MonthsPlayed() const { return months_; }
 
  private:
   bool Run(const std::vector<Token>& t, std::string& error);
   bool RunFrames(long long count, double dt, std::string& error);
   bool RunUntil(const char* what, long long count, std::string& error);
+  bool Frame(double dt, std::string& error);
   bool Stalled(std::string& error);
+  bool LifeEnded(std::string& error);
   bool NewLife(const std::string& name, int avatar, int pref, bool guide, std::string& error);
+  std::uint64_t MonthCount();
+  void EchoInfo();
 
   Session& s_;
   std::ostream& out_;
+  bool echo_ = false;
+  bool infoEchoed_ = false;
+  std::string infoText_;
+  int checks_ = 0;
+  long long months_ = 0;
+};
+
+struct ScriptStats {
+  int checks = 0;
+  long long months = 0;
 };
 
 // Runs a scenario file in a fresh session. Prints command output to out and a failure as
-// "FILE:LINE: message" to err. Returns true when every line passed.
+// "FILE:LINE: message" to err. With echo, short messages and info boxes are printed as they
+// appear. The life in play is saved when the script ends, as when the console quits. Returns
+// true when every line passed; stats (when given) tells what was checked.
 bool RunScriptFile(const std::filesystem::path& file, const DesignData& data,
                    const std::optional<std::filesystem::path>& dataDir, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, bool echo = false, ScriptStats* stats = nullptr);
 
-// Reads commands from in until its end, reporting errors without stopping.
+// "12 checks passed in 3 months of play"
+std::string Summary(int checks, long long months);
+
+// Reads commands from in until quit, its end or a quit signal, reporting errors without
+// stopping, then saves the life in play. Short messages and info boxes are printed as they
+// appear.
 void RunInteractive(Session& session, std::istream& in, std::ostream& out, bool prompt);
 
 // The whole registered state as a JSON object text.

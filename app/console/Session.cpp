@@ -32,7 +32,11 @@ Session::~Session() {
 
 void Session::Launch() {
   game_ = std::make_unique<Game>(data_, random_, wall_, dataDir_);
-  game_->M().dialogs.miniListeners.push_back([this](const std::string& m) { minis.push_back(m); });
+  ++launches_;
+  game_->M().dialogs.miniListeners.push_back([this](const std::string& m) {
+    minis.push_back(m);
+    if (onMini) onMini(m);
+  });
 }
 
 void Session::Restart() {

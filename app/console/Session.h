@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +24,11 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Quits the game and launches it again on the same data directory and wall clock.
+  // Quits the game and launches it again on the same data directory and wall clock. Like a
+  // program that is killed, it does not save on the way out: what it saved before counts.
   void Restart();
+  // How many times the game has been launched (1 at first, one more each restart).
+  int Launches() const { return launches_; }
 
   Game& G() { return *game_; }
   ScriptedRandom& Rand() { return random_; }
@@ -33,6 +37,8 @@ class Session {
 
   // Short messages shown since they were last consumed, oldest first.
   std::vector<std::string> minis;
+  // Also told each short message as it is shown (the interactive console prints them).
+  std::function<void(const std::string&)> onMini;
 
  private:
   void Launch();
@@ -43,6 +49,7 @@ class Session {
   ScriptedRandom random_{1};
   FakeWallClock wall_{CivilTime{2026, 1, 1, 12, 0, 0}};
   std::unique_ptr<Game> game_;
+  int launches_ = 0;
 };
 
 }  // namespace orv::console

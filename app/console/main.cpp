@@ -2,8 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "console/QuitSignal.h"
 #include "console/Script.h"
 #include "console/Session.h"
+#include "console/TerminalInput.h"
 #include "data/DesignData.h"
 #include "engine/device/Storage.h"
 
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   auto* run = app.add_subcommand("run", "run scenario scripts; stops at the first failing line");
   run->add_option("FILE", files, "scenario script")->required()->check(CLI::ExistingFile);
+  bool verbose = false;
+  run->add_flag("-v,--verbose", verbose,
+                "print each short message and info box as it appears, and each click's info box");
   auto* dump =
       app.add_subcommand("dump", "print the whole registered state of a fresh game as JSON");
   app.require_subcommand(0, 1);
@@ -36,9 +41,20 @@ int main(int argc, char** argv) {
   std::optional<std::filesystem::path> dir;
   if (!dataDir.empty()) dir = dataDir;
 
+  // SIGTERM and SIGINT end the program through the ordinary path, which saves the life.
+  orv::console::InstallQuitSignals();
+  // A shell reports a program that ended on a signal as 128 plus its number.
+  auto quitStatus = [] { return 128 + orv::console::QuitSignal(); };
+
   if (*run) {
     for (const auto& f : files) {
-      if (!orv::console::RunScriptFile(f, *loaded.data, dir, std::cout, std::cerr)) return 1;
+      orv::console::ScriptStats stats;
+      const bool ok =
+          orv::console::RunScriptFile(f, *loaded.data, dir, std::cout, std::cerr, verbose, &stats);
+      if (orv::console::QuitRequested()) return quitStatus();
+      if (!ok) return 1;
+      std::cout << (files.size() > 1 ? f + ": " : std::string())
+                << orv::console::Summary(stats.checks, stats.months) << "\n";
     }
     return 0;
   }
@@ -49,6 +65,8 @@ int main(int argc, char** argv) {
     std::cout << orv::console::DumpState(session.G()) << "\n";
     return 0;
   }
-  orv::console::RunInteractive(session, std::cin, std::cout, ::isatty(0) != 0);
-  return 0;
+  orv::console::TerminalInput terminal;
+  std::istream input(&terminal);
+  orv::console::RunInteractive(session, input, std::cout, ::isatty(0) != 0);
+  return orv::console::QuitRequested() ? quitStatus() : 0;
 }

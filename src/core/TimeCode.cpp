@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 
@@ -145,6 +146,10 @@ void TimeCode::Register(Registry& r) {
   r.Bind("TimeCode.itsFriendsBirthdate", itsFriendsBirthdate);
   r.Bind("TimeCode.itsBirthdayMonth", itsBirthdayMonth);
   r.Bind("TimeCode.isPaused", isPaused);
+  // Outside these the next day's arithmetic overflows.
+  r.Range("TimeCode.date", limits::kMinDate, limits::kMaxDate);
+  r.Range("TimeCode.month", limits::kMinMonth, limits::kMaxMonth);
+  r.Range("TimeCode.year", limits::kMinYear, limits::kMaxYear);
   r.Op("TimeCode.NumberOfDays", [this](int MonthNum) { return NumberOfDays(MonthNum); });
   r.Op("TimeCode.UpdateTextOfDate", [this] { UpdateTextOfDate(); });
   r.Op("TimeCode.PausedResume", [this] { PausedResume(); });

@@ -1,5 +1,6 @@
 #include "family/CharacterHolder.h"
 
+#include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 
 namespace orv {
@@ -40,6 +41,7 @@ void CharacterHolder::Register(Registry& r) {
   r.Bind(p + "CheapGifted", CheapGifted);
   r.Bind(p + "ExpensiveGifted", ExpensiveGifted);
   r.Bind(p + "BirthCharThisMonth", BirthCharThisMonth);
+  r.Range(p + "Age", limits::kMinAge, limits::kMaxAge);
 }
 
 }  // namespace orv

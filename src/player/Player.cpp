@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 #include "ui/DialogConstatants.h"
@@ -263,6 +264,8 @@ void Player::Register(Registry& r) {
   r.Bind("Player.lastAge", lastAge);
   r.Bind("Player.UpdateNow", UpdateNow);
   r.Bind("Player.SmartFromEducation", SmartFromEducation);
+  // A birthday adds a year: a written age stays where that cannot overflow.
+  r.Range("Player.age", limits::kMinAge, limits::kMaxAge);
   r.Op("Player.StatsController", [this] { StatsController(); });
   r.Op("Player.IdleStateUpdates", [this] { IdleStateUpdates(); });
   r.Op("Player.thirdYearLSPoints", [this] { thirdYearLSPoints(); });

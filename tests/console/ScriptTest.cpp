@@ -118,6 +118,200 @@ TEST(ScriptRunner, FailuresNameTheFileAndLine) {
   }
 }
 
+// Arguments outside their ranges are refused with the argument and the range named, before
+// anything runs: nothing hangs, nothing overflows later.
+TEST(ScriptRunner, RefusesArgumentsOutsideTheirRanges) {
+  const std::string lastAvatar = std::to_string(BuiltInData().AllCharacterAvatars.size() - 1);
+  struct Case {
+    std::string script;
+    int line;
+    std::string message;
+  } cases[] = {
+      {"run 1.5e17\n", 1, "run: SECONDS must be a number from 0 to 86400, got \"1.5e17\""},
+      {"run -1\n", 1, "run: SECONDS must be a number from 0 to 86400, got \"-1\""},
+      {"frames 5184001 0.016\n", 1,
+       "frames: COUNT must be a whole number from 0 to 5184000, got \"5184001\""},
+      {"frames 1 61\n", 1, "frames: SECONDS must be a number from 0 to 60, got \"61\""},
+      {"days 36501\n", 1, "days: COUNT must be a whole number from 0 to 36500, got \"36501\""},
+      {"days 99999999999999999999\n", 1,
+       "days: COUNT must be a whole number from 0 to 36500, got \"99999999999999999999\""},
+      {"days 1.5\n", 1, "days: COUNT must be a whole number from 0 to 36500, got \"1.5\""},
+      {"months 1201\n", 1, "months: COUNT must be a whole number from 0 to 1200, got \"1201\""},
+      {"advance-wallclock 36501d\n", 1,
+       "advance-wallclock: DURATION must be from 0s to 36500d, got \"36501d\""},
+      {"advance-wallclock 9223372036854775807s\n", 1,
+       "advance-wallclock: DURATION must be from 0s to 36500d, got \"9223372036854775807s\""},
+      {"advance-wallclock 9999999999999999999h\n", 1,
+       "\"9999999999999999999h\" is not a duration like 30s, 59m, 2h or 3d"},
+      {"wallclock 9999-12-31 00:00:00\nadvance-wallclock 1d\n", 2,
+       "advance-wallclock: \"1d\" would take the wall clock past 9999-12-31 23:59:59"},
+      {"seed 4294967296\n", 1,
+       "seed: N must be a whole number from 0 to 4294967295, got \"4294967296\""},
+      {"seed -1\n", 1, "seed: N must be a whole number from 0 to 4294967295, got \"-1\""},
+      {"show 4294967298\n", 1,
+       "show: PANEL must be a whole number from -1000000 to 1000000, got \"4294967298\""},
+      {"expect-count DialogManager/MiniDialogHolder 1000001\n", 1,
+       "expect-count: ROWS must be a whole number from 0 to 1000000, got \"1000001\""},
+      {"slide MainScreen/Health 101\n", 1,
+       "slide: VALUE must be a number from 0 to 100, got \"101\""},
+      {"newlife Bo 1099511627776 1\n", 1,
+       "newlife: AVATAR must be a whole number from 0 to " + lastAvatar +
+           ", got \"1099511627776\" (an index in the avatar catalogue)"},
+      {"newlife Bo -1 1\n", 1,
+       "newlife: AVATAR must be a whole number from 0 to " + lastAvatar + ", got \"-1\""},
+      {"newlife Bo 0 4\n", 1,
+       "newlife: PREF must be a whole number from 1 to 3, got \"4\" (1 Heterosexual, 2 "
+       "Homosexual, 3 Bisexual)"},
+      {"newlife Bo 0 0\n", 1, "newlife: PREF must be a whole number from 1 to 3, got \"0\""},
+      {"set TimeCode.year 2147483647\n", 1, "TimeCode.year: 2147483647 is outside 1 to 9999"},
+      {"set TimeCode.year 0\n", 1, "TimeCode.year: 0 is outside 1 to 9999"},
+      {"set TimeCode.month 13\n", 1, "TimeCode.month: 13 is outside 1 to 12"},
+      {"set TimeCode.month 0\n", 1, "TimeCode.month: 0 is outside 1 to 12"},
+      {"set TimeCode.date 2147483647\n", 1, "TimeCode.date: 2147483647 is outside 1 to 31"},
+      {"set TimeCode.date 0\n", 1, "TimeCode.date: 0 is outside 1 to 31"},
+      {"set Player.age 2147483647\n", 1, "Player.age: 2147483647 is outside 0 to 200"},
+      {"set Player.age -1\n", 1, "Player.age: -1 is outside 0 to 200"},
+      {"set Player.age \"old\"\n", 1, "Player.age: \"old\" has the wrong type"},
+      {"days\n", 1, "days takes 1 argument(s): days COUNT"},
+  };
+  for (const auto& c : cases) {
+    Ran r = RunText(c.script);
+    EXPECT_FALSE(r.ok) << c.script;
+    EXPECT_NE(r.err.find("t.scn:" + std::to_string(c.line + 1) + ": " + c.message),
+              std::string::npos)
+        << c.script << " printed: " << r.err;
+  }
+}
+
+TEST(ScriptRunner, TakesArgumentsAtTheEdgesOfTheirRanges) {
+  Ran r = RunText(
+      "seed 4294967295\nrun 0\nframes 0 60\nframes 1 0\ndays 0\nmonths 0\nshow -1000000\n"
+      "advance-wallclock 36500d\nslide MainScreen/Health 100\nset TimeCode.date 31\n"
+      "set TimeCode.month 12\nset TimeCode.year 9999\nset Player.age 200\n"
+      "set TimeCode.date 1\nset TimeCode.month 1\nset TimeCode.year 1\nset Player.age 0\n"
+      "days 2\n");
+  EXPECT_TRUE(r.ok) << r.err;
+}
+
+// A contact's age is held to the same range as the player's; the birthday that adds a year
+// cannot overflow.
+TEST(ScriptRunner, ContactsAgesStayInTheirRange) {
+  TempDir dir;
+  Session s(BuiltInData(), dir.path);
+  s.G().M().characters.Age = {30, 40};
+  std::ostringstream out;
+  ScriptRunner run(s, out);
+  std::string error;
+  EXPECT_FALSE(run.Execute("set CharacterHolder.Age[1] 2147483647", error));
+  EXPECT_EQ(error, "CharacterHolder.Age[1]: 2147483647 is outside 0 to 200");
+  EXPECT_FALSE(run.Execute("set CharacterHolder.Age[0] -1", error));
+  EXPECT_EQ(error, "CharacterHolder.Age[0]: -1 is outside 0 to 200");
+  ASSERT_TRUE(run.Execute("set CharacterHolder.Age[1] 200", error)) << error;
+  EXPECT_EQ(s.G().M().characters.Age, (std::vector<int>{30, 200}));
+}
+
+// As a player sees them: each short message and info box once as it appears, and after a
+// click whatever the info box then says, even the same words again.
+TEST(ScriptRunner, EchoPrintsMessagesAndInfoBoxesAsTheyAppear) {
+  TempDir dir;
+  Session s(BuiltInData(), dir.path);
+  std::ostringstream out;
+  ScriptRunner run(s, out);
+  run.SetEcho(true);
+  std::string error;
+  for (const char* line :
+       {"skip-start", "call TimeCode.PausedResume", "call DialogManager.ShowMiniDialog \"Low IQ\"",
+        "show 13", "frames 1 0.016", "click JobBoard/jobInternship[0]/OnClickApply",
+        "frames 10 0.016", "click JobBoard/jobInternship[0]/OnClickApply",
+        "click JobBoard/jobInternship[0]/OnClickApply", "close-info",
+        "call DialogManager.ShowLowInfoBox \"Insufficient Funds\""}) {
+    ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
+  }
+  EXPECT_EQ(out.str(),
+            "message: \"Low IQ\"\n"
+            "info: \"You got the job\"\n"
+            "info: \"You are already doing this job\"\n"
+            "info: \"You are already doing this job\"\n"
+            "info: \"Insufficient Funds\"\n");
+
+  // Without echo (a scenario run) nothing of it is printed.
+  std::ostringstream quiet;
+  ScriptRunner silent(s, quiet);
+  ASSERT_TRUE(silent.Execute("call DialogManager.ShowMiniDialog \"Low Looks\"", error));
+  ASSERT_TRUE(silent.Execute("click JobBoard/jobInternship[0]/OnClickApply", error)) << error;
+  EXPECT_EQ(quiet.str(), "");
+}
+
+TEST(ScriptRunner, DaysAfterTheEndOfALifeSaySo) {
+  TempDir dir;
+  Session s(BuiltInData(), dir.path);
+  std::ostringstream out;
+  ScriptRunner run(s, out);
+  std::string error;
+  for (const char* line : {"newlife \"Eve\" 0 1", "set Player.BirthMonth 6", "set Player.age 37",
+                           "set Player.Health 1", "set Player.Fitness 1", "months 1",
+                           "expect-visible GameOverPanel true"}) {
+    ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
+  }
+  const std::string ended =
+      "the life has ended (Eve lived to 37.): begin another with newlife NAME AVATAR PREF";
+  // Paused, or resumed with time held still by the panel: either way the same answer.
+  for (const char* line : {"days 30", "months 1", "click TopPanelUI/PausedResume", "days 1",
+                           "set TimeCode.speed 1", "days 36500"}) {
+    if (std::string(line).starts_with("days") || std::string(line).starts_with("months")) {
+      EXPECT_FALSE(run.Execute(line, error)) << line;
+      EXPECT_EQ(error, ended) << line;
+    } else {
+      ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
+    }
+  }
+  EXPECT_TRUE(run.Execute("days 0", error)) << error;
+}
+
+TEST(ScriptRunner, CountsThePassedChecksAndTheMonthsOfPlay) {
+  TempDir dir;
+  const auto file = dir.path / "t.scn";
+  std::ofstream(file) << "skip-start\nexpect TimeCode.month == 1\nmonths 2\nexpect-no-info\n"
+                         "get TimeCode.month\nrestart\nskip-start\nmonths 1\n"
+                         "expect TimeCode.month >= 1\n";
+  std::ostringstream out, err;
+  ScriptStats stats;
+  ASSERT_TRUE(RunScriptFile(file, BuiltInData(), std::nullopt, out, err, false, &stats))
+      << err.str();
+  EXPECT_EQ(stats.checks, 3);
+  EXPECT_EQ(stats.months, 3);
+  EXPECT_EQ(Summary(stats.checks, stats.months), "3 checks passed in 3 months of play");
+  EXPECT_EQ(Summary(1, 1), "1 check passed in 1 month of play");
+}
+
+TEST(ScriptRunner, HelpShowsEveryCommandWithItsArguments) {
+  const std::string help = HelpText();
+  for (const char* usage :
+       {"newlife NAME AVATAR PREF [guide]", "days COUNT", "months COUNT", "frames COUNT SECONDS",
+        "run SECONDS", "advance-wallclock DURATION", "expect FIELD OP VALUE",
+        "expect-call OPERATION [ARG...] OP VALUE", "tree [PATH]", "quit"}) {
+    EXPECT_NE(help.find("  " + std::string(usage) + " "), std::string::npos) << usage;
+  }
+  EXPECT_NE(help.find("1 Heterosexual, 2 Homosexual or 3 Bisexual"), std::string::npos);
+  // Every listed command is one the runner knows (help and quit belong to the prompt).
+  TempDir dir;
+  Session s(BuiltInData(), dir.path);
+  std::ostringstream out;
+  ScriptRunner run(s, out);
+  for (const auto& c : Commands()) {
+    if (std::string(c.name) == "help" || std::string(c.name) == "quit") continue;
+    std::string error;
+    run.Execute(std::string(c.name) + " Nowhere/Nothing \"x\" 1 2 3 4 5", error);
+    EXPECT_EQ(error.find("unknown command"), std::string::npos) << c.name << ": " << error;
+  }
+  std::istringstream in("help\nfrobnicate\nquit\nget TimeCode.year\n");
+  std::ostringstream shown;
+  RunInteractive(s, in, shown, false);
+  EXPECT_NE(shown.str().find("  newlife NAME AVATAR PREF [guide]"), std::string::npos);
+  EXPECT_NE(shown.str().find("error: unknown command \"frobnicate\""), std::string::npos);
+  EXPECT_EQ(shown.str().find("TimeCode.year ="), std::string::npos) << "nothing after quit";
+}
+
 TEST(ScriptRunner, RiggedDrawsMustLieInTheAskedRange) {
   TempDir dir;
   Session s(BuiltInData(), dir.path);
