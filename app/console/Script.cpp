@@ -231,8 +231,8 @@ const std::vector<CommandHelp>& Commands() {
        "AVATAR is an index in the avatar catalogue (0 is the first),\n"
        "PREF is 1 Heterosexual, 2 Homosexual or 3 Bisexual, guide turns the guide on"},
       {"restart", "",
-       "quit without saving and launch again on the same data directory\n"
-       "(what the game saved by itself is what the next launch finds)"},
+       "quit (saving the life in play, as quitting does) and launch again\n"
+       "on the same data directory"},
       {"dump", "", "print the whole state as JSON"},
       {"tree", "[PATH]", "print the shown widgets"},
       {"print", "TEXT...", "print the words"},

@@ -206,12 +206,11 @@ TEST(ConsoleRun, SaysWhatPassedOrWhereItFailed) {
   const fs::path good = dir.path / "good.scn";
   const fs::path bad = dir.path / "bad.scn";
   std::ofstream(good) << "skip-start\nexpect TimeCode.month == 1\nmonths 2\nexpect TimeCode.month "
-                         "== 2\nexpect-no-info\n";
+                         "== 3\nexpect-no-info\n";
   std::ofstream(bad) << "skip-start\nrun 1.5e17\n";
 
   auto [out, status] = RunProgram("run " + good.string());
   EXPECT_EQ(status, 0) << out;
-  // The first day of play begins a month of its own.
   EXPECT_EQ(out, "3 checks passed in 2 months of play\n");
 
   std::tie(out, status) = RunProgram("run " + bad.string());
