@@ -899,14 +899,37 @@ void Renderer::DrawRow(ui::Widget& w, float width) {
                                    [](ui::Widget* c) { return c->GetKind() == ui::Kind::Button; });
   const float share =
       (width - gap * static_cast<float>(kids.size() - 1)) / static_cast<float>(kids.size());
+  // Buttons share the row equally; when a word would not fit its share, each button gets
+  // its words' width and the rest is shared, so every word keeps the buttons' size.
+  std::vector<float> widths(kids.size(), share);
+  bool choices = false;
+  if (buttons) {
+    float words = 0.0f;
+    bool tight = false;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      auto& b = static_cast<ui::Button&>(*kids[i]);
+      const char* text = b.text.empty() ? b.Name().c_str() : b.text.c_str();
+      widths[i] = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text).x + Px(24);
+      words += widths[i];
+      tight = tight || widths[i] > share;
+      choices = choices || b.selected;
+    }
+    const float spare = width - gap * static_cast<float>(kids.size() - 1) - words;
+    for (float& w2 : widths) {
+      w2 = tight && spare >= 0.0f ? w2 + spare / static_cast<float>(kids.size()) : share;
+    }
+  }
   float left = width;
+  const Context saved = ctx_;
+  // A row of buttons one of which is chosen (tabs): the others are drawn quieter.
+  ctx_.choices = choices;
   ImGui::BeginGroup();
   for (std::size_t i = 0; i < kids.size(); ++i) {
     ui::Widget& c = *kids[i];
     if (i > 0) ImGui::SameLine(0.0f, gap);
     float w2 = left;
     if (buttons) {
-      w2 = share;
+      w2 = widths[i];
     } else if (auto* l = dynamic_cast<ui::Label*>(&c)) {
       ImFont* f = FontOf(l->style);
       w2 = std::min(left, f->CalcTextSizeA(f->FontSize, FLT_MAX, 0.0f, l->text.c_str()).x + 1.0f);
@@ -927,6 +950,7 @@ void Renderer::DrawRow(ui::Widget& w, float width) {
     left = std::max(0.0f, left - w2 - gap);
   }
   ImGui::EndGroup();
+  ctx_ = saved;
 }
 
 void Renderer::DrawPills(const std::vector<ui::Widget*>& pills, float width) {
@@ -1107,7 +1131,7 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
                 b.text.empty() ? b.Name().c_str() : b.text.c_str());
   } else {
     ImU32 ink;
-    if (Quiet(b)) {
+    if (Quiet(b) || (ctx_.choices && !b.selected)) {
       // Outlined in the accent, on the card or the background.
       const unsigned face =
           ctx_.onCard ? (held ? 0xE4DCCB : 0xFFFBF2) : (held ? 0x38435A : kRaised);
@@ -1118,7 +1142,7 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
       dl->AddRectFilled(min, max, C(fill), Px(10));
       ink = Light(fill) && fill.a > 200 ? C(kText) : C(kOnBackground);
     }
-    if (b.selected) dl->AddRect(min, max, C(kText), Px(10), 0, Px(2));
+    if (b.selected && !ctx_.choices) dl->AddRect(min, max, C(kText), Px(10), 0, Px(2));
     const char* text = b.text.empty() ? b.Name().c_str() : b.text.c_str();
     const ImVec2 size = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text);
     if (!b.icon.empty() && HasIcon(b.icon) && width > Px(120)) {

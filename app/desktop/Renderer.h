@@ -64,6 +64,7 @@ class Renderer {
     bool dialog = false;
     bool centred = false;     // lines of text centred (the start panel)
     float titleInset = 0.0f;  // room kept right of a title for the card's picture
+    bool choices = false;     // a row of buttons one of which is chosen
   };
 
   // Returns the height it took from the top of the canvas.
