@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
 #include "console/Script.h"
+#include "desktop/TextPieces.h"
 #include "engine/registry/Registry.h"
 
 namespace orv::desktop {
@@ -47,15 +49,15 @@ struct KeyName {
   SDL_Keycode key;
   bool shift;
 };
-constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, false},
-                             {"shift-tab", SDLK_TAB, true},
-                             {"enter", SDLK_RETURN, false},
-                             {"space", SDLK_SPACE, false},
-                             {"escape", SDLK_ESCAPE, false}};
+constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, false},       {"shift-tab", SDLK_TAB, true},
+                             {"enter", SDLK_RETURN, false},  {"space", SDLK_SPACE, false},
+                             {"escape", SDLK_ESCAPE, false}, {"backspace", SDLK_BACKSPACE, false},
+                             {"end", SDLK_END, false}};
 
 }  // namespace
 
-int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step) {
+int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step,
+                    const Stopping& stopping) {
   std::ifstream in(file);
   if (!in) {
     std::cerr << file << ": cannot be read\n";
@@ -68,18 +70,38 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
     return 1;
   };
   const double dt = 1.0 / 60.0;
-  step(dt, "");  // draw once so every widget has a place
+  step(dt, "");        // draw once so every widget has a place
+  bool ended = false;  // the script closed the client
   while (std::getline(in, line)) {
     ++number;
+    if (stopping() && !ended) return fail("the client was asked to end");
     std::vector<console::Token> t;
     std::string error;
     if (!console::Tokenize(line, t, error)) return fail(error);
     if (t.empty()) continue;
+    if (ended) return fail("nothing can follow the end of the client");
     const std::string& cmd = t[0].text;
     auto widget = [&](const std::string& path) { return game.Ui().Find(path); };
     if (cmd == "run" && t.size() == 2) {
       const double seconds = std::atof(t[1].text.c_str());
       for (long k = 0; k < std::lround(seconds * 60.0); ++k) step(dt, "");
+    } else if (cmd == "tap" && t.size() == 2) {
+      // A quick tap: the pointer arrives, then press and release come in one frame.
+      ui::Widget* w = widget(t[1].text);
+      ImVec2 at;
+      if (!w) return fail("no widget " + t[1].text);
+      renderer.ScrollTo(w);
+      step(dt, "");
+      step(dt, "");
+      if (!renderer.Where(w, at)) return fail(t[1].text + " is not on the screen");
+      at = ImVec2(at.x / renderer.PixelRatio(), at.y / renderer.PixelRatio());
+      Push(SDL_MOUSEMOTION, at.x, at.y);
+      step(dt, "");
+      Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+      Push(SDL_MOUSEBUTTONUP, at.x, at.y);
+      step(dt, "");
+      step(dt, "");
+      step(dt, "");
     } else if ((cmd == "click" || cmd == "type") && t.size() >= 2) {
       ui::Widget* w = widget(t[1].text);
       ImVec2 at;
@@ -97,11 +119,13 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       step(dt, "");
       if (cmd == "type" && t.size() == 3) {
         // The field has focus now: the text arrives as typed text, in small pieces.
-        const std::string& text = t[2].text;
-        for (std::size_t i = 0; i < text.size(); i += 16) {
+        // Pieces end on character boundaries: a text event carries whole characters.
+        for (std::string_view piece : TextPieces(t[2].text, 16)) {
           SDL_Event e{};
           e.type = SDL_TEXTINPUT;
-          std::snprintf(e.text.text, sizeof e.text.text, "%s", text.substr(i, 16).c_str());
+          static_assert(sizeof e.text.text > 16);
+          piece.copy(e.text.text, piece.size());
+          e.text.text[piece.size()] = '\0';
           SDL_PushEvent(&e);
           step(dt, "");
         }
@@ -111,15 +135,20 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
         Push(SDL_MOUSEBUTTONUP, 1, 1);
         step(dt, "");
       }
-    } else if (cmd == "key" && t.size() == 2) {
+    } else if (cmd == "key" && (t.size() == 2 || t.size() == 3)) {
       const KeyName* k = nullptr;
       for (const KeyName& each : kKeys) {
         if (t[1].text == each.name) k = &each;
       }
-      if (!k) return fail("unknown key " + t[1].text + " (tab, shift-tab, enter, space, escape)");
-      PushKey(k->key, k->shift);
-      step(dt, "");
-      step(dt, "");
+      if (!k) {
+        return fail("unknown key " + t[1].text +
+                    " (tab, shift-tab, enter, space, escape, backspace, end)");
+      }
+      const long count = t.size() == 3 ? std::atol(t[2].text.c_str()) : 1;
+      if (count < 1 || count > 64) return fail("a key is pressed 1 to 64 times");
+      // All the presses arrive before the next frame, as from a fast typist.
+      for (long n = 0; n < count; ++n) PushKey(k->key, k->shift);
+      for (long n = 0; n < 2 * count + 1; ++n) step(dt, "");
     } else if ((cmd == "drag" || cmd == "wheel") && t.size() == 3) {
       // Drags the panel (or turns the wheel) over a widget; the widget must move.
       ui::Widget* w = widget(t[1].text);
@@ -157,6 +186,34 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       step(dt, "");
       if (!renderer.Where(w, after) || std::fabs(after.y - before.y) < 1.0f) {
         return fail(t[1].text + " did not move");
+      }
+    } else if ((cmd == "close" && t.size() == 1) || (cmd == "signal" && t.size() == 2)) {
+      // The end of the client, as a player or the system brings it: it must stop.
+      if (cmd == "close") {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        SDL_PushEvent(&e);
+      } else if (t[1].text == "term" || t[1].text == "int") {
+        std::raise(t[1].text == "term" ? SIGTERM : SIGINT);
+      } else {
+        return fail("unknown signal " + t[1].text + " (term, int)");
+      }
+      step(dt, "");
+      if (!stopping()) return fail("the client did not end");
+      ended = true;
+    } else if (cmd == "expect-on-canvas" && t.size() == 2) {
+      ui::Widget* w = widget(t[1].text);
+      if (!w) return fail("no widget " + t[1].text);
+      ImVec2 min, max;
+      if (!renderer.Box(w, min, max)) return fail(t[1].text + " is not on the screen");
+      const ImVec2 cMin = renderer.CanvasMin(), cMax = renderer.CanvasMax();
+      if (min.x < cMin.x || min.y < cMin.y || max.x > cMax.x || max.y > cMax.y) {
+        char where[160];
+        std::snprintf(where, sizeof where,
+                      " (%.0f,%.0f to %.0f,%.0f; the canvas %.0f,%.0f to %.0f,%.0f)", min.x, min.y,
+                      max.x, max.y, cMin.x, cMin.y, cMax.x, cMax.y);
+        return fail(t[1].text + " runs off the canvas" + where);
       }
     } else if (cmd == "expect-focus" && t.size() == 2) {
       ui::Widget* w = widget(t[1].text);

@@ -12,12 +12,19 @@ namespace orv::desktop {
 // the screenshot could not be written.
 using Step = std::function<bool(double, const std::string&)>;
 
+// True once the client has been asked to end (the window closed, a signal).
+using Stopping = std::function<bool()>;
+
 // Plays a script through the real renderer and input: clicks are mouse events at the
 // widget's drawn position, typing is text input into the focused field, keys are key
-// events. Commands: run SECONDS, click PATH, type PATH "text", key tab|shift-tab|enter|space|
-// escape, drag PATH DY, wheel PATH STEPS (both fail when the widget does not move), set NAME
-// VALUE, expect-label PATH "text", expect-info "text", expect-visible PATH true|false,
-// expect-focus PATH, screenshot FILE. Returns the exit status.
-int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step);
+// events. Commands: run SECONDS, click PATH, tap PATH (press and release arrive in one
+// frame), type PATH "text", key tab|shift-tab|enter|space|escape|backspace|end [COUNT] (COUNT
+// presses arrive in one frame), drag PATH DY, wheel PATH STEPS (both fail when the widget
+// does not move), set NAME VALUE, expect-label PATH "text", expect-info "text",
+// expect-visible PATH true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box
+// lies inside the canvas), screenshot FILE, and last of all close (the window is closed) or
+// signal term|int: the client must then end. Returns the exit status.
+int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step,
+                    const Stopping& stopping);
 
 }  // namespace orv::desktop

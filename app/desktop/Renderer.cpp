@@ -219,9 +219,9 @@ bool Renderer::SetScale(float scale) {
   if (std::fabs(scale - scale_) < 0.005f) return false;
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
-  // Latin-1 plus the dashes, ellipsis and currency signs the texts use; static, because the
-  // atlas reads the ranges when it is built.
-  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20A0, 0x20BF, 0};
+  // Latin-1 and Latin Extended-A (the names players type), the dashes, ellipsis and currency
+  // signs the texts use; static, because the atlas reads the ranges when it is built.
+  static const ImWchar kRanges[] = {0x0020, 0x017F, 0x2010, 0x2027, 0x20A0, 0x20BF, 0};
   auto load = [&](const char* file, float px) {
     ImFontConfig cfg;
     cfg.OversampleH = 2;
@@ -305,7 +305,16 @@ Renderer::Ages& Renderer::AgeOf(const ui::Widget* w) {
 bool Renderer::Where(const ui::Widget* w, ImVec2& centre) const {
   auto it = drawn_.find(w);
   if (it == drawn_.end()) return false;
-  centre = it->second;
+  centre = ImVec2((it->second.min.x + it->second.max.x) * 0.5f,
+                  (it->second.min.y + it->second.max.y) * 0.5f);
+  return true;
+}
+
+bool Renderer::Box(const ui::Widget* w, ImVec2& min, ImVec2& max) const {
+  auto it = drawn_.find(w);
+  if (it == drawn_.end()) return false;
+  min = it->second.min;
+  max = it->second.max;
   return true;
 }
 
@@ -317,7 +326,7 @@ void Renderer::Remember(const ui::Widget& w) {
     ImGui::SetScrollHereY(0.5f);
     scrollTo_ = nullptr;
   }
-  drawn_[&w] = ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+  drawn_[&w] = Placed{a, b};
   if (focused_ == &w) {
     const float r = Px(3);
     ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - r, a.y - r), ImVec2(b.x + r, b.y + r),
@@ -355,6 +364,8 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
   const ImVec2 canvas(std::floor(Px(kCanvasWidth)), std::floor(Px(kCanvasHeight)));
   const ImVec2 origin(std::floor((display.x - canvas.x) * 0.5f),
                       std::floor((display.y - canvas.y) * 0.5f));
+  canvasMin_ = origin;
+  canvasMax_ = Add(origin, canvas);
 
   ui::Screen* bar = nullptr;
   ui::Screen* panel = nullptr;
@@ -779,7 +790,7 @@ void Renderer::DrawToasts(ui::Screen& s, ImVec2 origin, float width, float top) 
                       ImDrawFlags_RoundCornersLeft);
     dl->AddText(body_, body_->FontSize, ImVec2(min.x + Px(22), min.y + Px(12)), Rgb(kText, alpha),
                 text.c_str(), nullptr, textWidth);
-    drawn_[b] = ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+    drawn_[b] = Placed{min, max};
     y += (h + Px(8)) * (1.0f - out);
   }
 }
@@ -875,19 +886,50 @@ void Renderer::DrawRow(ui::Widget& w, float width) {
   }
   const auto kids = Shown(w);
   if (kids.empty()) return;
+  const bool badges = std::all_of(kids.begin(), kids.end(), [](ui::Widget* c) {
+    auto* im = dynamic_cast<ui::Image*>(c);
+    return im && im->sprite.rfind("badge/", 0) == 0;
+  });
+  if (badges) {
+    DrawPills(kids, width);
+    return;
+  }
   const float gap = Px(10);
   const bool buttons = std::all_of(kids.begin(), kids.end(),
                                    [](ui::Widget* c) { return c->GetKind() == ui::Kind::Button; });
   const float share =
       (width - gap * static_cast<float>(kids.size() - 1)) / static_cast<float>(kids.size());
+  // Buttons share the row equally; when a word would not fit its share, each button gets
+  // its words' width and the rest is shared, so every word keeps the buttons' size.
+  std::vector<float> widths(kids.size(), share);
+  bool choices = false;
+  if (buttons) {
+    float words = 0.0f;
+    bool tight = false;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      auto& b = static_cast<ui::Button&>(*kids[i]);
+      const char* text = b.text.empty() ? b.Name().c_str() : b.text.c_str();
+      widths[i] = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text).x + Px(24);
+      words += widths[i];
+      tight = tight || widths[i] > share;
+      choices = choices || b.selected;
+    }
+    const float spare = width - gap * static_cast<float>(kids.size() - 1) - words;
+    for (float& w2 : widths) {
+      w2 = tight && spare >= 0.0f ? w2 + spare / static_cast<float>(kids.size()) : share;
+    }
+  }
   float left = width;
+  const Context saved = ctx_;
+  // A row of buttons one of which is chosen (tabs): the others are drawn quieter.
+  ctx_.choices = choices;
   ImGui::BeginGroup();
   for (std::size_t i = 0; i < kids.size(); ++i) {
     ui::Widget& c = *kids[i];
     if (i > 0) ImGui::SameLine(0.0f, gap);
     float w2 = left;
     if (buttons) {
-      w2 = share;
+      w2 = widths[i];
     } else if (auto* l = dynamic_cast<ui::Label*>(&c)) {
       ImFont* f = FontOf(l->style);
       w2 = std::min(left, f->CalcTextSizeA(f->FontSize, FLT_MAX, 0.0f, l->text.c_str()).x + 1.0f);
@@ -907,6 +949,28 @@ void Renderer::DrawRow(ui::Widget& w, float width) {
     ImGui::EndGroup();
     left = std::max(0.0f, left - w2 - gap);
   }
+  ImGui::EndGroup();
+  ctx_ = saved;
+}
+
+void Renderer::DrawPills(const std::vector<ui::Widget*>& pills, float width) {
+  // As many on a line as fit; the rest wrap onto the next lines.
+  const float gap = Px(8);
+  float x = 0.0f;
+  ImGui::BeginGroup();
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(gap, gap));
+  for (ui::Widget* c : pills) {
+    const float w = std::min(BadgeWidth(static_cast<ui::Image*>(c)->sprite), width);
+    if (x > 0.0f && x + gap + w <= width) {
+      ImGui::SameLine(0.0f, gap);
+      x += gap;
+    } else {
+      x = 0.0f;
+    }
+    DrawWidget(*c, w);
+    x += w;
+  }
+  ImGui::PopStyleVar();
   ImGui::EndGroup();
 }
 
@@ -1067,7 +1131,7 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
                 b.text.empty() ? b.Name().c_str() : b.text.c_str());
   } else {
     ImU32 ink;
-    if (Quiet(b)) {
+    if (Quiet(b) || (ctx_.choices && !b.selected)) {
       // Outlined in the accent, on the card or the background.
       const unsigned face =
           ctx_.onCard ? (held ? 0xE4DCCB : 0xFFFBF2) : (held ? 0x38435A : kRaised);
@@ -1078,7 +1142,7 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
       dl->AddRectFilled(min, max, C(fill), Px(10));
       ink = Light(fill) && fill.a > 200 ? C(kText) : C(kOnBackground);
     }
-    if (b.selected) dl->AddRect(min, max, C(kText), Px(10), 0, Px(2));
+    if (b.selected && !ctx_.choices) dl->AddRect(min, max, C(kText), Px(10), 0, Px(2));
     const char* text = b.text.empty() ? b.Name().c_str() : b.text.c_str();
     const ImVec2 size = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text);
     if (!b.icon.empty() && HasIcon(b.icon) && width > Px(120)) {
@@ -1159,7 +1223,7 @@ void Renderer::DrawImage(ui::Image& im, float width) {
   }
   if (sprite.rfind("badge/", 0) == 0) {
     const BadgeLook* look = BadgeOf(sprite);
-    ImGui::Dummy(ImVec2(BadgeWidth(sprite), Px(26)));
+    ImGui::Dummy(ImVec2(std::min(BadgeWidth(sprite), width), Px(26)));
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     dl->AddRectFilled(min, max, C(look ? look->colour : kMoney), Px(13));
     CentredText(dl, caption_, min, max, C(kText), BadgeWords(sprite));

@@ -42,6 +42,11 @@ class Renderer {
 
   // Where a widget was drawn in the last frame (centre, in display pixels); false if not.
   bool Where(const ui::Widget* w, ImVec2& centre) const;
+  // The box it was drawn in, in display pixels; false if it was not drawn.
+  bool Box(const ui::Widget* w, ImVec2& min, ImVec2& max) const;
+  // The canvas of the last frame, in display pixels.
+  ImVec2 CanvasMin() const { return canvasMin_; }
+  ImVec2 CanvasMax() const { return canvasMax_; }
   // Scrolls the widget into view during the next frame (automation clicks what it can see).
   void ScrollTo(const ui::Widget* w) { scrollTo_ = w; }
   // A drag on the panel: moves its content by this many display pixels.
@@ -59,6 +64,7 @@ class Renderer {
     bool dialog = false;
     bool centred = false;     // lines of text centred (the start panel)
     float titleInset = 0.0f;  // room kept right of a title for the card's picture
+    bool choices = false;     // a row of buttons one of which is chosen
   };
 
   // Returns the height it took from the top of the canvas.
@@ -77,6 +83,7 @@ class Renderer {
   void DrawStack(ui::Widget& w, float width);
   void DrawRow(ui::Widget& w, float width);
   void DrawGrid(ui::Widget& w, float width);
+  void DrawPills(const std::vector<ui::Widget*>& pills, float width);
   void DrawCard(ui::Widget& w, float width);
   void DrawLabel(ui::Label& l, float width);
   void DrawButton(ui::Button& b, float width, bool tile);
@@ -102,7 +109,11 @@ class Renderer {
   bool haveBaseStyle_ = false;
 
   Context ctx_;
-  std::map<const ui::Widget*, ImVec2> drawn_;
+  struct Placed {
+    ImVec2 min, max;
+  };
+  std::map<const ui::Widget*, Placed> drawn_;
+  ImVec2 canvasMin_{0, 0}, canvasMax_{0, 0};
   const ui::Widget* scrollTo_ = nullptr;
   float dragScroll_ = 0.0f;
 

@@ -12,18 +12,64 @@
 #include <cfloat>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <deque>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
+#include "ads/Consent.h"
+
 #include "data/DesignData.h"
 #include "desktop/ClientScript.h"
+#include "desktop/InputPacer.h"
 #include "desktop/Renderer.h"
+#include "desktop/WindowSize.h"
 #include "engine/device/Links.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
 #include "game/Game.h"
+
+namespace {
+
+// Set by SIGTERM and SIGINT; the frame loop reads it and leaves the way a closed window
+// does (saving the life). A handler may do no more than this.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+
+void CatchQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+// What an event changes, for the frame that will see it.
+orv::desktop::InputChange ChangeOf(const SDL_Event& e) {
+  using W = orv::desktop::InputChange::What;
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      return {W::Pointer, 0};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return {W::Button, e.button.button};
+    case SDL_KEYDOWN:
+      // A held key's repeats keep it down: no change of its state.
+      if (e.key.repeat) return {W::Other, 0};
+      return {W::Key, static_cast<int>(e.key.keysym.scancode)};
+    case SDL_KEYUP:
+      return {W::Key, static_cast<int>(e.key.keysym.scancode)};
+    case SDL_TEXTINPUT:
+      return {W::Text, 0};
+    default:
+      return {W::Other, 0};
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const auto launched = std::chrono::steady_clock::now();
@@ -39,13 +85,7 @@ int main(int argc, char** argv) {
   std::string size = "450x900";
   app.add_option("--size", size, "the window's size, WIDTHxHEIGHT")
       ->check([](const std::string& v) -> std::string {
-        int w = 0, h = 0;
-        char rest = 0;
-        if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 200 || h < 200 ||
-            w > 8192 || h > 8192) {
-          return "a size is WIDTHxHEIGHT, each 200 to 8192";
-        }
-        return {};
+        return orv::desktop::ParseWindowSize(v) ? std::string() : orv::desktop::WindowSizeRule();
       });
   app.add_option("--frames", frames, "quit after this many frames");
   bool stats = false;
@@ -76,15 +116,18 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
+  // Our own handlers for SIGTERM and SIGINT, installed once SDL is up.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     std::cerr << "orvanta: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
   }
-  int width = 450, height = 900;
-  std::sscanf(size.c_str(), "%dx%d", &width, &height);
+  CatchQuitSignals();
+  const orv::desktop::WindowSize windowSize =
+      orv::desktop::ParseWindowSize(size).value_or(orv::desktop::WindowSize{});
   SDL_Window* window =
-      SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.width,
+                       windowSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   const Uint32 flags =
       headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, flags) : nullptr;
@@ -127,6 +170,7 @@ int main(int argc, char** argv) {
 
   auto handle = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) running = false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
     if (e.type == SDL_WINDOWEVENT) redraw = 2;
     if (e.type == SDL_MOUSEMOTION) {
       const ImVec2 now(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -161,18 +205,29 @@ int main(int argc, char** argv) {
     }
   };
 
+  // Events wait here in order until a frame can see them (see InputPacer).
+  std::deque<SDL_Event> waiting;
+  orv::desktop::InputPacer pacer;
+
   // One frame: events, the game, the drawing; shot (if set) is written before presenting.
   // Events are handled before the game's frame, while last frame's widgets still exist.
   auto step = [&](double dt, const std::string& shot) {
     const auto began = std::chrono::steady_clock::now();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (SDL_PollEvent(&e)) waiting.push_back(e);
+    pacer.NextFrame();
+    while (!waiting.empty() && pacer.Admit(ChangeOf(waiting.front()))) {
+      e = waiting.front();
+      waiting.pop_front();
       // Keys the game uses are not also sent to the interface library's own navigation.
       const bool own = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_TAB;
       if (!own) ImGui_ImplSDL2_ProcessEvent(&e);
       handle(e);
     }
+    if (quitSignal) running = false;
     game.Frame(dt);
+    // Openers of links that ended since the last frame; one that failed is said.
+    if (links.Reap() > 0) game.M().dialogs.ShowMiniDialog(orv::kLinkNotOpened);
     int ww = 450, wh = 900, pw = 450, ph = 900;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
@@ -262,7 +317,7 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   if (!script.empty()) {
-    rc = orv::desktop::RunClientScript(script, game, draw, step);
+    rc = orv::desktop::RunClientScript(script, game, draw, step, [&] { return !running; });
   } else {
     Uint64 last = SDL_GetPerformanceCounter();
     for (long long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
@@ -283,6 +338,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  // However the program ends (the window closed, a signal, the frames or the script done),
+  // what happened since the last save is kept.
+  game.SaveOnQuit();
   report();
   ImGui_ImplSDLRenderer_Shutdown();
   ImGui_ImplSDL2_Shutdown();

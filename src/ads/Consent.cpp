@@ -11,6 +11,10 @@ std::string StorePage(const Managers& m, const std::string& package) {
 }
 }  // namespace
 
+void OpenLink(Managers& m, const std::string& url) {
+  if (!m.links.Open(url)) m.dialogs.ShowMiniDialog(kLinkNotOpened);
+}
+
 AdvertisementPolicyPanel::AdvertisementPolicyPanel(ui::Widget& panel, Managers& m,
                                                    OnStartLoading& overlay)
     : panel_(panel), m_(m), overlay_(overlay) {
@@ -43,7 +47,7 @@ void AdvertisementPolicyPanel::AcceptButton() {
 }
 
 void AdvertisementPolicyPanel::AnalyticsPolicy() {
-  m_.links.Open(m_.data.links.PrivacyPolicyHost + "/legal/privacy-policy");
+  OpenLink(m_, m_.data.links.PrivacyPolicyHost + "/legal/privacy-policy");
 }
 
 AskForRating::AskForRating(ui::Screen& dialog, Managers& m) : dialog_(dialog), m_(m) {
@@ -57,7 +61,7 @@ AskForRating::AskForRating(ui::Screen& dialog, Managers& m) : dialog_(dialog), m
 }
 
 void AskForRating::YesButton() {
-  m_.links.Open(StorePage(m_, m_.data.links.AppPackage));
+  OpenLink(m_, StorePage(m_, m_.data.links.AppPackage));
   m_.player.AskedForReview = true;
   m_.saves.SaveGame();  // the answer holds across restarts
   dialog_.Hide();
@@ -69,6 +73,6 @@ void AskForRating::NoButton() {
   dialog_.Hide();
 }
 
-void HomeAd::LinktoHomeAd(Managers& m) { m.links.Open(StorePage(m, m.data.links.PromotedPackage)); }
+void HomeAd::LinktoHomeAd(Managers& m) { OpenLink(m, StorePage(m, m.data.links.PromotedPackage)); }
 
 }  // namespace orv

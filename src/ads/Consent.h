@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Widget.h"
 
 namespace orv {
 
 struct Managers;
 class OnStartLoading;
+
+// The short message shown when an outside page could not be shown.
+inline constexpr const char* kLinkNotOpened = "Could not open the link";
+
+// Opens an outside page; says so in a short message when it cannot be handed over.
+void OpenLink(Managers& m, const std::string& url);
 
 // The data-policy notice of a first start.
 class AdvertisementPolicyPanel : public ui::Behaviour {

@@ -82,8 +82,8 @@ StatFullDetails::StatFullDetails(ui::Screen& dialog, Managers& m) : dialog_(dial
   auto& tabs = dialog.Add<ui::Group>("Tabs", ui::Layout::Row);
   const char* names[] = {"Fitness", "Happiness", "IQ", "Looks"};
   for (int i = 1; i <= 4; ++i) {
-    tabs.Add<ui::Button>("SelectStateNow" + std::to_string(i), names[i - 1],
-                         [this, i] { SelectStateNow(i); });
+    TabButtons[static_cast<std::size_t>(i - 1)] = &tabs.Add<ui::Button>(
+        "SelectStateNow" + std::to_string(i), names[i - 1], [this, i] { SelectStateNow(i); });
   }
   TitleMain = &dialog.Add<ui::Label>("TitleMain", "", ui::TextStyle::Title);
   auto& values = dialog.Add<ui::Group>("Values", ui::Layout::Row);
@@ -92,8 +92,15 @@ StatFullDetails::StatFullDetails(ui::Screen& dialog, Managers& m) : dialog_(dial
   SecondryTitle = &dialog.Add<ui::Label>("SecondryTitle", "", ui::TextStyle::Caption);
   SliderLable = &dialog.Add<ui::Label>("SliderLable", "", ui::TextStyle::Caption);
   SliderLableUpper = &dialog.Add<ui::Label>("SliderLableUpper", "", ui::TextStyle::Caption);
-  MainSliderValue = &dialog.Add<ui::Slider>("MainSliderValue", 0.0f, 100.0f);
-  MainSliderValue->interactable = false;
+  // The main screen's bars of the same stats, in tab order.
+  const char* bars[] = {"FitnessSlider", "HappySlider", "smartSlider", "LooksSlider"};
+  for (std::size_t i = 0; i < StatBars.size(); ++i) {
+    StatBars[i] = &dialog.Add<ui::Slider>(bars[i], 0.0f, 100.0f);
+    StatBars[i]->interactable = false;
+    StatBars[i]->SetVisible(i == 0);
+  }
+  MainSliderValue = StatBars[0];
+  TabButtons[0]->selected = true;
   SliderPersentageValueShow = &dialog.Add<ui::Label>("SliderPersentageValueShow");
   upperHelp = &dialog.Add<ui::Label>("upperHelp", "", ui::TextStyle::Caption);
   lowerHelp = &dialog.Add<ui::Label>("lowerHelp", "", ui::TextStyle::Caption);
@@ -155,6 +162,12 @@ void StatFullDetails::SelectStateNow(int StateNumber) {
   };
   if (StateNumber < 1 || StateNumber > 4) return;
   SelectedState = StateNumber;
+  const auto chosen = static_cast<std::size_t>(StateNumber - 1);
+  for (std::size_t i = 0; i < StatBars.size(); ++i) {
+    StatBars[i]->SetVisible(i == chosen);
+    TabButtons[i]->selected = i == chosen;
+  }
+  MainSliderValue = StatBars[chosen];
   const Tab& t = kTabs[StateNumber - 1];
   TitleMain->text = t.main;
   TitleValue->text = t.values;

@@ -67,7 +67,12 @@ class StatFullDetails : public ui::Behaviour {
   ui::Label* SliderLableUpper;
   ui::Label* upperHelp;
   ui::Label* lowerHelp;
+  // The bar of the chosen tab (one of StatBars, the only one shown).
   ui::Slider* MainSliderValue;
+  // One bar per tab, each of the kind of the main screen's bar for that stat (named as it
+  // is), so that the client draws it in that stat's colour.
+  std::array<ui::Slider*, 4> StatBars{};
+  std::array<ui::Button*, 4> TabButtons{};
   ui::Label* SliderPersentageValueShow;
   int MaxThushHoldValue = 0;
   int SelectedState = 1;

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 
+#include "ads/Consent.h"
 #include "engine/device/Links.h"
+#include "game/Game.h"
+#include "game/Managers.h"
 #include "support/TestGame.h"
 
 namespace orv {
@@ -19,13 +26,26 @@ namespace fs = std::filesystem;
 // A stand-in xdg-open first on PATH: it writes how many arguments it got and each one on a
 // line of its own, and exits with the status it was made with.
 struct FakeOpener : ::testing::Test {
-  void MakeOpener(int exitStatus) {
+  // held: the opener stays (as one that runs the browser itself) until the test creates
+  // the file `go`, then writes "released"; it gives up after a long while and writes
+  // "gave up" instead.
+  void MakeOpener(int exitStatus, bool held = false) {
     const fs::path script = bin.path / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\n"
-                          << "printf '%s\\n' \"$#\" > '" << log.string() << "'\n"
-                          << "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << log.string()
-                          << "'; done\n"
-                          << "exit " << exitStatus << "\n";
+    std::ofstream out(script);
+    out << "#!/bin/sh\n"
+        << "printf '%s\\n' \"$#\" > '" << log.string() << ".part'\n"
+        << "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << log.string() << ".part'; done\n"
+        << "/bin/mv '" << log.string() << ".part' '" << log.string() << "'\n";
+    if (held) {
+      out << "n=0\n"
+          << "while [ ! -e '" << go.string()
+          << "' ] && [ $n -lt 600 ]; do /bin/sleep 0.05; n=$((n+1)); "
+          << "done\n"
+          << "if [ -e '" << go.string() << "' ]; then echo released; else echo 'gave up'; fi > '"
+          << state.string() << "'\n";
+    }
+    out << "exit " << exitStatus << "\n";
+    out.close();
     ::chmod(script.c_str(), 0755);
   }
   void SetUp() override {
@@ -39,15 +59,53 @@ struct FakeOpener : ::testing::Test {
       ::unsetenv("PATH");
     }
   }
-  std::optional<std::string> Logged() const {
-    std::ifstream in(log);
+  static std::optional<std::string> Read(const fs::path& file) {
+    std::ifstream in(file);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::optional<std::string> Logged() const { return Read(log); }
+  // Waits until the opener has written its log (it runs on its own now).
+  std::optional<std::string> AwaitLogged() const {
+    for (int i = 0; i < 2000 && !fs::exists(log); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return Logged();
+  }
+  // Reaps until every opener is collected; returns the failures it reported.
+  static int ReapAll(DesktopLinks& links) {
+    int failed = 0;
+    for (int i = 0; i < 4000 && links.Running() > 0; ++i) {
+      failed += links.Reap();
+      if (links.Running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return failed;
+  }
+  // Children of this process that have ended and were never collected.
+  static int Zombies() {
+    int zombies = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream in(entry.path() / "stat");
+      std::string line;
+      if (!std::getline(in, line)) continue;
+      const auto close = line.rfind(')');
+      if (close == std::string::npos) continue;
+      std::istringstream rest(line.substr(close + 1));
+      char stateChar = 0;
+      long parent = 0;
+      rest >> stateChar >> parent;
+      if (parent == static_cast<long>(::getpid()) && stateChar == 'Z') ++zombies;
+    }
+    return zombies;
   }
 
   testing::TempDir bin;
   testing::TempDir out;
   fs::path log = out.path / "opened";
+  fs::path go = out.path / "go";
+  fs::path state = out.path / "state";
   std::optional<std::string> oldPath;
 };
 
@@ -62,7 +120,8 @@ TEST_F(FakeOpener, TheAddressIsTheOpenersOneArgumentUntouched) {
     SCOPED_TRACE(url);
     DesktopLinks links;
     EXPECT_TRUE(links.Open(url));
-    EXPECT_EQ(Logged(), "1\n" + url + "\n");
+    EXPECT_EQ(AwaitLogged(), "1\n" + url + "\n");
+    EXPECT_EQ(ReapAll(links), 0);
     fs::remove(log);
   }
   EXPECT_FALSE(fs::exists(out.path / "pwned"));
@@ -89,13 +148,59 @@ TEST_F(FakeOpener, WhatIsNotAWebAddressNeverReachesTheOpener) {
   }
 }
 
+// An opener that fails is reported when it ends; one that cannot be started, at once.
 TEST_F(FakeOpener, AnOpenerThatFailsOrIsMissingIsReported) {
   MakeOpener(3);
   DesktopLinks links;
-  EXPECT_FALSE(links.Open("https://x.example/"));
-  EXPECT_EQ(Logged(), "1\nhttps://x.example/\n");
+  EXPECT_TRUE(links.Open("https://x.example/"));
+  EXPECT_EQ(AwaitLogged(), "1\nhttps://x.example/\n");
+  EXPECT_EQ(ReapAll(links), 1);
+  EXPECT_EQ(links.Running(), 0u);
   fs::remove(bin.path / "xdg-open");
   EXPECT_FALSE(links.Open("https://x.example/"));
+  EXPECT_EQ(links.Running(), 0u);
+}
+
+// An opener that stays until the browser closes does not hold the game: Open returns while
+// it runs, and once it ends it is collected, leaving no zombie behind.
+TEST_F(FakeOpener, TheGameDoesNotWaitForTheOpener) {
+  MakeOpener(0, true);
+  DesktopLinks links;
+  ASSERT_TRUE(links.Open("https://x.example/page"));
+  EXPECT_EQ(links.Reap(), 0);  // still running: nothing to collect yet
+  std::ofstream(go) << "";
+  EXPECT_EQ(ReapAll(links), 0);
+  EXPECT_EQ(links.Running(), 0u);
+  EXPECT_EQ(Read(state), "released\n");
+  EXPECT_EQ(Zombies(), 0);
+}
+
+// The game's buttons that lead outside say so when the page cannot be opened.
+TEST_F(FakeOpener, ALinkThatCannotBeOpenedIsSaidInAShortMessage) {
+  struct Case {
+    bool opener;
+    std::vector<std::string> messages;
+  } cases[] = {{true, {}}, {false, {kLinkNotOpened}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    fs::remove(bin.path / "xdg-open");
+    if (c.opener) MakeOpener(0);
+    DesktopLinks links;
+    ScriptedRandom random{1};
+    FakeWallClock wall{CivilTime{2026, 1, 1, 12, 0, 0}};
+    testing::TempDir dir;
+    Game game(testing::BuiltInData(), random, wall, dir.path, &links);
+    game.SkipStartUp();
+    std::vector<std::string> shown;
+    game.M().dialogs.miniListeners.push_back([&](const std::string& m) { shown.push_back(m); });
+    game.Frame(1.0 / 60.0);
+    auto* more = game.Ui().FindAs<ui::Button>("MainScreen/LinktoHomeAd");
+    ASSERT_NE(more, nullptr);
+    ASSERT_TRUE(more->Click());
+    EXPECT_EQ(shown, c.messages);
+    ReapAll(links);
+    fs::remove(log);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "player/PlayerGame.h"
 #include "player/StatScreens.h"
@@ -241,6 +242,48 @@ TEST(StatDetails, OpeningSelectsFitnessAndAChangedStatIsRedrawn) {
   EXPECT_FALSE(t.m().dialogs.StatFullDetailsBox->IsShown());
   ASSERT_TRUE(t.Click("MainScreen/ShowStatFullDetails"));
   EXPECT_EQ(t.d().SelectedState, 1);
+}
+
+// Each tab shows one bar, of the same kind as the main screen's bar of that stat, and is
+// the one tab marked as chosen, also when the dialog opens again.
+TEST(StatDetails, TheChosenTabIsMarkedAndItsBarIsThatStats) {
+  WithDetails t;
+  const char* mainBars[] = {"MainScreen/FitnessSlider", "MainScreen/HappySlider",
+                            "MainScreen/smartSlider", "MainScreen/LooksSlider"};
+  auto* dialog = t.ui().Find("StatFullDetails");
+  ASSERT_NE(dialog, nullptr);
+  auto check = [&](int tab) {
+    SCOPED_TRACE(tab);
+    std::vector<std::string> shownBars, chosenTabs;
+    for (int i = 1; i <= 4; ++i) {
+      auto* b = t.ui().FindAs<ui::Button>("StatFullDetails/SelectStateNow" + std::to_string(i));
+      ASSERT_NE(b, nullptr);
+      if (b->selected) chosenTabs.push_back(b->Name());
+    }
+    std::vector<ui::Widget*> walk{dialog};
+    while (!walk.empty()) {
+      ui::Widget* w = walk.back();
+      walk.pop_back();
+      for (ui::Widget* c : w->Children()) walk.push_back(c);
+      if (w->GetKind() == ui::Kind::Slider && w->IsShown()) shownBars.push_back(w->Name());
+    }
+    auto* main = t.ui().Find(mainBars[tab - 1]);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(shownBars, std::vector<std::string>{main->Name()});
+    EXPECT_EQ(chosenTabs, std::vector<std::string>{"SelectStateNow" + std::to_string(tab)});
+    EXPECT_EQ(t.d().MainSliderValue->Name(), main->Name());
+    EXPECT_TRUE(t.d().MainSliderValue->IsShown());
+  };
+  check(1);
+  for (int tab : {2, 3, 4, 1, 3}) {
+    ASSERT_TRUE(t.Click("StatFullDetails/SelectStateNow" + std::to_string(tab)));
+    t.Frames(1);
+    check(tab);
+  }
+  ASSERT_TRUE(t.Click("StatFullDetails/CloseDialog"));
+  ASSERT_TRUE(t.Click("MainScreen/ShowStatFullDetails"));
+  t.Frames(1);
+  check(1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -9,14 +11,26 @@ namespace orv {
 class Links {
  public:
   virtual ~Links() = default;
-  // Returns false when the page could not be handed to the system.
+  // Returns false when the page could not be handed to the system. Never waits for the
+  // program that shows the page.
   virtual bool Open(const std::string& url) = 0;
+  // Called once a frame: collects the openers that have finished and returns how many of
+  // them failed to show their page since the last call.
+  virtual int Reap() { return 0; }
 };
 
-// Hands the address to xdg-open as its one argument; no shell ever sees it.
+// Hands the address to xdg-open as its one argument; no shell ever sees it. The opener runs
+// on its own (it may stay until the browser closes); Reap collects it when it ends, so
+// none is left a zombie.
 class DesktopLinks final : public Links {
  public:
   bool Open(const std::string& url) override;
+  int Reap() override;
+  // Openers started and not yet collected.
+  std::size_t Running() const { return running_.size(); }
+
+ private:
+  std::vector<pid_t> running_;
 };
 
 // Remembers what was opened; for tests, the console and headless runs.
