@@ -95,11 +95,11 @@ TEST(SaveManager, ARecordOutsideTheCataloguesIsNotLoaded) {
   FakeWallClock wall;
   {
     Game g(testing::BuiltInData(), random, wall, shared.path);
-    g.M().jobs.ActiveJobs = {0};
+    g.M().jobs.ActiveJobs = {45};
     g.M().saves.SaveGame();
   }
   DesignData smaller = testing::BuiltInData();
-  smaller.catalogue.jobs.resize(40);  // a build with fewer jobs
+  smaller.catalogue.jobs.resize(40);  // a build with fewer jobs, the one held among those gone
   Game g(smaller, random, wall, shared.path);
   Launch(g);
   EXPECT_TRUE(g.M().jobs.ActiveJobs.empty());
