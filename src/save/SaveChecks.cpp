@@ -186,7 +186,8 @@ std::string FitSaveToPlay(SaveData& d) {
     if (auto* f = std::get_if<float SaveData::*>(&s.field)) {
       finite = std::isfinite(d.**f);
     } else if (auto* v = std::get_if<std::vector<float> SaveData::*>(&s.field)) {
-      finite = std::all_of((d.**v).begin(), (d.**v).end(), [](float x) { return std::isfinite(x); });
+      finite =
+          std::all_of((d.**v).begin(), (d.**v).end(), [](float x) { return std::isfinite(x); });
     }
     if (!finite) return std::string(s.name) + " is not a finite number";
   }

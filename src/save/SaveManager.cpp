@@ -49,12 +49,12 @@ void SaveManager::Unreadable(const std::string& error, const std::string& keptAs
   lastError = error;
   if (!keptAs.empty()) {
     onDisk_ = OnDisk::Safe;
-    unreadableNotice =
-        "Your saved life could not be read. A copy was kept as " + keptAs + ".";
+    unreadableNotice = "Your saved life could not be read. A copy was kept as " + keptAs + ".";
   } else {
     onDisk_ = OnDisk::Unpreserved;
-    unreadableNotice = std::string("Your saved life could not be read, and no copy of it could "
-                                   "be made: it was left in place as ") +
+    unreadableNotice = std::string(
+                           "Your saved life could not be read, and no copy of it could "
+                           "be made: it was left in place as ") +
                        SaveSystem::kFileName +
                        ". The game will not save over it until a copy can be kept.";
   }

@@ -189,8 +189,7 @@ namespace {
 constexpr int kFreeNames = 1000;
 }  // namespace
 
-std::optional<std::string> Storage::MoveToFreeName(std::string_view fileName,
-                                                   std::string_view base,
+std::optional<std::string> Storage::MoveToFreeName(std::string_view fileName, std::string_view base,
                                                    std::string* error) const {
   const fs::path from = PathOf(fileName);
   for (int n = 0; n < kFreeNames; ++n) {
@@ -211,8 +210,7 @@ std::optional<std::string> Storage::MoveToFreeName(std::string_view fileName,
   return std::nullopt;
 }
 
-std::optional<std::string> Storage::CopyToFreeName(std::string_view fileName,
-                                                   std::string_view base,
+std::optional<std::string> Storage::CopyToFreeName(std::string_view fileName, std::string_view base,
                                                    std::string* error) const {
   const fs::path from = PathOf(fileName);
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
