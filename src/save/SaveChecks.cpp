@@ -133,9 +133,12 @@ std::string FitSaveToCatalogue(SaveData& d, const Catalogue& c) {
     return "the experience counts hold a job the job catalogue does not have";
   }
   if (!Within(d.ActiveCourseIds, courses)) return "an active course is not in the course catalogue";
-  if (!FitToCount(d.TimeLeft, courses, 0) || !FitToCount(d.itsGraduated, courses, false)) {
+  if (!FitToCount(d.itsGraduated, courses, false)) {
     return "the course records hold a course the course catalogue does not have";
   }
+  // Months left count only for a course in progress (enrolling sets them afresh), and a
+  // course in progress is in the catalogue: what is beyond it is dropped whatever it holds.
+  d.TimeLeft.resize(courses, 0);
   if (!Within(d.OccupationID, jobs)) return "a contact's job is not in the job catalogue";
   const std::size_t n = d.ContactID.size();
   const std::size_t lengths[] = {d.AvtarIDOfCharacters.size(),

@@ -12,7 +12,8 @@ namespace orv {
 
 // Fits a record to the catalogues it is loaded with: arrays indexed by job or course id are
 // padded (0, false) when the catalogue grew since the save was made and cut back when it
-// shrank, as long as what is cut holds nothing (0, false). Returns the first reason the record
+// shrank, as long as what is cut holds nothing (0, false; the months left of a course not in
+// progress mean nothing and are cut whatever they are). Returns the first reason the record
 // cannot be fitted (an id outside a catalogue, a count of a job or course that is gone,
 // parallel arrays of different lengths), or empty.
 std::string FitSaveToCatalogue(SaveData& d, const Catalogue& c);
