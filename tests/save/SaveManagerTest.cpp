@@ -162,6 +162,11 @@ TEST(SaveManager, AKilledSaveNeverLeavesABrokenFile) {
     Launch(check);
     ASSERT_FALSE(fs::exists(shared.path / SaveSystem::kUnreadableName)) << "round " << round;
     ASSERT_TRUE(fs::exists(shared.path / SaveSystem::kFileName)) << "round " << round;
+    // The launch cleared away what the killed save left half-written.
+    for (const auto& e : fs::directory_iterator(shared.path)) {
+      ASSERT_NE(e.path().filename().string().rfind(".OrvantaSim.Save.", 0), 0u)
+          << "left behind: " << e.path() << ", round " << round;
+    }
   }
 }
 

@@ -333,6 +333,13 @@ TEST(UnreadableSave, AFileBiggerThanASaveCanBeIsNotRead) {
       << g.m().saves.lastError;
   EXPECT_EQ(fs::file_size(life.path / SaveSystem::kUnreadableName), std::uintmax_t{2} << 30);
   EXPECT_FALSE(fs::exists(file));
+  // Never read: the process never held anything near its size.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) {
+      EXPECT_LT(std::stoll(line.substr(6)), 1ll << 20) << line;  // kB: below 1 GB
+    }
+  }
 }
 
 TEST(StaleTemporaries, StartUpRemovesOnlyTheGamesOwn) {
