@@ -1,16 +1,23 @@
 // orvanta-save: looks into a save file with the same reader the game uses.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "data/DesignData.h"
+#include "save/SaveChecks.h"
 #include "save/SaveData.h"
+#include "save/nrbf/Nrbf.h"
 
 namespace {
 
+// Within the reader's own size limit, looked at before anything is read.
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > orv::nrbf::Limits{}.maxBytes) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -49,32 +56,35 @@ int main(int argc, char** argv) {
   auto* check = app.add_subcommand(
       "check", "exit 0 for a save this game can load, else print the first error");
   check->add_option("FILE", file, "the save file")->required();
+  std::string dataDir;
+  check->add_option("--data", dataDir, "check against the design data in this directory");
   app.require_subcommand(1);
   CLI11_PARSE(app, argc, argv);
 
   auto bytes = ReadFile(file);
   if (!bytes) {
-    std::cerr << file << ": cannot open the file\n";
+    std::cerr << file << ": cannot open the file, or it is larger than a save can be\n";
     return 2;
   }
-  auto decoded = orv::DecodeSaveData(*bytes);
-  if (auto* error = std::get_if<std::string>(&decoded)) {
-    std::cerr << file << ": " << *error << "\n";
-    return 1;
-  }
-  const orv::SaveData& d = std::get<orv::SaveData>(decoded);
   if (*dump) {
-    std::cout << ToJson(d).dump(2) << "\n";
+    auto decoded = orv::DecodeSaveData(*bytes);
+    if (auto* error = std::get_if<std::string>(&decoded)) {
+      std::cerr << file << ": " << *error << "\n";
+      return 1;
+    }
+    std::cout << ToJson(std::get<orv::SaveData>(decoded)).dump(2) << "\n";
     return 0;
   }
-  auto data = orv::LoadDesignData();
+  auto data = orv::LoadDesignData(dataDir.empty() ? std::nullopt
+                                                  : std::optional<std::filesystem::path>(dataDir));
   if (!data.data) {
     std::cerr << "orvanta-save: " << data.error << "\n";
     return 2;
   }
-  const std::string problem = orv::CheckSaveAgainstCatalogue(d, data.data->catalogue);
-  if (!problem.empty()) {
-    std::cerr << file << ": " << problem << "\n";
+  // The game's own load path: what passes here is what the game restores.
+  auto read = orv::ReadSaveForGame(*bytes, data.data->catalogue);
+  if (auto* problem = std::get_if<std::string>(&read)) {
+    std::cerr << file << ": " << *problem << "\n";
     return 1;
   }
   std::cout << file << ": a valid save\n";

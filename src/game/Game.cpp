@@ -297,6 +297,7 @@ void Game::BuildCareerScreens() {
 // fan-out runs first and the ledger's handlers after it.
 void Game::StartManagers() {
   Managers& m = *m_;
+  m.saves.RemoveStaleTemporaries();
   m.timeCode.Start();
   m.mainCode.Start();
   m.jobs.Start();

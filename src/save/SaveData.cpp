@@ -553,48 +553,6 @@ std::variant<SaveData, std::string> DecodeSaveData(std::span<const std::uint8_t>
   return d;
 }
 
-std::string CheckSaveAgainstCatalogue(const SaveData& d, const Catalogue& c) {
-  auto within = [](const std::vector<int>& ids, std::size_t n) {
-    return std::all_of(ids.begin(), ids.end(),
-                       [n](int id) { return id >= 0 && static_cast<std::size_t>(id) < n; });
-  };
-  const std::size_t jobs = c.jobs.size();
-  const std::size_t courses = c.courses.size();
-  if (!within(d.ActiveJobIds, jobs)) return "a held job is not in the job catalogue";
-  if (d.Experiance.size() != jobs) return "the experience counts do not match the job catalogue";
-  if (!within(d.ActiveCourseIds, courses)) return "an active course is not in the course catalogue";
-  if (d.TimeLeft.size() != courses || d.itsGraduated.size() != courses) {
-    return "the course records do not match the course catalogue";
-  }
-  if (!within(d.OccupationID, jobs)) return "a contact's job is not in the job catalogue";
-  const std::size_t n = d.ContactID.size();
-  const std::size_t lengths[] = {d.AvtarIDOfCharacters.size(),
-                                 d.CharacterNames.size(),
-                                 d.partnerPrefrence.size(),
-                                 d.BirthMonths.size(),
-                                 d.BirthDates.size(),
-                                 d.PregnentCountDown.size(),
-                                 d.Age.size(),
-                                 d.Strength.size(),
-                                 d.CharacterHour.size(),
-                                 d.OccupationID.size(),
-                                 d.MonthlyExpCost.size(),
-                                 d.relationType.size(),
-                                 d.MonthInRelation.size(),
-                                 d.NatureDescription.size(),
-                                 d.OutOfContacts.size(),
-                                 d.MakeLovePerMonth.size(),
-                                 d.PurposedForRelationship.size(),
-                                 d.PurposedForMarriage.size(),
-                                 d.CheapGifted.size(),
-                                 d.ExpensiveGifted.size()};
-  for (std::size_t len : lengths) {
-    if (len != n) return "the contact arrays have different lengths";
-  }
-  if (d.partnerID < -1 || d.partnerID >= static_cast<int>(n)) return "the partner is not a contact";
-  return {};
-}
-
 void RestoreSaveData(const SaveData& d, Managers& m) {
   // Player.
   Player& p = m.player;

@@ -186,8 +186,8 @@ std::span<const SaveMember> SaveMembers();
 std::vector<std::uint8_t> EncodeSaveData(const SaveData& d, const std::string& library);
 // Reads a record; an error names the first problem.
 std::variant<SaveData, std::string> DecodeSaveData(std::span<const std::uint8_t> bytes);
-// The first reason the record cannot be restored with these catalogues (ids outside them,
-// parallel arrays of different lengths), or empty.
+// The first reason the record cannot be restored with these catalogues, or empty (see
+// FitSaveToCatalogue in SaveChecks.h, which also pads the arrays).
 std::string CheckSaveAgainstCatalogue(const SaveData& d, const Catalogue& c);
 // Copies the record back into the managers, in the load order.
 void RestoreSaveData(const SaveData& d, Managers& m);

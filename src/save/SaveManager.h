@@ -20,9 +20,13 @@ class SaveSystem {
   // always the old save or the new one. Returns false with error when the write failed.
   static bool SaveGame(const Managers& m, const std::string& library, std::string* error);
   enum class LoadResult { Loaded, NoSave, Unreadable };
-  // Reads the file. A file that cannot be read as a record of this game is moved aside to
-  // kUnreadableName (replacing an older one), so nothing is lost.
-  static LoadResult LoadGame(const Managers& m, SaveData& out, std::string* error);
+  // Reads the file (anything in its place counts: a directory is unreadable too). What
+  // cannot be read as a record of this game is kept aside under the first free name of
+  // kUnreadableName, kUnreadableName.1, ...: moved there, or, when it cannot be moved, copied.
+  // keptAs gets that name, or stays empty when no copy could be made (the file is then left
+  // where it is, and must not be written over).
+  static LoadResult LoadGame(const Managers& m, SaveData& out, std::string* error,
+                             std::string* keptAs = nullptr);
   static void DestroySaves(const Storage& storage);
 };
 
@@ -32,13 +36,18 @@ class SaveManager {
   explicit SaveManager(Managers& m) : m_(m) {}
 
   // Saves now. A failed write shows "Game could not be saved" once until a save succeeds.
+  // The first save of a run looks at the file it would replace: one that cannot be read is
+  // kept aside first, and while it cannot be kept, nothing is written over it.
   void SaveGame();
   // Reads the file and restores it into the managers; true when a life was restored.
   bool LoadGame();
   void DestroyOldSave();
+  // Something is in the save file's place (a file, or anything else to be moved aside).
   bool SaveExists() const;
+  // Removes what saves cut short by the end of the program left behind.
+  void RemoveStaleTemporaries();
 
-  // The info box text owed to the player after an unreadable save was moved aside.
+  // The info box text owed to the player after an unreadable save was found.
   std::optional<std::string> unreadableNotice;
   std::string lastError;
   // A life is being played in this run: continued from the start panel or newly created.
@@ -46,8 +55,15 @@ class SaveManager {
   bool lifeInPlay = false;
 
  private:
+  // What is known of the file a save would replace.
+  enum class OnDisk { Unchecked, Safe, Unpreserved };
+  // Keeps an unreadable file aside if one is there; true when the file may be written over.
+  bool MayWriteOver();
+  void Unreadable(const std::string& error, const std::string& keptAs);
+
   Managers& m_;
   bool failing_ = false;
+  OnDisk onDisk_ = OnDisk::Unchecked;
 };
 
 }  // namespace orv

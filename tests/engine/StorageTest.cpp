@@ -188,5 +188,90 @@ TEST(Storage, ReadAndRemove) {
   EXPECT_FALSE(storage.Exists("folder"));
 }
 
+// A file far bigger than allowed is refused from its size: the sparse 2 GB file below would
+// take 2 GB of memory (and seconds) to read.
+TEST(Storage, ReadWithALimitRefusesABiggerFileUnread) {
+  ScratchDir scratch;
+  Storage storage(scratch.Path());
+  { std::ofstream(scratch.Path() / "huge.bin", std::ios::binary) << "x"; }
+  fs::resize_file(scratch.Path() / "huge.bin", std::uintmax_t{2} << 30);
+  std::string error;
+  EXPECT_EQ(storage.Read("huge.bin", 64u << 20, &error), std::nullopt);
+  EXPECT_NE(error.find("2147483648 bytes"), std::string::npos) << error;
+
+  ASSERT_TRUE(storage.WriteAtomic("small.bin", "12345", &error)) << error;
+  EXPECT_EQ(storage.Read("small.bin", 5, &error), std::string("12345"));
+  EXPECT_EQ(storage.Read("small.bin", 4, &error), std::nullopt);
+  fs::create_directory(scratch.Path() / "folder");
+  EXPECT_EQ(storage.Read("folder", 64, &error), std::nullopt);
+  EXPECT_NE(error.find("not a file"), std::string::npos) << error;
+}
+
+TEST(Storage, AnythingInAPlaceOccupiesIt) {
+  ScratchDir scratch;
+  Storage storage(scratch.Path());
+  EXPECT_FALSE(storage.Occupied("slot"));
+  fs::create_directory(scratch.Path() / "slot");
+  EXPECT_TRUE(storage.Occupied("slot"));
+  fs::create_symlink(scratch.Path() / "nowhere", scratch.Path() / "link");
+  EXPECT_TRUE(storage.Occupied("link"));
+}
+
+// Keeping something aside never replaces what already has a name, whatever it is.
+TEST(Storage, MovingAndCopyingAsideTakeTheFirstFreeName) {
+  ScratchDir scratch;
+  Storage storage(scratch.Path());
+  std::string error;
+  ASSERT_TRUE(storage.WriteAtomic("kept", "older", &error)) << error;
+  fs::create_directories(scratch.Path() / "kept.1" / "inside");
+
+  ASSERT_TRUE(storage.WriteAtomic("bad", "one", &error)) << error;
+  EXPECT_EQ(storage.CopyToFreeName("bad", "kept", &error), std::string("kept.2")) << error;
+  EXPECT_EQ(Slurp(scratch.Path() / "kept.2"), "one");
+  EXPECT_EQ(Slurp(scratch.Path() / "bad"), "one");
+  EXPECT_EQ(storage.MoveToFreeName("bad", "kept", &error), std::string("kept.3")) << error;
+  EXPECT_EQ(Slurp(scratch.Path() / "kept.3"), "one");
+  EXPECT_FALSE(storage.Occupied("bad"));
+  EXPECT_EQ(Slurp(scratch.Path() / "kept"), "older");
+
+  // A directory moves like a file; it cannot be copied.
+  fs::create_directories(scratch.Path() / "dir" / "inside");
+  EXPECT_EQ(storage.CopyToFreeName("dir", "kept", &error), std::nullopt);
+  EXPECT_EQ(storage.MoveToFreeName("dir", "kept", &error), std::string("kept.4")) << error;
+  EXPECT_TRUE(fs::is_directory(scratch.Path() / "kept.4" / "inside"));
+  EXPECT_EQ(storage.MoveToFreeName("absent", "kept", &error), std::nullopt);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(EntryNames(scratch.Path()),
+            (std::vector<std::string>{"kept", "kept.1", "kept.2", "kept.3", "kept.4"}));
+}
+
+// Only the names WriteAtomic's temporary files have are removed, and only files.
+TEST(Storage, RemovesOnlyItsOwnStaleTemporaries) {
+  ScratchDir scratch;
+  Storage storage(scratch.Path());
+  const struct {
+    const char* name;
+    bool removed;
+  } cases[] = {
+      {".save.dat.Ab3xYz", true},   {".save.dat.000000", true},  {".save.dat.Ab3xY", false},
+      {".save.dat.Ab3xYz7", false}, {".save.dat.Ab-xYz", false}, {"save.dat.Ab3xYz", false},
+      {".other.dat.Ab3xYz", false}, {".save.dat", false},        {"save.dat", false},
+  };
+  for (const auto& c : cases) std::ofstream(scratch.Path() / c.name) << "x";
+  fs::create_directory(scratch.Path() / ".save.dat.Dir123");
+  fs::create_symlink(scratch.Path() / "save.dat", scratch.Path() / ".save.dat.Lnk123");
+
+  int expected = 0;
+  for (const auto& c : cases) expected += c.removed ? 1 : 0;
+  EXPECT_EQ(storage.RemoveStaleTemporaries("save.dat"), expected);
+  for (const auto& c : cases) {
+    EXPECT_EQ(fs::exists(scratch.Path() / c.name), !c.removed) << c.name;
+  }
+  EXPECT_TRUE(fs::is_directory(scratch.Path() / ".save.dat.Dir123"));
+  EXPECT_TRUE(fs::is_symlink(scratch.Path() / ".save.dat.Lnk123"));
+  Storage absent(scratch.Path() / "absent");
+  EXPECT_EQ(absent.RemoveStaleTemporaries("save.dat"), 0);
+}
+
 }  // namespace
 }  // namespace orv

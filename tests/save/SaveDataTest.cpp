@@ -134,7 +134,7 @@ TEST(SaveRecord, RecordsThatDoNotFitTheCataloguesAreRefused) {
       {"job id", [](SaveData& d) { d.ActiveJobIds = {9999}; }},
       {"negative job id", [](SaveData& d) { d.ActiveJobIds = {-1}; }},
       {"course id", [](SaveData& d) { d.ActiveCourseIds = {500}; }},
-      {"experience length", [](SaveData& d) { d.Experiance.pop_back(); }},
+      {"experience of a job beyond the catalogue", [](SaveData& d) { d.Experiance.push_back(3); }},
       {"graduation length", [](SaveData& d) { d.itsGraduated.push_back(true); }},
       {"contact arrays", [](SaveData& d) { d.ContactID = {0}; }},
       {"contact job",

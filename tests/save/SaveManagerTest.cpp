@@ -97,11 +97,11 @@ TEST(SaveManager, ARecordOutsideTheCataloguesIsNotLoaded) {
   FakeWallClock wall;
   {
     Game g(testing::BuiltInData(), random, wall, shared.path);
-    g.M().jobs.ActiveJobs = {0};
+    g.M().jobs.ActiveJobs = {45};
     g.M().saves.SaveGame();
   }
   DesignData smaller = testing::BuiltInData();
-  smaller.catalogue.jobs.resize(40);  // a build with fewer jobs
+  smaller.catalogue.jobs.resize(40);  // a build with fewer jobs, the one held among those gone
   Game g(smaller, random, wall, shared.path);
   Launch(g);
   EXPECT_TRUE(g.M().jobs.ActiveJobs.empty());
@@ -164,6 +164,11 @@ TEST(SaveManager, AKilledSaveNeverLeavesABrokenFile) {
     Launch(check);
     ASSERT_FALSE(fs::exists(shared.path / SaveSystem::kUnreadableName)) << "round " << round;
     ASSERT_TRUE(fs::exists(shared.path / SaveSystem::kFileName)) << "round " << round;
+    // The launch cleared away what the killed save left half-written.
+    for (const auto& e : fs::directory_iterator(shared.path)) {
+      ASSERT_NE(e.path().filename().string().rfind(".OrvantaSim.Save.", 0), 0u)
+          << "left behind: " << e.path() << ", round " << round;
+    }
   }
 }
 

@@ -1,9 +1,11 @@
 #include "engine/device/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -57,6 +59,55 @@ bool Storage::EnsureDir(std::string* error) const {
 bool Storage::Exists(std::string_view fileName) const {
   std::error_code ec;
   return fs::is_regular_file(PathOf(fileName), ec);
+}
+
+bool Storage::Occupied(std::string_view fileName) const {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(PathOf(fileName), ec));
+}
+
+std::optional<std::string> Storage::Read(std::string_view fileName, std::size_t maxBytes,
+                                         std::string* error) const {
+  const fs::path p = PathOf(fileName);
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = Describe("cannot open", p, errno);
+    return std::nullopt;
+  }
+  auto fail = [&](std::string message) -> std::optional<std::string> {
+    ::close(fd);
+    if (error) *error = std::move(message);
+    return std::nullopt;
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(Describe("cannot read", p, errno));
+  if (!S_ISREG(st.st_mode)) return fail(p.string() + " is not a file");
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size > maxBytes) {
+    return fail(p.string() + " holds " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(maxBytes) + " allowed");
+  }
+  std::string content;
+  content.resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  while (got < content.size()) {
+    const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(Describe("cannot read", p, errno));
+    }
+    if (n == 0) break;  // shrank while being read
+    got += static_cast<std::size_t>(n);
+  }
+  content.resize(got);
+  // Grown while being read: what is there now is more than was allowed.
+  char extra = 0;
+  if (got == size && ::read(fd, &extra, 1) > 0) {
+    return fail(p.string() + " grew while being read, beyond the " + std::to_string(maxBytes) +
+                " bytes allowed");
+  }
+  ::close(fd);
+  return content;
 }
 
 std::optional<std::string> Storage::Read(std::string_view fileName, std::string* error) const {
@@ -125,6 +176,130 @@ bool Storage::Remove(std::string_view fileName, std::string* error) const {
     return false;
   }
   return true;
+}
+
+std::string Storage::FreeNameCandidate(std::string_view base, int n) {
+  std::string name(base);
+  if (n > 0) name.append(".").append(std::to_string(n));
+  return name;
+}
+
+namespace {
+// Enough names for any number of unreadable saves a player could gather; bounds the search.
+constexpr int kFreeNames = 1000;
+}  // namespace
+
+std::optional<std::string> Storage::MoveToFreeName(std::string_view fileName, std::string_view base,
+                                                   std::string* error) const {
+  const fs::path from = PathOf(fileName);
+  for (int n = 0; n < kFreeNames; ++n) {
+    const std::string name = FreeNameCandidate(base, n);
+    const fs::path to = PathOf(name);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+      if (int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+      }
+      return name;
+    }
+    if (errno == EEXIST) continue;
+    if (error) *error = Describe("cannot move", from, errno) + " to " + name;
+    return std::nullopt;
+  }
+  if (error) *error = "no free name to move " + from.string() + " to";
+  return std::nullopt;
+}
+
+std::optional<std::string> Storage::CopyToFreeName(std::string_view fileName, std::string_view base,
+                                                   std::string* error) const {
+  const fs::path from = PathOf(fileName);
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    if (error) *error = Describe("cannot open", from, errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    if (error) *error = from.string() + " is not a file that can be copied";
+    return std::nullopt;
+  }
+  int out = -1;
+  std::string name;
+  for (int n = 0; n < kFreeNames && out < 0; ++n) {
+    name = FreeNameCandidate(base, n);
+    out = ::open(PathOf(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0 && errno != EEXIST) break;
+  }
+  if (out < 0) {
+    const int err = errno;
+    ::close(in);
+    if (error) *error = Describe("cannot make a copy of", from, err);
+    return std::nullopt;
+  }
+  const fs::path to = PathOf(name);
+  auto fail = [&](const char* what) -> std::optional<std::string> {
+    const int err = errno;
+    ::close(in);
+    ::close(out);
+    ::unlink(to.c_str());
+    if (error) *error = Describe(what, to, err);
+    return std::nullopt;
+  };
+  char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("cannot read the original for");
+    }
+    if (n == 0) break;
+    if (!WriteAll(out, std::string_view(buf, static_cast<std::size_t>(n)))) {
+      return fail("cannot write");
+    }
+  }
+  if (::fsync(out) != 0) return fail("cannot sync");
+  ::close(in);
+  if (::close(out) != 0) {
+    const int err = errno;
+    ::unlink(to.c_str());
+    if (error) *error = Describe("cannot close", to, err);
+    return std::nullopt;
+  }
+  if (int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return name;
+}
+
+int Storage::RemoveStaleTemporaries(std::string_view fileName) const {
+  // Exactly the names mkstemp makes from WriteAtomic's template.
+  const std::string prefix = std::string(".").append(fileName).append(".");
+  auto isTemporary = [&](const std::string& name) {
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) {
+      return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+      const char c = name[i];
+      const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+      if (!alnum) return false;
+    }
+    return true;
+  };
+  int removed = 0;
+  std::error_code ec;
+  fs::directory_iterator it(dir_, ec);
+  if (ec) return 0;
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::directory_entry& e = *it;
+    if (!isTemporary(e.path().filename().string())) continue;
+    std::error_code sec;
+    if (!e.is_symlink(sec) && e.is_regular_file(sec) && ::unlink(e.path().c_str()) == 0) {
+      ++removed;
+    }
+  }
+  return removed;
 }
 
 }  // namespace orv

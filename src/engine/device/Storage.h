@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,13 +22,35 @@ class Storage {
 
   // Creates the data directory if needed. Returns false and sets error on failure.
   bool EnsureDir(std::string* error) const;
+  // True for a regular file of that name.
   bool Exists(std::string_view fileName) const;
+  // True when anything at all has that name (a file, a directory, a dangling link).
+  bool Occupied(std::string_view fileName) const;
   std::optional<std::string> Read(std::string_view fileName, std::string* error) const;
+  // Reads a regular file of at most maxBytes; a bigger one is refused from its size alone,
+  // without reading it.
+  std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes,
+                                  std::string* error) const;
   // Writes the whole content or nothing: a temporary file in the same directory is written,
   // flushed and synced, then renamed over the target, and the directory is synced. On any
   // failure the previous file is left as it was and the temporary file is removed.
   bool WriteAtomic(std::string_view fileName, std::string_view content, std::string* error) const;
   bool Remove(std::string_view fileName, std::string* error) const;
+
+  // Names to keep something aside under: base, then base.1, base.2, ...
+  static std::string FreeNameCandidate(std::string_view base, int n);
+  // Renames fileName (whatever it is) to the first free name after base, never replacing
+  // anything. Returns the name it now has, or nullopt with error.
+  std::optional<std::string> MoveToFreeName(std::string_view fileName, std::string_view base,
+                                            std::string* error) const;
+  // Copies the bytes of the regular file fileName to a new file at the first free name after
+  // base (synced before it counts). Returns that name, or nullopt with error; a partial copy
+  // is removed again.
+  std::optional<std::string> CopyToFreeName(std::string_view fileName, std::string_view base,
+                                            std::string* error) const;
+  // Removes the temporary files WriteAtomic(fileName, ...) leaves when the program dies
+  // mid-write (".NAME.XXXXXX", regular files only) and returns how many went.
+  int RemoveStaleTemporaries(std::string_view fileName) const;
 
  private:
   std::filesystem::path dir_;

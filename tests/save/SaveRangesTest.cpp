@@ -1,0 +1,253 @@
+// Values a save can hold but play cannot produce: each is clamped to its range or refuses the
+// file, and play goes on from a clamped save without any rule overflowing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "career/TaskButton.h"
+#include "core/PlayLimits.h"
+#include "player/Hospital.h"
+#include "save/SaveChecks.h"
+#include "save/SaveManager.h"
+#include "support/TestGame.h"
+
+namespace orv {
+namespace {
+
+using testing::TempDir;
+using testing::TestGame;
+namespace fs = std::filesystem;
+namespace lim = limits;
+
+constexpr int kMin = INT_MIN;
+constexpr int kMax = INT_MAX;
+
+TEST(SaveRanges, EachValueIsHeldToWhatPlayCanProduce) {
+  const struct {
+    const char* what;
+    std::function<void(SaveData&)> set;
+    // Empty when the record is refused; else checks the fitted record.
+    std::function<bool(const SaveData&)> fitted;
+  } cases[] = {
+      {"date at the int minimum", [](SaveData& d) { d.date = kMin; }, nullptr},
+      {"date at the int maximum", [](SaveData& d) { d.date = kMax; }, nullptr},
+      {"date 0", [](SaveData& d) { d.date = 0; }, nullptr},
+      {"30 February", [](SaveData& d) { d.month = 2, d.date = 30; }, nullptr},
+      {"31 December", [](SaveData& d) { d.month = 12, d.date = 31; },
+       [](const SaveData& d) { return d.date == 31 && d.month == 12; }},
+      {"month 13", [](SaveData& d) { d.month = 13; }, nullptr},
+      {"month at the int minimum", [](SaveData& d) { d.month = kMin; }, nullptr},
+      {"year 0", [](SaveData& d) { d.year = 0; }, nullptr},
+      {"year at the int maximum", [](SaveData& d) { d.year = kMax; }, nullptr},
+      {"a balance that is not a number", [](SaveData& d) { d.BankBalance = NAN; }, nullptr},
+      {"an infinite gym cost", [](SaveData& d) { d.gymCost = INFINITY; }, nullptr},
+      {"an infinite upgrade cost",
+       [](SaveData& d) {
+         d.UpgradeCosts = {1.0f, -INFINITY};
+       },
+       nullptr},
+      {"the largest finite balance", [](SaveData& d) { d.BankBalance = -FLT_MAX; },
+       [](const SaveData& d) { return d.BankBalance == -FLT_MAX; }},
+      {"gym hours at the int maximum", [](SaveData& d) { d.gymHour = kMax; },
+       [](const SaveData& d) { return d.gymHour == lim::kWeekHours; }},
+      {"negative library hours", [](SaveData& d) { d.LibraryHour = -3; },
+       [](const SaveData& d) { return d.LibraryHour == 0; }},
+      {"contact hours at the int maximum",
+       [](SaveData& d) { d.totalCharacterHour = kMax, d.TotalBusinessWeekTime = kMin; },
+       [](const SaveData& d) {
+         return d.totalCharacterHour == 80 && d.TotalBusinessWeekTime == 0;
+       }},
+      {"health at the int maximum", [](SaveData& d) { d.Health = kMax; },
+       [](const SaveData& d) { return d.Health == 100; }},
+      {"health at the int minimum", [](SaveData& d) { d.Health = kMin; },
+       [](const SaveData& d) { return d.Health == lim::kMinHealth; }},
+      {"a life that ended below 0 stays ended", [](SaveData& d) { d.Health = -49; },
+       [](const SaveData& d) { return d.Health == -49; }},
+      {"stats at the int limits",
+       [](SaveData& d) { d.Fitness = kMax, d.Looks = kMin, d.Smart = kMax, d.Happy = kMin; },
+       [](const SaveData& d) {
+         return d.Fitness == lim::kMaxStat && d.Looks == lim::kMinStat &&
+                d.Smart == lim::kMaxStat && d.Happy == lim::kMinStat;
+       }},
+      {"an IQ lifted by many degrees is kept", [](SaveData& d) { d.Smart = 640; },
+       [](const SaveData& d) { return d.Smart == 640; }},
+      {"plan boosts at the int limits", [](SaveData& d) { d.gymFit = kMax, d.SalonLooks = kMin; },
+       [](const SaveData& d) { return d.gymFit == lim::kMaxPlanBoost && d.SalonLooks == 0; }},
+      {"age at the int limits", [](SaveData& d) { d.age = kMax, d.Age = {kMin}; },
+       [](const SaveData& d) { return d.age == lim::kMaxAge && d.Age[0] == 0; }},
+      {"experience at the int maximum", [](SaveData& d) { d.Experiance[0] = kMax; },
+       [](const SaveData& d) { return d.Experiance[0] == lim::kMaxMonths; }},
+      {"months left at the int minimum", [](SaveData& d) { d.TimeLeft[0] = kMin; },
+       [](const SaveData& d) { return d.TimeLeft[0] == 0; }},
+      {"counters at the int limits",
+       [](SaveData& d) {
+         d.LifeCoins = kMax, d.NumberofLifes = kMin, d.LockPicks = kMax, d.MonthLeft = kMin;
+       },
+       [](const SaveData& d) {
+         return d.LifeCoins == lim::kMaxCount && d.NumberofLifes == 0 &&
+                d.LockPicks == lim::kMaxCount && d.MonthLeft == 0;
+       }},
+      {"a wall-clock time out of its ranges",
+       [](SaveData& d) { d.LastHour = 99, d.LastMin = -1, d.LastClaimYear = kMax; },
+       [](const SaveData& d) {
+         return d.LastHour == 23 && d.LastMin == 0 && d.LastClaimYear == lim::kMaxYear;
+       }},
+      {"an unknown preference", [](SaveData& d) { d.MainSxPrefer = 9; },
+       [](const SaveData& d) { return d.MainSxPrefer == 3; }},
+  };
+  TestGame t;
+  SaveData base = SaveData::FromGame(t.m());
+  base.Age = {30};  // one contact, for the contacts' arrays
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveData d = base;
+    c.set(d);
+    const std::string problem = FitSaveToPlay(d);
+    if (!c.fitted) {
+      EXPECT_NE(problem, "");
+    } else {
+      EXPECT_EQ(problem, "");
+      EXPECT_TRUE(c.fitted(d));
+    }
+  }
+  SaveData untouched = base;
+  EXPECT_EQ(FitSaveToPlay(untouched), "");
+  EXPECT_TRUE(untouched == base);
+}
+
+// Every whole number of the record at one limit of int, except what must name a catalogue
+// record or a contact; a day of the calendar as it must be.
+SaveData AtTheLimit(const Managers& m, int extreme) {
+  SaveData d = SaveData::FromGame(m);
+  for (const SaveMember& s : SaveMembers()) {
+    if (auto* f = std::get_if<int SaveData::*>(&s.field)) d.** f = extreme;
+    if (auto* v = std::get_if<std::vector<int> SaveData::*>(&s.field)) {
+      for (int& x : d.**v) x = extreme;
+    }
+  }
+  d.date = 12;
+  d.month = 2;
+  d.year = 2040;
+  d.partnerID = -1;
+  d.CharacterAvatarID = 0;
+  d.ActiveJobIds = {0};
+  d.ActiveCourseIds = {31};
+  d.playerName = "Edited";
+  return d;
+}
+
+// A file edited to the limits of int loads clamped, and months of play follow with every rule
+// running (a held job, a course, the week, the stats, the calendar) and nothing overflowing.
+TEST(SaveRanges, MonthsOfPlayFollowALoadedSaveAtTheLimits) {
+  for (int extreme : {kMax, kMin}) {
+    SCOPED_TRACE(extreme);
+    TempDir life;
+    {
+      TestGame maker;
+      const SaveData d = AtTheLimit(maker.m(), extreme);
+      const auto bytes = EncodeSaveData(d, maker.m().data.saveLibrary);
+      std::ofstream(life.path / SaveSystem::kFileName, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
+    }
+    ScriptedRandom random{5};
+    FakeWallClock wall;
+    Game g(testing::BuiltInData(), random, wall, life.path);
+    for (int i = 0; i < 120; ++i) g.Frame(1.0 / 60.0);
+    ASSERT_EQ(g.M().player.PlayerName, "Edited") << g.M().saves.lastError;
+    g.SkipStartUp();
+    const int startMonth = g.M().timeCode.month;
+    for (int i = 0; i < 60 * 30 * 4; ++i) g.Frame(1.0 / 60.0);
+    if (extreme == kMax) {
+      EXPECT_NE(g.M().timeCode.month, startMonth);
+      EXPECT_LE(g.M().jobs.Experiance[0], lim::kMaxMonths + 6);
+      EXPECT_LE(g.M().player.Smart, lim::kMaxStat + 2);
+    }
+    // Whatever came of it is a save the game reads back.
+    SaveData back;
+    EXPECT_EQ(SaveSystem::LoadGame(g.M(), back, nullptr), SaveSystem::LoadResult::Loaded)
+        << g.M().saves.lastError;
+  }
+}
+
+// Every file the game writes while a life is played passes its own reader and the check
+// `orvanta-save check` makes, with nothing to clamp: play stays inside the ranges it is held to.
+std::uint64_t CheckEveryWrittenSave(int years, const std::function<void(Managers&)>& plan,
+                                    const std::function<void(Managers&)>& every = nullptr) {
+  TestGame t;
+  Managers& m = t.m();
+  m.newLife.OnStartFreshGame("Ada", 1, 2);
+  plan(m);
+  const fs::path file = t.dir.path / SaveSystem::kFileName;
+  struct stat last {};
+  int checked = 0;
+  auto check = [&] {
+    struct stat now {};
+    if (::stat(file.c_str(), &now) != 0) return;
+    if (now.st_ino == last.st_ino && now.st_mtim.tv_nsec == last.st_mtim.tv_nsec &&
+        now.st_mtim.tv_sec == last.st_mtim.tv_sec && now.st_size == last.st_size) {
+      return;
+    }
+    last = now;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    auto decoded = DecodeSaveData(bytes);
+    ASSERT_TRUE(std::holds_alternative<SaveData>(decoded)) << std::get<std::string>(decoded);
+    auto read = ReadSaveForGame(bytes, m.data.catalogue);
+    ASSERT_TRUE(std::holds_alternative<SaveData>(read)) << std::get<std::string>(read);
+    ASSERT_TRUE(std::get<SaveData>(read) == std::get<SaveData>(decoded))
+        << "a value the game wrote is outside its range, on " << m.timeCode.DateText();
+    ++checked;
+  };
+  const auto start = m.timeCode.DaysPassed();
+  const auto end = start + static_cast<std::uint64_t>(years) * 365;
+  while (m.timeCode.DaysPassed() < end && m.player.Health > 0) {
+    t.Frames(6, 0.1);
+    check();
+    if (every) every(m);
+    if (::testing::Test::HasFatalFailure()) return 0;
+  }
+  // At least one save a month, for as long as the life lasted.
+  EXPECT_GE(checked, static_cast<int>((m.timeCode.DaysPassed() - start) / 31));
+  return m.timeCode.DaysPassed() - start;
+}
+
+TEST(WrittenSaves, EveryFileOfALifePassesTheCheck) {
+  CheckEveryWrittenSave(2, [](Managers& m) {
+    m.finance.BankBalance = 50000.0f;
+    ApplyForJob(m, 0);
+    EnrolInCourse(m, 31);
+    m.actions.gymHour = 8, m.actions.gymFit = 35, m.actions.gymCost = 800.0f;
+    m.actions.LibraryHour = 2, m.actions.LibraryIntelligence = 30;
+  });
+}
+
+TEST(WrittenSaves, EveryFileOfALongLifePassesTheCheck) {
+  const auto days = CheckEveryWrittenSave(
+      40,
+      [](Managers& m) {
+        m.finance.BankBalance = 200000.0f;
+        ApplyForJob(m, 0);
+        EnrolInCourse(m, 0);
+        m.actions.gymHour = 16, m.actions.gymFit = 50, m.actions.gymCost = 3200.0f;
+        m.actions.FoodFit = 50, m.actions.FoodHappy = 40, m.actions.FoodCost = 5000.0f;
+      },
+      [](Managers& m) {
+        // A careful player, never short of money: to the doctor when ill.
+        if (m.finance.BankBalance < 20000.0f) m.finance.BankBalance += 100000.0f;
+        if (m.player.IsIll()) {
+          m.hospital->CheckUpDoctor();
+          m.hospital->CheckUpDoctor();
+        }
+      });
+  EXPECT_EQ(days, 40u * 365u) << "the long life ended early";
+}
+
+}  // namespace
+}  // namespace orv
