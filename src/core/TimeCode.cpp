@@ -1,6 +1,8 @@
 #include "core/TimeCode.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
@@ -9,7 +11,7 @@
 namespace orv {
 
 void TimeCode::Start() {
-  MonthLenght = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::copy(std::begin(limits::kMonthLength), std::end(limits::kMonthLength), MonthLenght.begin());
   StartingYear = m_.data.StartingYear;
   speed = m_.data.StartSpeed;
   date = 1;
