@@ -22,6 +22,14 @@ T Guarded(DataReader& r, const std::string& field, T fallback, F&& read) {
 
 }  // namespace
 
+std::string DataReader::Excerpt(std::string_view text, std::size_t kept) {
+  if (text.size() <= kept) return std::string(text);
+  std::size_t cut = kept;
+  // Cut before a whole character, not inside one.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 void DataReader::Fail(const std::string& field, const std::string& why) {
   if (!error_.empty()) return;
   std::string where = file_;

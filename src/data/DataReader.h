@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -12,6 +13,10 @@ namespace orv {
 // whatever the JSON library raises becomes the reader's problem, naming the field.
 class DataReader {
  public:
+  // The start of a text from the file, for a message: a hostile file can make it as long as
+  // itself.
+  static std::string Excerpt(std::string_view text, std::size_t kept = 160);
+
   DataReader(std::string file, std::string record)
       : file_(std::move(file)), record_(std::move(record)) {}
 

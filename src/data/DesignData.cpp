@@ -14,6 +14,10 @@ namespace {
 
 using nlohmann::json;
 
+std::string Excerpt(std::string_view text, std::size_t kept = 160) {
+  return DataReader::Excerpt(text, kept);
+}
+
 std::string TooLarge(const std::string& name, std::uintmax_t bytes) {
   return "data/" + name + ": file is " + std::to_string(bytes) + " bytes, more than the " +
          std::to_string(DataLimits::kFileBytes) + " a data file may hold";
@@ -43,12 +47,12 @@ class DocumentBuilder : public json::json_sax_t {
   }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const json::exception& e) override {
+  bool parse_error(std::size_t, const std::string& token, const json::exception& e) override {
     // Syntax errors carry their place in the text; a number too large for a double does not.
     if (e.id < 200) {
-      error = std::string("not valid JSON: ") + e.what();
+      error = "not valid JSON: " + Excerpt(e.what(), 400);
     } else {
-      error = Field() + "a number beyond the range the game can hold: " + e.what();
+      error = Field() + "the number " + Excerpt(token) + " is beyond the range the game can hold";
     }
     return false;
   }
@@ -57,6 +61,7 @@ class DocumentBuilder : public json::json_sax_t {
   // The field being read, as "field jobs[3].Salary: "; only the outermost levels when limited.
   std::string Field(std::size_t levels = SIZE_MAX) const {
     std::string out;
+    if (frames_.empty() || frames_[0].list) return out;  // not a data file's object
     for (std::size_t i = 0; i < frames_.size() && i < levels; ++i) {
       const Frame& f = frames_[i];
       if (f.list) {
@@ -162,7 +167,8 @@ struct Keys {
     const std::string key = r.String(obj, field);
     auto it = index.find(key);
     if (it == index.end()) {
-      r.Fail(field, "names the " + std::string(what) + " \"" + key + "\", which does not exist");
+      r.Fail(field,
+             "names the " + std::string(what) + " \"" + Excerpt(key) + "\", which does not exist");
       return -1;
     }
     return it->second;
@@ -186,7 +192,8 @@ EducationType CourseKind(DataReader& r, const json& obj) {
   for (const auto& [name, value] : kKinds) {
     if (kind == name) return value;
   }
-  r.Fail("Category", "\"" + kind + "\" is not Bachelor, Master, LongCourse, ShortCourse or Other");
+  r.Fail("Category",
+         "\"" + Excerpt(kind) + "\" is not Bachelor, Master, LongCourse, ShortCourse or Other");
   return EducationType::Other;
 }
 
@@ -201,7 +208,7 @@ void ReadCourses(const json& j, DesignData& d, DataReader& r) {
     DataReader cr = r.For("courses[" + std::to_string(i) + "]");
     courseKeys.push_back(cr.String((*list)[i], "key"));
     if (cr.Ok() && !keys.index.emplace(courseKeys.back(), static_cast<int>(i)).second) {
-      cr.Fail("key", "\"" + courseKeys.back() + "\" is used twice");
+      cr.Fail("key", "\"" + Excerpt(courseKeys.back()) + "\" is used twice");
     }
     r.Absorb(cr);
   }
@@ -261,7 +268,7 @@ JobType JobKind(DataReader& r, const json& obj) {
   if (kind == "Internship") return JobType::Internship;
   if (kind == "PartTime") return JobType::PartTime;
   if (kind == "FullTIme") return JobType::FullTIme;
-  r.Fail("Category", "\"" + kind + "\" is not Internship, PartTime or FullTIme");
+  r.Fail("Category", "\"" + Excerpt(kind) + "\" is not Internship, PartTime or FullTIme");
   return JobType::Internship;
 }
 
@@ -290,7 +297,7 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
     DataReader jr = r.For("jobs[" + std::to_string(present[id].first) + "]");
     jobKeys.push_back(jr.String(*present[id].second, "key"));
     if (jr.Ok() && !keys.index.emplace(jobKeys.back(), static_cast<int>(id)).second) {
-      jr.Fail("key", "\"" + jobKeys.back() + "\" is used twice");
+      jr.Fail("key", "\"" + Excerpt(jobKeys.back()) + "\" is used twice");
     }
     r.Absorb(jr);
   }
@@ -322,8 +329,8 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
   if (!r.Ok()) return;
   if (jobs[1].Category2 >= 0 && jobs[1].Category2 <= 7) {
     // Named by its place in the file, which differs from its id when slots before it are empty.
-    DataReader jr =
-        r.For("jobs[" + std::to_string(present[1].first) + "] (\"" + jobs[1].JobTitle + "\")");
+    DataReader jr = r.For("jobs[" + std::to_string(present[1].first) + "] (\"" +
+                          Excerpt(jobs[1].JobTitle) + "\")");
     jr.Fail("Category2",
             "the job with id 1 is the occupation of every child and must never be offered: use -1");
     r.Absorb(jr);
@@ -433,7 +440,7 @@ void ReadLinks(const json& j, DesignData& d, DataReader& r) {
       {"PrivacyPolicyHost", &d.links.PrivacyPolicyHost}, {"StoreHost", &d.links.StoreHost}};
   for (const auto& [field, host] : hosts) {
     if (r.Ok() && host->rfind("https://", 0) != 0)
-      r.Fail(field, *host + " must be an https:// address");
+      r.Fail(field, Excerpt(*host) + " must be an https:// address");
   }
 }
 
