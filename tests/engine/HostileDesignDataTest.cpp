@@ -57,6 +57,12 @@ Files Edited(const std::string& file, const std::function<void(json&)>& edit,
   return files;
 }
 
+// The built-in files with the value at a JSON pointer in one file replaced by raw text.
+Files WithRaw(const std::string& file, const std::string& pointer, const std::string& raw) {
+  return Edited(
+      file, [&](json& j) { j[json::json_pointer(pointer)] = "@RAW@"; }, raw);
+}
+
 // Writes the files into a fresh directory and loads it as --data does.
 struct DataDir {
   enginetest::ScratchDir dir;
@@ -92,33 +98,24 @@ void ExpectAllRefused(const std::vector<Hostile>& cases) {
 }
 
 TEST(HostileDesignData, NumbersBeyondTheRangeOfADoubleNameTheirField) {
-  auto raw = [](const std::string& file, const std::function<void(json&)>& put,
-                const std::string& text) { return Edited(file, put, text); };
   ExpectAllRefused({
       {"a year of 1e400",
-       raw(
-           "calendar.json", [](json& j) { j["StartingYear"] = "@RAW@"; }, kHuge),
+       WithRaw("calendar.json", "/StartingYear", kHuge),
        {"data/calendar.json", "field StartingYear", "1e400"}},
       {"a speed of -1e400",
-       raw(
-           "calendar.json", [](json& j) { j["StartSpeed"] = "@RAW@"; }, "-" + kHuge),
+       WithRaw("calendar.json", "/StartSpeed", "-" + kHuge),
        {"data/calendar.json", "field StartSpeed"}},
       {"a whole number of 401 digits",
-       raw(
-           "player.json", [](json& j) { j["HealthThrushhold"] = "@RAW@"; },
-           "1" + std::string(400, '0')),
+       WithRaw("player.json", "/HealthThrushhold", "1" + std::string(400, '0')),
        {"data/player.json", "field HealthThrushhold"}},
       {"a salary in a record",
-       raw(
-           "jobs.json", [](json& j) { j["jobs"][3]["Salary"] = "@RAW@"; }, kHuge),
+       WithRaw("jobs.json", "/jobs/3/Salary", kHuge),
        {"data/jobs.json", "field jobs[3].Salary"}},
       {"a name in a list",
-       raw(
-           "names.json", [](json& j) { j["female"][2] = "@RAW@"; }, "1e999"),
+       WithRaw("names.json", "/female/2", "1e999"),
        {"data/names.json", "field female[2]"}},
       {"a face two lists down",
-       raw(
-           "avatars.json", [](json& j) { j["avatars"][1]["faces"][2]["grey"] = "@RAW@"; }, kHuge),
+       WithRaw("avatars.json", "/avatars/1/faces/2/grey", kHuge),
        {"data/avatars.json", "field avatars[1].faces[2].grey"}},
   });
 }
@@ -127,17 +124,13 @@ TEST(HostileDesignData, DeepNestingIsRefusedWhileParsing) {
   const std::size_t deep = 100000;
   ExpectAllRefused({
       {"lists in a list of names",
-       Edited(
-           "names.json", [](json& j) { j["female"][0] = "@RAW@"; }, Nested(deep, "[", "]")),
+       WithRaw("names.json", "/female/0", Nested(deep, "[", "]")),
        {"data/names.json", "field female", "64"}},
       {"objects in an unknown member",
-       Edited(
-           "guide.json", [](json& j) { j["notes"] = "@RAW@"; },
-           Nested(deep, "{\"a\":", "}").insert(deep * 5, "0")),
+       WithRaw("guide.json", "/notes", Nested(deep, "{\"a\":", "}").insert(deep * 5, "0")),
        {"data/guide.json", "field notes", "64"}},
       {"a whole file of lists",
-       Edited(
-           "calendar.json", [](json& j) { j = "@RAW@"; }, Nested(deep, "[", "]")),
+       WithRaw("calendar.json", "", Nested(deep, "[", "]")),
        {"data/calendar.json", "64"}},
   });
 }
@@ -145,8 +138,7 @@ TEST(HostileDesignData, DeepNestingIsRefusedWhileParsing) {
 TEST(HostileDesignData, NestingUpToTheLimitIsRead) {
   // The file's own object is the first level.
   auto nestedNotes = [](std::size_t levels) {
-    return Edited(
-        "guide.json", [](json& j) { j["notes"] = "@RAW@"; }, Nested(levels, "[", "]"));
+    return WithRaw("guide.json", "/notes", Nested(levels, "[", "]"));
   };
   const std::size_t limit = DataLimits::kDepth;
   DataDir atLimit(nestedNotes(limit - 1));
@@ -237,13 +229,10 @@ TEST(HostileDesignData, TextsQuotedInAMessageAreCut) {
        Edited("links.json", [&](json& j) { j["StoreHost"] = longText; }),
        {"data/links.json", "field StoreHost", "https://"}},
       {"a syntax error at the end of a long text",
-       Edited(
-           "guide.json", [](json& j) { j["notes"] = "@RAW@"; }, "\"" + longText + "\\q\""),
+       WithRaw("guide.json", "/notes", "\"" + longText + "\\q\""),
        {"data/guide.json", "not valid JSON"}},
       {"a long number too large",
-       Edited(
-           "calendar.json", [](json& j) { j["StartSpeed"] = "@RAW@"; },
-           "1" + std::string(500000, '0')),
+       WithRaw("calendar.json", "/StartSpeed", "1" + std::string(500000, '0')),
        {"data/calendar.json", "field StartSpeed", "..."}},
   });
 }
