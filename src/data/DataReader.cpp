@@ -4,6 +4,32 @@
 
 namespace orv {
 
+namespace {
+
+using nlohmann::json;
+
+// Runs one read; anything the JSON library throws is reported against the field and the
+// fallback is returned, so no value of any shape can end the program.
+template <class T, class F>
+T Guarded(DataReader& r, const std::string& field, T fallback, F&& read) {
+  try {
+    return read();
+  } catch (const json::exception& e) {
+    r.Fail(field, std::string("cannot be read: ") + e.what());
+    return fallback;
+  }
+}
+
+}  // namespace
+
+std::string DataReader::Excerpt(std::string_view text, std::size_t kept) {
+  if (text.size() <= kept) return std::string(text);
+  std::size_t cut = kept;
+  // Cut before a whole character, not inside one.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 void DataReader::Fail(const std::string& field, const std::string& why) {
   if (!error_.empty()) return;
   std::string where = file_;
@@ -12,7 +38,7 @@ void DataReader::Fail(const std::string& field, const std::string& why) {
   error_ = where + ": " + why;
 }
 
-const nlohmann::json* DataReader::Member(const nlohmann::json& obj, const std::string& field) {
+const json* DataReader::Member(const json& obj, const std::string& field) {
   if (!obj.is_object()) {
     Fail("", "must be an object");
     return nullptr;
@@ -25,68 +51,78 @@ const nlohmann::json* DataReader::Member(const nlohmann::json& obj, const std::s
   return &*it;
 }
 
-int DataReader::Int(const nlohmann::json& obj, const std::string& field, int min, int max) {
-  const auto* v = Member(obj, field);
-  if (!v) return min;
-  if (!v->is_number_integer()) {
-    Fail(field, "must be a whole number");
-    return min;
-  }
-  if (v->is_number_unsigned() &&
-      v->get<unsigned long long>() > static_cast<unsigned long long>(max)) {
-    Fail(field, v->dump() + " is outside " + std::to_string(min) + " to " + std::to_string(max));
-    return min;
-  }
-  const auto x = v->get<long long>();
-  if (x < min || x > max) {
-    Fail(field,
-         std::to_string(x) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
-    return min;
-  }
-  return static_cast<int>(x);
+int DataReader::Int(const json& obj, const std::string& field, int min, int max) {
+  return Guarded(*this, field, min, [&]() -> int {
+    const auto* v = Member(obj, field);
+    if (!v) return min;
+    if (!v->is_number_integer()) {
+      Fail(field, "must be a whole number");
+      return min;
+    }
+    if (v->is_number_unsigned() &&
+        v->get<unsigned long long>() > static_cast<unsigned long long>(max)) {
+      Fail(field, v->dump() + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+      return min;
+    }
+    const auto x = v->get<long long>();
+    if (x < min || x > max) {
+      Fail(field,
+           std::to_string(x) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+      return min;
+    }
+    return static_cast<int>(x);
+  });
 }
 
-float DataReader::Float(const nlohmann::json& obj, const std::string& field, float min, float max) {
-  const auto* v = Member(obj, field);
-  if (!v) return min;
-  if (!v->is_number()) {
-    Fail(field, "must be a number");
-    return min;
-  }
-  const double x = v->get<double>();
-  if (!std::isfinite(x) || x < min || x > max) {
-    Fail(field, v->dump() + " is outside " + nlohmann::json(min).dump() + " to " +
-                    nlohmann::json(max).dump());
-    return min;
-  }
-  return static_cast<float>(x);
+float DataReader::Float(const json& obj, const std::string& field, float min, float max) {
+  return Guarded(*this, field, min, [&]() -> float {
+    const auto* v = Member(obj, field);
+    if (!v) return min;
+    if (!v->is_number()) {
+      Fail(field, "must be a number");
+      return min;
+    }
+    const double x = v->get<double>();
+    if (!std::isfinite(x) || x < min || x > max) {
+      Fail(field, v->dump() + " is outside " + json(min).dump() + " to " + json(max).dump());
+      return min;
+    }
+    return static_cast<float>(x);
+  });
 }
 
-bool DataReader::Bool(const nlohmann::json& obj, const std::string& field) {
-  const auto* v = Member(obj, field);
-  if (!v) return false;
-  if (!v->is_boolean()) {
-    Fail(field, "must be true or false");
-    return false;
-  }
-  return v->get<bool>();
+bool DataReader::Bool(const json& obj, const std::string& field) {
+  return Guarded(*this, field, false, [&]() -> bool {
+    const auto* v = Member(obj, field);
+    if (!v) return false;
+    if (!v->is_boolean()) {
+      Fail(field, "must be true or false");
+      return false;
+    }
+    return v->get<bool>();
+  });
 }
 
-std::string DataReader::String(const nlohmann::json& obj, const std::string& field,
-                               bool allowEmpty) {
+std::string DataReader::String(const json& obj, const std::string& field, bool allowEmpty) {
   const auto* v = Member(obj, field);
   if (!v) return {};
-  if (!v->is_string()) {
-    Fail(field, "must be a text");
-    return {};
-  }
-  auto s = v->get<std::string>();
-  if (s.empty() && !allowEmpty) Fail(field, "must not be empty");
-  return s;
+  return Text(*v, field, allowEmpty);
 }
 
-const nlohmann::json* DataReader::Array(const nlohmann::json& obj, const std::string& field,
-                                        std::size_t minSize) {
+std::string DataReader::Text(const json& value, const std::string& field, bool allowEmpty) {
+  return Guarded(*this, field, std::string(), [&]() -> std::string {
+    if (!value.is_string()) {
+      Fail(field, "must be a text");
+      return {};
+    }
+    auto s = value.get<std::string>();
+    if (s.empty() && !allowEmpty) Fail(field, "must not be empty");
+    return s;
+  });
+}
+
+const json* DataReader::Array(const json& obj, const std::string& field, std::size_t minSize,
+                              std::size_t maxSize) {
   const auto* v = Member(obj, field);
   if (!v) return nullptr;
   if (!v->is_array()) {
@@ -97,10 +133,15 @@ const nlohmann::json* DataReader::Array(const nlohmann::json& obj, const std::st
     Fail(field, "needs at least " + std::to_string(minSize) + " entries");
     return nullptr;
   }
+  if (v->size() > maxSize) {
+    Fail(field, "has " + std::to_string(v->size()) + " entries, more than the " +
+                    std::to_string(maxSize) + " allowed");
+    return nullptr;
+  }
   return v;
 }
 
-const nlohmann::json* DataReader::Object(const nlohmann::json& obj, const std::string& field) {
+const json* DataReader::Object(const json& obj, const std::string& field) {
   const auto* v = Member(obj, field);
   if (!v) return nullptr;
   if (!v->is_object()) {

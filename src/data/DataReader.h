@@ -1,15 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orv {
 
 // Reads fields out of one JSON record and remembers the first problem, phrased with the
-// file, the record and the field, so a designer knows exactly what to mend.
+// file, the record and the field, so a designer knows exactly what to mend. No read throws:
+// whatever the JSON library raises becomes the reader's problem, naming the field.
 class DataReader {
  public:
+  // The start of a text from the file, for a message: a hostile file can make it as long as
+  // itself.
+  static std::string Excerpt(std::string_view text, std::size_t kept = 160);
+
   DataReader(std::string file, std::string record)
       : file_(std::move(file)), record_(std::move(record)) {}
 
@@ -22,12 +29,16 @@ class DataReader {
   bool Bool(const nlohmann::json& obj, const std::string& field);
   // Non-empty unless allowEmpty.
   std::string String(const nlohmann::json& obj, const std::string& field, bool allowEmpty = false);
+  // The same for a value at hand (a list element), reported as the given field.
+  std::string Text(const nlohmann::json& value, const std::string& field, bool allowEmpty = false);
   const nlohmann::json* Array(const nlohmann::json& obj, const std::string& field,
-                              std::size_t minSize);
+                              std::size_t minSize, std::size_t maxSize = SIZE_MAX);
   const nlohmann::json* Object(const nlohmann::json& obj, const std::string& field);
 
   bool Has(const nlohmann::json& obj, const std::string& field) const {
-    return obj.is_object() && obj.contains(field) && !obj.at(field).is_null();
+    if (!obj.is_object()) return false;
+    const auto it = obj.find(field);
+    return it != obj.end() && !it->is_null();
   }
   // Optional fields: absent or null gives the fallback.
   int OptInt(const nlohmann::json& obj, const std::string& field, int min, int max, int fallback) {

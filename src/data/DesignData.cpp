@@ -3,7 +3,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
 
 #include "data/DataReader.h"
 #include "data/EmbeddedData.h"
@@ -14,28 +14,139 @@ namespace {
 
 using nlohmann::json;
 
-// Parses one file; on failure fills error and returns a discarded value.
+std::string Excerpt(std::string_view text, std::size_t kept = 160) {
+  return DataReader::Excerpt(text, kept);
+}
+
+std::string TooLarge(const std::string& name, std::uintmax_t bytes) {
+  return "data/" + name + ": file is " + std::to_string(bytes) + " bytes, more than the " +
+         std::to_string(DataLimits::kFileBytes) + " a data file may hold";
+}
+
+// Builds the document from the parser's events, so that nothing deeper than the limit is
+// ever built, and knows where in the file the parser is, to name the field of a problem.
+// (The library's own callback parser scans a list each time an object in it ends: quadratic.)
+class DocumentBuilder : public json::json_sax_t {
+ public:
+  json root;
+  std::string error;  // set when the parse stopped; "field ...: why", or "not valid JSON: ..."
+
+  bool null() override { return Put(nullptr); }
+  bool boolean(bool v) override { return Put(v); }
+  bool number_integer(json::number_integer_t v) override { return Put(v); }
+  bool number_unsigned(json::number_unsigned_t v) override { return Put(v); }
+  bool number_float(json::number_float_t v, const json::string_t&) override { return Put(v); }
+  bool string(json::string_t& v) override { return Put(std::move(v)); }
+  bool binary(json::binary_t& v) override { return Put(json::binary(std::move(v))); }
+  bool start_object(std::size_t) override { return Open(json::object(), false); }
+  bool start_array(std::size_t) override { return Open(json::array(), true); }
+  bool key(json::string_t& k) override {
+    frames_.back().key = k;
+    slot_ = &(*open_.back())[k];
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string& token, const json::exception& e) override {
+    // Syntax errors carry their place in the text; a number too large for a double does not.
+    if (e.id < 200) {
+      error = "not valid JSON: " + Excerpt(e.what(), 400);
+    } else {
+      error = Field() + "the number " + Excerpt(token) + " is beyond the range the game can hold";
+    }
+    return false;
+  }
+
+ private:
+  // The field being read, as "field jobs[3].Salary: "; only the outermost levels when limited.
+  std::string Field(std::size_t levels = SIZE_MAX) const {
+    std::string out;
+    if (frames_.empty() || frames_[0].list) return out;  // not a data file's object
+    for (std::size_t i = 0; i < frames_.size() && i < levels; ++i) {
+      const Frame& f = frames_[i];
+      if (f.list) {
+        out += "[" + std::to_string(f.index) + "]";
+      } else if (!f.key.empty()) {
+        out += (i == 0 ? "" : ".") + f.key;
+      }
+    }
+    return out.empty() ? out : "field " + out + ": ";
+  }
+
+  // Where the next value goes: the root, the end of the open list, or the member just named.
+  json* Slot() {
+    if (open_.empty()) return &root;
+    if (frames_.back().list) {
+      open_.back()->push_back(nullptr);
+      return &open_.back()->back();
+    }
+    return slot_;
+  }
+  bool Put(json v) {
+    *Slot() = std::move(v);
+    Done();
+    return true;
+  }
+  bool Open(json container, bool list) {
+    if (open_.size() >= static_cast<std::size_t>(DataLimits::kDepth)) {
+      error = Field(1) + "lists and objects nest deeper than " +
+              std::to_string(DataLimits::kDepth) + " levels";
+      return false;
+    }
+    json* at = Slot();
+    *at = std::move(container);
+    open_.push_back(at);
+    frames_.push_back({list, {}, 0});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    frames_.pop_back();
+    Done();
+    return true;
+  }
+  // One element of the open list is complete.
+  void Done() {
+    if (!frames_.empty() && frames_.back().list) ++frames_.back().index;
+  }
+
+  struct Frame {
+    bool list = false;
+    std::string key;        // the member being read, in an object
+    std::size_t index = 0;  // the element being read, in a list
+  };
+  std::vector<json*> open_;  // the open lists and objects; each is the last value of its parent
+  std::vector<Frame> frames_;
+  json* slot_ = nullptr;
+};
+
+// Parses one file, once; on failure fills error and returns a discarded value.
 json ParseFile(const std::string& name, const std::optional<std::string>& text,
                std::string& error) {
   if (!text) {
     error = "data/" + name + ": file is missing";
     return json::value_t::discarded;
   }
-  json j = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) {
-    // Parse again to learn where it broke.
-    try {
-      json again = json::parse(*text);
-      (void)again;
-    } catch (const json::parse_error& e) {
-      error = "data/" + name + ": not valid JSON: " + e.what();
-    }
-    if (error.empty()) error = "data/" + name + ": not valid JSON";
-  } else if (!j.is_object()) {
-    error = "data/" + name + ": must hold one JSON object";
-    j = json::value_t::discarded;
+  if (text->size() > DataLimits::kFileBytes) {
+    error = TooLarge(name, text->size());
+    return json::value_t::discarded;
   }
-  return j;
+  DocumentBuilder builder;
+  bool parsed = false;
+  try {
+    parsed = json::sax_parse(*text, &builder);
+  } catch (const json::exception& e) {
+    builder.error = std::string("cannot be read: ") + e.what();
+  }
+  if (!parsed) {
+    error = "data/" + name + ": " + (builder.error.empty() ? "not valid JSON" : builder.error);
+    return json::value_t::discarded;
+  }
+  if (!builder.root.is_object()) {
+    error = "data/" + name + ": must hold one JSON object";
+    return json::value_t::discarded;
+  }
+  return std::move(builder.root);
 }
 
 void ReadCalendar(const json& j, DesignData& d, DataReader& r) {
@@ -56,7 +167,8 @@ struct Keys {
     const std::string key = r.String(obj, field);
     auto it = index.find(key);
     if (it == index.end()) {
-      r.Fail(field, "names the " + std::string(what) + " \"" + key + "\", which does not exist");
+      r.Fail(field,
+             "names the " + std::string(what) + " \"" + Excerpt(key) + "\", which does not exist");
       return -1;
     }
     return it->second;
@@ -80,21 +192,23 @@ EducationType CourseKind(DataReader& r, const json& obj) {
   for (const auto& [name, value] : kKinds) {
     if (kind == name) return value;
   }
-  r.Fail("Category", "\"" + kind + "\" is not Bachelor, Master, LongCourse, ShortCourse or Other");
+  r.Fail("Category",
+         "\"" + Excerpt(kind) + "\" is not Bachelor, Master, LongCourse, ShortCourse or Other");
   return EducationType::Other;
 }
 
 void ReadCourses(const json& j, DesignData& d, DataReader& r) {
   Keys keys;
-  const json* list = r.Array(j, "courses", 32);
+  const json* list = r.Array(j, "courses", 32, DataLimits::kCatalogueRecords);
   if (!list) return;
   auto& courses = d.catalogue.courses;
   // Keys first, so that a course may require one listed after it.
+  std::vector<std::string> courseKeys;
   for (std::size_t i = 0; i < list->size() && r.Ok(); ++i) {
     DataReader cr = r.For("courses[" + std::to_string(i) + "]");
-    const std::string key = cr.String((*list)[i], "key");
-    if (cr.Ok() && !keys.index.emplace(key, static_cast<int>(i)).second) {
-      cr.Fail("key", "\"" + key + "\" is used twice");
+    courseKeys.push_back(cr.String((*list)[i], "key"));
+    if (cr.Ok() && !keys.index.emplace(courseKeys.back(), static_cast<int>(i)).second) {
+      cr.Fail("key", "\"" + Excerpt(courseKeys.back()) + "\" is used twice");
     }
     r.Absorb(cr);
   }
@@ -103,7 +217,7 @@ void ReadCourses(const json& j, DesignData& d, DataReader& r) {
     DataReader cr = r.For("courses[" + std::to_string(i) + "]");
     Education e;
     e.CourseID = static_cast<int>(i);
-    e.key = c.value("key", "");
+    e.key = courseKeys[i];
     e.CourseTitle = cr.String(c, "CourseTitle");
     e.Category = CourseKind(cr, c);
     e.CostPrice = cr.Int(c, "CostPrice", 0, 100000000);
@@ -115,18 +229,26 @@ void ReadCourses(const json& j, DesignData& d, DataReader& r) {
     r.Absorb(cr);
   }
   if (!r.Ok()) return;
-  // Every prerequisite chain must end, or its courses could never be taken.
+  // Every prerequisite chain must end, or its courses could never be taken. Each course is
+  // walked once: a walk stops at a course already known to lead to an end.
+  enum class Chain { Unknown, Walking, Ends };
+  std::vector<Chain> chain(courses.size(), Chain::Unknown);
+  std::vector<std::size_t> walk;
   for (const Education& e : courses) {
-    int at = e.RequirementEducation;
-    for (std::size_t steps = 0; at >= 0; ++steps) {
-      if (steps > courses.size()) {
-        DataReader cr = r.For("courses[" + std::to_string(e.CourseID) + "]");
-        cr.Fail("RequirementEducation", "the prerequisites go round in a circle");
-        r.Absorb(cr);
-        return;
-      }
+    walk.clear();
+    int at = e.CourseID;
+    while (at >= 0 && chain[static_cast<std::size_t>(at)] == Chain::Unknown) {
+      chain[static_cast<std::size_t>(at)] = Chain::Walking;
+      walk.push_back(static_cast<std::size_t>(at));
       at = courses[static_cast<std::size_t>(at)].RequirementEducation;
     }
+    if (at >= 0 && chain[static_cast<std::size_t>(at)] == Chain::Walking) {
+      DataReader cr = r.For("courses[" + std::to_string(e.CourseID) + "]");
+      cr.Fail("RequirementEducation", "the prerequisites go round in a circle");
+      r.Absorb(cr);
+      return;
+    }
+    for (std::size_t k : walk) chain[k] = Chain::Ends;
   }
   for (int kind = 1; kind <= 5; ++kind) {
     bool found = false;
@@ -146,12 +268,12 @@ JobType JobKind(DataReader& r, const json& obj) {
   if (kind == "Internship") return JobType::Internship;
   if (kind == "PartTime") return JobType::PartTime;
   if (kind == "FullTIme") return JobType::FullTIme;
-  r.Fail("Category", "\"" + kind + "\" is not Internship, PartTime or FullTIme");
+  r.Fail("Category", "\"" + Excerpt(kind) + "\" is not Internship, PartTime or FullTIme");
   return JobType::Internship;
 }
 
 void ReadJobs(const json& j, DesignData& d, DataReader& r) {
-  const json* list = r.Array(j, "jobs", 2);
+  const json* list = r.Array(j, "jobs", 2, DataLimits::kCatalogueRecords);
   if (!list) return;
   // Empty slots are dropped, order kept; ids are the indexes after that.
   std::vector<std::pair<std::size_t, const json*>> present;
@@ -170,11 +292,12 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
   }
   Keys keys;
   Keys courseKeys = CourseKeys(d);
+  std::vector<std::string> jobKeys;
   for (std::size_t id = 0; id < present.size() && r.Ok(); ++id) {
     DataReader jr = r.For("jobs[" + std::to_string(present[id].first) + "]");
-    const std::string key = jr.String(*present[id].second, "key");
-    if (jr.Ok() && !keys.index.emplace(key, static_cast<int>(id)).second) {
-      jr.Fail("key", "\"" + key + "\" is used twice");
+    jobKeys.push_back(jr.String(*present[id].second, "key"));
+    if (jr.Ok() && !keys.index.emplace(jobKeys.back(), static_cast<int>(id)).second) {
+      jr.Fail("key", "\"" + Excerpt(jobKeys.back()) + "\" is used twice");
     }
     r.Absorb(jr);
   }
@@ -184,7 +307,7 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
     DataReader jr = r.For("jobs[" + std::to_string(present[id].first) + "]");
     Job job;
     job.JobID = static_cast<int>(id);
-    job.key = o.value("key", "");
+    job.key = jobKeys[id];
     job.JobTitle = jr.String(o, "JobTitle");
     job.Category = JobKind(jr, o);
     job.Category2 = jr.Int(o, "Category2", -1, 7);
@@ -206,8 +329,8 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
   if (!r.Ok()) return;
   if (jobs[1].Category2 >= 0 && jobs[1].Category2 <= 7) {
     // Named by its place in the file, which differs from its id when slots before it are empty.
-    DataReader jr =
-        r.For("jobs[" + std::to_string(present[1].first) + "] (\"" + jobs[1].JobTitle + "\")");
+    DataReader jr = r.For("jobs[" + std::to_string(present[1].first) + "] (\"" +
+                          Excerpt(jobs[1].JobTitle) + "\")");
     jr.Fail("Category2",
             "the job with id 1 is the occupation of every child and must never be offered: use -1");
     r.Absorb(jr);
@@ -232,10 +355,15 @@ void ReadJobs(const json& j, DesignData& d, DataReader& r) {
 
 void ReadSave(const json& j, DesignData& d, DataReader& r) {
   d.saveLibrary = r.String(j, "LibraryName");
+  if (r.Ok() && d.saveLibrary.size() > DataLimits::kLibraryNameBytes) {
+    r.Fail("LibraryName", "is " + std::to_string(d.saveLibrary.size()) +
+                              " bytes long, more than the " +
+                              std::to_string(DataLimits::kLibraryNameBytes) + " a save records");
+  }
 }
 
 void ReadAvatars(const json& j, DesignData& d, DataReader& r) {
-  const json* list = r.Array(j, "avatars", 2);
+  const json* list = r.Array(j, "avatars", 2, DataLimits::kAvatars);
   if (!list) return;
   int women = 0, men = 0;
   for (std::size_t i = 0; i < list->size() && r.Ok(); ++i) {
@@ -270,6 +398,24 @@ void ReadAvatars(const json& j, DesignData& d, DataReader& r) {
   if (r.Ok() && (women == 0 || men == 0)) r.Fail("avatars", "needs women and men");
 }
 
+// A drawn name is shown and saved as it is: one line, as long as the name field allows.
+void CheckName(const std::string& name, DataReader& r) {
+  if (!r.Ok()) return;
+  std::size_t characters = 0;
+  for (unsigned char ch : name) {
+    if (ch < 0x20 || ch == 0x7f) {
+      r.Fail("name", "must not hold control characters");
+      return;
+    }
+    // UTF-8 continuation bytes do not start a character (the parser has checked the encoding).
+    if ((ch & 0xC0) != 0x80) ++characters;
+  }
+  if (characters > DataLimits::kNameCharacters) {
+    r.Fail("name", "has " + std::to_string(characters) + " characters, more than the " +
+                       std::to_string(DataLimits::kNameCharacters) + " a name may have");
+  }
+}
+
 void ReadNames(const json& j, DesignData& d, DataReader& r) {
   // A child's name is drawn by index 0..20 from its gender's list.
   for (const char* field : {"female", "male"}) {
@@ -278,8 +424,8 @@ void ReadNames(const json& j, DesignData& d, DataReader& r) {
     auto& out = std::string(field) == "female" ? d.femaleNames : d.maleNames;
     for (std::size_t i = 0; i < list->size() && r.Ok(); ++i) {
       DataReader nr = r.For(std::string(field) + "[" + std::to_string(i) + "]");
-      nlohmann::json holder = {{"name", (*list)[i]}};
-      out.push_back(nr.String(holder, "name"));
+      out.push_back(nr.Text((*list)[i], "name"));
+      CheckName(out.back(), nr);
       r.Absorb(nr);
     }
   }
@@ -290,9 +436,11 @@ void ReadLinks(const json& j, DesignData& d, DataReader& r) {
   d.links.StoreHost = r.String(j, "StoreHost");
   d.links.AppPackage = r.String(j, "AppPackage");
   d.links.PromotedPackage = r.String(j, "PromotedPackage");
-  for (const auto* host : {&d.links.PrivacyPolicyHost, &d.links.StoreHost}) {
+  const std::pair<const char*, const std::string*> hosts[] = {
+      {"PrivacyPolicyHost", &d.links.PrivacyPolicyHost}, {"StoreHost", &d.links.StoreHost}};
+  for (const auto& [field, host] : hosts) {
     if (r.Ok() && host->rfind("https://", 0) != 0)
-      r.Fail("", *host + " must be an https:// address");
+      r.Fail(field, Excerpt(*host) + " must be an https:// address");
   }
 }
 
@@ -301,7 +449,7 @@ GuidePage ReadPage(const json& j, DataReader& r) {
 }
 
 void ReadGuide(const json& j, DesignData& d, DataReader& r) {
-  if (const json* pages = r.Array(j, "pages", 1)) {
+  if (const json* pages = r.Array(j, "pages", 1, DataLimits::kGuidePages)) {
     for (std::size_t i = 0; i < pages->size() && r.Ok(); ++i) {
       DataReader pr = r.For("pages[" + std::to_string(i) + "]");
       d.guidePages.push_back(ReadPage((*pages)[i], pr));
@@ -315,10 +463,10 @@ void ReadGuide(const json& j, DesignData& d, DataReader& r) {
   }
 }
 
-}  // namespace
+// A file's text, or why there is none (an empty error: the file is missing).
+using FileSource = std::function<std::optional<std::string>(const std::string&, std::string&)>;
 
-DesignDataResult ParseDesignData(
-    const std::function<std::optional<std::string>(const std::string&)>& fileText) {
+DesignDataResult ParseFiles(const FileSource& fileText) {
   struct Loader {
     const char* file;
     void (*read)(const json&, DesignData&, DataReader&);
@@ -331,13 +479,68 @@ DesignDataResult ParseDesignData(
   DesignData d;
   for (const auto& l : kLoaders) {
     std::string error;
-    json j = ParseFile(l.file, fileText(l.file), error);
+    const std::optional<std::string> text = fileText(l.file, error);
+    if (!error.empty()) return {std::nullopt, error};
+    json j = ParseFile(l.file, text, error);
     if (!error.empty()) return {std::nullopt, error};
     DataReader r(std::string("data/") + l.file, "");
-    l.read(j, d, r);
+    try {
+      l.read(j, d, r);
+    } catch (const json::exception& e) {
+      // The readers check every shape before they take a value; this is the last guard.
+      r.Fail("", std::string("cannot be read: ") + e.what());
+    }
     if (!r.Ok()) return {std::nullopt, r.Error()};
   }
   return {std::move(d), {}};
+}
+
+// Reads one file of a data directory; its size is checked before anything is read.
+std::optional<std::string> ReadDataFile(const std::filesystem::path& dir, const std::string& name,
+                                        std::string& error) {
+  namespace fs = std::filesystem;
+  const fs::path path = dir / name;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) {
+    error = "data/" + name + ": is not a regular file";
+    return std::nullopt;
+  }
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) {
+    error = "data/" + name + ": cannot be read: " + ec.message();
+    return std::nullopt;
+  }
+  if (size > DataLimits::kFileBytes) {
+    error = TooLarge(name, size);
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "data/" + name + ": cannot be opened";
+    return std::nullopt;
+  }
+  // One more byte than the limit is asked for, so a file that grew since is still caught.
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    error = "data/" + name + ": cannot be read";
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > size) {
+    error = "data/" + name + ": the file grew while it was read";
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace
+
+DesignDataResult ParseDesignData(
+    const std::function<std::optional<std::string>(const std::string&)>& fileText) {
+  return ParseFiles([&](const std::string& name, std::string&) { return fileText(name); });
 }
 
 DesignDataResult LoadDesignData(const std::optional<std::filesystem::path>& dir) {
@@ -349,13 +552,8 @@ DesignDataResult LoadDesignData(const std::optional<std::filesystem::path>& dir)
       return std::nullopt;
     });
   }
-  return ParseDesignData([&](const std::string& name) -> std::optional<std::string> {
-    std::ifstream in(*dir / name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return std::move(ss).str();
-  });
+  return ParseFiles(
+      [&](const std::string& name, std::string& error) { return ReadDataFile(*dir, name, error); });
 }
 
 }  // namespace orv

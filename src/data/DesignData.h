@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -64,6 +65,25 @@ struct DesignData {
   std::vector<std::string> maleNames;
   // links.json
   LinkSettings links;
+};
+
+// What a data file may hold, so that no file, however made, can stall the game, exhaust its
+// memory or give it a save its own reader refuses.
+struct DataLimits {
+  // Every file, checked before it is read: the largest shipped file is a few kilobytes.
+  static constexpr std::size_t kFileBytes = 1u << 20;
+  // Lists and objects inside one another, the file's own object counting as the first.
+  static constexpr int kDepth = 64;
+  // The guide is paged through one page at a time.
+  static constexpr std::size_t kGuidePages = 100;
+  // Each course and job has a slot in the save; the job list counts its empty slots too.
+  static constexpr std::size_t kCatalogueRecords = 4096;
+  // One pad each on the new-life screen.
+  static constexpr std::size_t kAvatars = 256;
+  // Written into the save for every type of the game.
+  static constexpr std::size_t kLibraryNameBytes = 256;
+  // A drawn name goes into the name field and the save: as many characters as the field takes.
+  static constexpr std::size_t kNameCharacters = 20;
 };
 
 struct DesignDataResult {

@@ -223,6 +223,17 @@ TEST(DesignData, LoadingFromADirectoryReportsTheSameWay) {
   EXPECT_EQ(good.data->guidePages.size(), 7u);
 }
 
+TEST(DesignData, AddressesThatAreNotHttpsNameTheirField) {
+  for (const char* field : {"PrivacyPolicyHost", "StoreHost"}) {
+    SCOPED_TRACE(field);
+    const DesignDataResult r = Parse(
+        Edited("links.json", [field](json& j) { j[field] = "http://plain.orvanta.example"; }));
+    ASSERT_FALSE(r.data.has_value());
+    EXPECT_EQ(r.error, "data/links.json: field " + std::string(field) +
+                           ": http://plain.orvanta.example must be an https:// address");
+  }
+}
+
 TEST(DataReader, MessagesNameTheFileTheRecordAndTheField) {
   const json record = {{"count", 12}, {"ratio", "high"}, {"flag", 1}, {"items", json::array()}};
   const std::string inRecord = "data/x.json: record jobs[1]";
