@@ -168,6 +168,20 @@ TEST(WidgetDeathTest, ADuplicateNameInOneScopeAborts) {
   EXPECT_DEATH(t.inner->Add<Label>("Title"), "duplicate widget name Title");
 }
 
+// Destroying a group frees the names of everything in it at once.
+TEST(Widget, ADestroyedGroupFreesTheNamesItHeld) {
+  Tree t;
+  Group& group = t.inner->Add<Group>("Box");
+  group.Add<Group>("Inside").Add<Label>("Deep");
+  ASSERT_NE(t.root.Find("Main/Deep"), nullptr);
+  group.Destroy();
+  EXPECT_EQ(t.root.Find("Main/Deep"), nullptr);
+  EXPECT_EQ(t.root.Find("Main/Inside"), nullptr);
+  Label& deep = t.inner->Add<Label>("Deep");
+  t.inner->Add<Group>("Inside");
+  EXPECT_EQ(t.root.Find("Main/Deep"), &deep);
+}
+
 TEST(Widget, NamesAreFreeAgainAcrossScopesAndAfterDestroy) {
   Tree t;
   t.Row(0)->Add<Label>("Title");  // a row is a scope of its own

@@ -58,12 +58,29 @@ void Widget::Adopt(std::unique_ptr<Widget> child) {
     if (child->name_.empty()) Fault("a widget needs a name under " + Path());
     // Screens are unique at the root; other widgets within their scope.
     Widget* scope = ScopeOf();
-    if (scope->FindInScope(child->name_)) {
-      Fault("duplicate widget name " + child->name_ + " in " + scope->Path());
+    auto enter = [&](const std::string& name, Widget* w) {
+      if (!scope->names_.emplace(name, w).second) {
+        Fault("duplicate widget name " + name + " in " + scope->Path());
+      }
+    };
+    enter(child->name_, child.get());
+    // A subtree built on its own was a scope until now; unless it is a screen, what it
+    // holds joins this scope.
+    if (child->kind_ != Kind::Screen) {
+      for (const auto& [name, w] : child->names_) enter(name, w);
+      child->names_.clear();
     }
   }
   child->parent_ = this;
   children_.push_back(std::move(child));
+}
+
+void Widget::LeaveScope(Widget& scope) {
+  auto it = scope.names_.find(name_);
+  if (it != scope.names_.end() && it->second == this) scope.names_.erase(it);
+  // What a screen holds is in the screen's own index, a row's in the row's.
+  if (kind_ == Kind::Screen || kind_ == Kind::List) return;
+  for (const auto& c : children_) c->LeaveScope(scope);
 }
 
 std::vector<Widget*> Widget::Children() const {
@@ -82,6 +99,10 @@ std::size_t Widget::ChildCount() const {
 }
 
 Widget* Widget::FindInScope(std::string_view name) {
+  if (IsScope()) {
+    auto it = names_.find(name);
+    return it == names_.end() ? nullptr : it->second;
+  }
   for (const auto& c : children_) {
     if (c->destroyed_) continue;
     if (c->name_ == name) return c.get();
@@ -146,6 +167,8 @@ void Widget::Destroy() {
   const bool wasShown = IsShown();
   if (wasShown) NotifyShown(false);
   destroyed_ = true;
+  // A destroyed widget is found no more, and its name may be used again.
+  if (parent_ && parent_->kind_ != Kind::List) LeaveScope(*parent_->ScopeOf());
   // Collect visits only the branches that hold something to free.
   for (Widget* w = parent_; w && !w->holdsDestroyed_; w = w->parent_) w->holdsDestroyed_ = true;
 }

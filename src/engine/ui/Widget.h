@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,6 +123,8 @@ class Widget {
  private:
   friend class List;
   Widget* FindInScope(std::string_view name);
+  // Takes this widget and what it holds in the same scope out of scope's index.
+  void LeaveScope(Widget& scope);
   void NotifyShown(bool shown);
   Widget* FindRow(std::string_view segment);
   Widget* ScopeOf() const;
@@ -133,6 +136,9 @@ class Widget {
   bool destroyed_ = false;
   bool holdsDestroyed_ = false;  // some descendant awaits Collect
   std::vector<std::unique_ptr<Widget>> children_;
+  // Scopes only: every widget of the scope that is not destroyed, by name, so that a path
+  // resolves and a name is checked without walking the scope.
+  std::map<std::string, Widget*, std::less<>> names_;
   std::unique_ptr<Behaviour> behaviour_;
 };
 
