@@ -85,8 +85,8 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
     if (cmd == "run" && t.size() == 2) {
       const double seconds = std::atof(t[1].text.c_str());
       for (long k = 0; k < std::lround(seconds * 60.0); ++k) step(dt, "");
-    } else if (cmd == "tap" && t.size() == 2) {
-      // A quick tap: the pointer arrives, then press and release come in one frame.
+    } else if ((cmd == "tap" && t.size() == 2) ||
+               ((cmd == "click" || cmd == "type") && t.size() >= 2)) {
       ui::Widget* w = widget(t[1].text);
       ImVec2 at;
       if (!w) return fail("no widget " + t[1].text);
@@ -98,22 +98,15 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       Push(SDL_MOUSEMOTION, at.x, at.y);
       step(dt, "");
       Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
-      Push(SDL_MOUSEBUTTONUP, at.x, at.y);
-      step(dt, "");
-      step(dt, "");
-      step(dt, "");
-    } else if ((cmd == "click" || cmd == "type") && t.size() >= 2) {
-      ui::Widget* w = widget(t[1].text);
-      ImVec2 at;
-      if (!w) return fail("no widget " + t[1].text);
-      renderer.ScrollTo(w);
-      step(dt, "");
-      step(dt, "");
-      if (!renderer.Where(w, at)) return fail(t[1].text + " is not on the screen");
-      at = ImVec2(at.x / renderer.PixelRatio(), at.y / renderer.PixelRatio());
-      Push(SDL_MOUSEMOTION, at.x, at.y);
-      step(dt, "");
-      Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+      if (cmd == "tap") {
+        // A quick tap: press and release come in one frame; the client hands them on in
+        // the frames after.
+        Push(SDL_MOUSEBUTTONUP, at.x, at.y);
+        step(dt, "");
+        step(dt, "");
+        step(dt, "");
+        continue;
+      }
       step(dt, "");
       Push(SDL_MOUSEBUTTONUP, at.x, at.y);
       step(dt, "");

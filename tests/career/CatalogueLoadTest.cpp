@@ -13,34 +13,17 @@
 #include "CareerGame.h"
 #include "data/DesignData.h"
 #include "data/EmbeddedData.h"
+#include "support/DataFiles.h"
 
 namespace orv {
 namespace {
 
 using nlohmann::json;
-using Files = std::map<std::string, std::string>;
+using testing::BuiltInFiles;
+using testing::Edited;
+using testing::Files;
+using testing::Parse;
 
-Files BuiltInFiles() {
-  Files files;
-  for (const EmbeddedFile& f : EmbeddedDataFiles()) files[f.name] = std::string(f.bytes);
-  return files;
-}
-
-DesignDataResult Parse(const Files& files) {
-  return ParseDesignData([&files](const std::string& name) -> std::optional<std::string> {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  });
-}
-
-Files Edited(const std::string& file, const std::function<void(json&)>& edit) {
-  Files files = BuiltInFiles();
-  json j = json::parse(files.at(file));
-  edit(j);
-  files[file] = j.dump(2);
-  return files;
-}
 Files Jobs(const std::function<void(json&)>& edit) {
   return Edited("jobs.json", [&](json& j) { edit(j["jobs"]); });
 }

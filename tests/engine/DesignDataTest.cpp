@@ -14,36 +14,16 @@
 #include "data/DataReader.h"
 #include "data/DesignData.h"
 #include "data/EmbeddedData.h"
+#include "support/DataFiles.h"
 
 namespace orv {
 namespace {
 
 using nlohmann::json;
-using Files = std::map<std::string, std::string>;
-
-// The design files as compiled into the game.
-Files BuiltInFiles() {
-  Files files;
-  for (const EmbeddedFile& f : EmbeddedDataFiles()) files[f.name] = std::string(f.bytes);
-  return files;
-}
-
-DesignDataResult Parse(const Files& files) {
-  return ParseDesignData([&files](const std::string& name) -> std::optional<std::string> {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  });
-}
-
-// Built-in files with one JSON document changed.
-Files Edited(const std::string& file, const std::function<void(json&)>& edit) {
-  Files files = BuiltInFiles();
-  json j = json::parse(files.at(file));
-  edit(j);
-  files[file] = j.dump(2);
-  return files;
-}
+using testing::BuiltInFiles;
+using testing::Edited;
+using testing::Files;
+using testing::Parse;
 
 void ExpectSameData(const DesignData& a, const DesignData& b) {
   EXPECT_EQ(a.StartingYear, b.StartingYear);

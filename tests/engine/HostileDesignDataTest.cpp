@@ -19,19 +19,15 @@
 #include "flow/OnStartNewGame.h"
 #include "game/Managers.h"
 #include "save/SaveManager.h"
+#include "support/DataFiles.h"
 #include "support/TestGame.h"
 
 namespace orv {
 namespace {
 
 using nlohmann::json;
-using Files = std::map<std::string, std::string>;
-
-Files BuiltInFiles() {
-  Files files;
-  for (const EmbeddedFile& f : EmbeddedDataFiles()) files[f.name] = std::string(f.bytes);
-  return files;
-}
+using testing::BuiltInFiles;
+using testing::Files;
 
 // Text that no JSON library writes: a number too large for a double, or deep nesting.
 const std::string kHuge = "1e400";
