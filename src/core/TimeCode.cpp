@@ -152,6 +152,7 @@ void TimeCode::Register(Registry& r) {
   r.Range("TimeCode.date", limits::kMinDate, limits::kMaxDate);
   r.Range("TimeCode.month", limits::kMinMonth, limits::kMaxMonth);
   r.Range("TimeCode.year", limits::kMinYear, limits::kMaxYear);
+  r.Range("TimeCode.StartingYear", limits::kMinYear, limits::kMaxYear);
   r.Op("TimeCode.NumberOfDays", [this](int MonthNum) { return NumberOfDays(MonthNum); });
   r.Op("TimeCode.UpdateTextOfDate", [this] { UpdateTextOfDate(); });
   r.Op("TimeCode.PausedResume", [this] { PausedResume(); });

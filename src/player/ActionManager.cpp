@@ -1,5 +1,6 @@
 #include "player/ActionManager.h"
 
+#include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 
@@ -65,6 +66,10 @@ void ActionManager::Register(Registry& r) {
   r.Op("ActionManager.GetFitnessOffset", [this] { return GetFitnessOffset(); });
   r.Op("ActionManager.GetHappinessOffset", [this] { return GetHappinessOffset(); });
   r.Op("ActionManager.UpdateNowTrigger", [this] { UpdateNowTrigger(); });
+  for (const char* hours :
+       {"ActionManager.gymHour", "ActionManager.LibraryHour", "ActionManager.SalonHour"}) {
+    r.Range(hours, 0, limits::kWeekHours);
+  }
 }
 
 }  // namespace orv

@@ -266,6 +266,13 @@ void Player::Register(Registry& r) {
   r.Bind("Player.SmartFromEducation", SmartFromEducation);
   // A birthday adds a year: a written age stays where that cannot overflow.
   r.Range("Player.age", limits::kMinAge, limits::kMaxAge);
+  // The stats move a few points a month; held where play keeps them, no step overflows.
+  r.Range("Player.Health", limits::kMinHealth, limits::kMaxHealth);
+  for (const char* stat : {"Player.Fitness", "Player.Happy", "Player.Smart", "Player.Looks",
+                           "Player.BornSmart", "Player.BornLooks"}) {
+    r.Range(stat, limits::kMinStat, limits::kMaxStat);
+  }
+  r.Range("Player.WeekTime", -limits::kWeekHours, limits::kWeekHours);
   r.Op("Player.StatsController", [this] { StatsController(); });
   r.Op("Player.IdleStateUpdates", [this] { IdleStateUpdates(); });
   r.Op("Player.thirdYearLSPoints", [this] { thirdYearLSPoints(); });
