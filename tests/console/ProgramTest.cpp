@@ -167,6 +167,9 @@ TEST(ConsoleQuit, AJobTakenMidMonthIsSavedHoweverTheConsoleEnds) {
       console.Write(c.before);
       if (*c.wait) {
         ASSERT_TRUE(console.ReadUntilLine(c.wait)) << console.Output();
+        // The next command begins right after the line; give a loaded machine time to be
+        // inside it, so that the signal finds the loop and not the prompt.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
       }
       if (c.end == Case::EndOfInput || c.end == Case::Quit) console.CloseInput();
       if (c.end == Case::Signal) console.Signal(c.signal);

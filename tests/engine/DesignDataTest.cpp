@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDir.h"
 #include "data/DataReader.h"
 #include "data/DesignData.h"
+#include "support/ScratchDir.h"
 #include "data/EmbeddedData.h"
 #include "support/DataFiles.h"
 
@@ -181,7 +181,7 @@ TEST(DesignData, OnlyTheFirstBrokenFileIsReported) {
 }
 
 TEST(DesignData, LoadingFromADirectoryReportsTheSameWay) {
-  enginetest::ScratchDir dir;
+  testing::ScratchDir dir;
   const DesignDataResult empty = LoadDesignData(dir.Path());
   EXPECT_FALSE(empty.data.has_value());
   EXPECT_NE(empty.error.find("data/calendar.json"), std::string::npos) << empty.error;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDir.h"
 #include "data/DesignData.h"
+#include "support/ScratchDir.h"
 #include "data/EmbeddedData.h"
 #include "flow/OnStartNewGame.h"
 #include "game/Managers.h"
@@ -61,7 +61,7 @@ Files WithRaw(const std::string& file, const std::string& pointer, const std::st
 
 // Writes the files into a fresh directory and loads it as --data does.
 struct DataDir {
-  enginetest::ScratchDir dir;
+  testing::ScratchDir dir;
   explicit DataDir(const Files& files) {
     for (const auto& [name, text] : files) {
       std::ofstream(dir.Path() / name, std::ios::binary) << text;

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDir.h"
 #include "engine/device/Storage.h"
+#include "support/ScratchDir.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
-using enginetest::EntryNames;
-using enginetest::ScratchDir;
+using testing::EntryNames;
+using testing::ScratchDir;
 
 // Sets or clears an environment variable for the scope of a test.
 class EnvOverride {
@@ -67,7 +67,7 @@ TEST(Storage, DefaultDataDirPrefersAnAbsoluteXdgDataHomeThenHome) {
       {nullptr, nullptr, std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)")
+    SCOPED_TRACE(::testing::Message() << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)")
                                     << " HOME=" << (c.home ? c.home : "(unset)"));
     EnvOverride xdg("XDG_DATA_HOME", c.xdg);
     EnvOverride home("HOME", c.home);

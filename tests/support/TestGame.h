@@ -9,22 +9,9 @@
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
 #include "game/Game.h"
+#include "support/ScratchDir.h"
 
 namespace orv::testing {
-
-// A temporary directory removed again at the end of the test.
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "orvanta-test-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    path = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 inline DesignData BuiltInData() {
   auto loaded = LoadDesignData();

@@ -6,29 +6,27 @@
 #include <string>
 #include <vector>
 
-namespace orv::enginetest {
+namespace orv::testing {
 
 // A fresh directory under the system temporary directory, removed with everything in it when
 // the test ends.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "orvanta-engine-XXXXXX").string();
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "orvanta-test-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) std::abort();
-    path_ = tmpl;
+    path = tmpl;
   }
-  ~ScratchDir() {
+  ~TempDir() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    std::filesystem::remove_all(path, ec);
   }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  const std::filesystem::path& Path() const { return path; }
 };
+using ScratchDir = TempDir;
 
 // Names of the entries of a directory, sorted; empty when it cannot be read.
 inline std::vector<std::string> EntryNames(const std::filesystem::path& dir) {
@@ -41,4 +39,4 @@ inline std::vector<std::string> EntryNames(const std::filesystem::path& dir) {
   return names;
 }
 
-}  // namespace orv::enginetest
+}  // namespace orv::testing
