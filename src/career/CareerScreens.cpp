@@ -30,7 +30,7 @@ void AddTaskCard(ui::List& list, Managers& m, int taskId, bool itsJob) {
 JobCategory::JobCategory(ui::Screen& s, Managers& m) : m_(m) {
   FieldTitle = &s.Add<ui::Label>("FieldTitle", "", ui::TextStyle::Title);
   jobpads = &s.Add<ui::List>("jobpads", TaskCardFactory(m));
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(13); });
+  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::JobBoard); });
 }
 
 void JobCategory::OnShow() {
@@ -66,7 +66,7 @@ ResumeShow::ResumeShow(ui::Screen& s, Managers& m) : m_(m) {
   educationHold = &s.Add<ui::List>("educationHold", pad);
   s.Add<ui::Label>("JobTitle", "Work experience", ui::TextStyle::Title);
   jobHold = &s.Add<ui::List>("jobHold", pad);
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(23); });
+  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::CareerHub); });
 }
 
 void ResumeShow::OnShow() {
@@ -95,7 +95,7 @@ LicenseCenter::LicenseCenter(ui::Screen& s, Managers& m)
   DrivingLicence = &card.Add<ui::Button>("ApplyForDrivingLicense", "Get my licence",
                                          [this] { ApplyForDrivingLicense(); });
   DrivingLicence->icon = "car";
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(23); });
+  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::CareerHub); });
 }
 
 void LicenseCenter::OnShow() { DrivingLicence->enabled = !m_.player.drivingLicense; }

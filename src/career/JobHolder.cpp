@@ -9,7 +9,7 @@ namespace orv {
 
 void CurrentAvailableJobs::openjobPortal(int value) {
   if (value >= 0 && value <= 7) currentcateGory = value;
-  m_.buttonMap.ActivatePanel(20);
+  m_.buttonMap.ActivatePanel(Panel::JobList);
 }
 
 JobHolder::JobHolder(Managers& m, const std::vector<Job>& jobs)

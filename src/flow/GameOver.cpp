@@ -22,7 +22,7 @@ void GameOverPanel::OnShow() {
   imageHolder->sprite =
       "avatar/" + std::to_string(avatar) + "/" + std::to_string(FaceStage(LastAge, female));
   Summary->text = m_.player.PlayerName + " lived to " + std::to_string(LastAge) + ".";
-  m_.buttonMap.ActivatePanel(2);
+  m_.buttonMap.ActivatePanel(Panel::MainScreen);
   // Held from the moment the panel opens, not only from its first frame.
   Update();
 }

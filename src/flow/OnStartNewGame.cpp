@@ -109,7 +109,7 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   m_.crime.LastJailedYear = 0;
   // 14. The last time played joins with the idle replay.
   // 15. The main screen.
-  m_.buttonMap.ActivatePanel(2);
+  m_.buttonMap.ActivatePanel(Panel::MainScreen);
   // 16. The contact list and child care join with the roster's screens.
   // 17. Close the creation screen. A game-over panel still waiting out its second would
   // hold the new life's clock at speed 0: it goes now.

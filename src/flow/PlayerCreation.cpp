@@ -147,7 +147,7 @@ void PlayerCreation::OnClickFinished() {
   if (m_.player.ShowGuideAtStart) m_.dialogs.ShowHelpDialog();
   m_.saves.SaveGame();
   m_.player.UpdateNow = true;
-  m_.buttonMap.ActivatePanel(2);
+  m_.buttonMap.ActivatePanel(Panel::MainScreen);
 }
 
 }  // namespace orv

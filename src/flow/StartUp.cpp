@@ -190,7 +190,7 @@ void StartPanel::Resume() {
   m_.timeCode.isPaused = true;
   m_.saves.lifeInPlay = LifeRestored;
   // The summary of the time away joins with the idle replay.
-  m_.buttonMap.ActivatePanel(2);
+  m_.buttonMap.ActivatePanel(Panel::MainScreen);
   m_.player.UpdateNow = true;
   m_.saves.SaveGame();
   screen_.Hide();

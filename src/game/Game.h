@@ -44,7 +44,6 @@ class Game {
 
  private:
   void BuildScreens();
-  void BuildCareerScreens();
   void BuildFlowScreens();
   void StartManagers();
   void RegisterAll();

@@ -16,7 +16,7 @@ ui::Button& PlanButton(ui::Widget& grid, const char* name, std::string text,
 ui::Widget& SummaryCard(ui::Screen& s) { return s.Add<ui::Group>("Current", ui::Layout::Card); }
 
 void BackButton(ui::Screen& s, Managers& m) {
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(1); });
+  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::ActivitiesHub); });
 }
 }  // namespace
 

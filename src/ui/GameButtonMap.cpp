@@ -4,14 +4,17 @@
 
 namespace orv {
 
-void GameButtonMap::SetPanel(int PanelNumber, ui::Screen* screen) {
-  if (PanelNumber < 0 || PanelNumber >= kPanelSlots) return;
-  PanelMenu[static_cast<std::size_t>(PanelNumber)] = screen;
+void GameButtonMap::SetPanel(Panel panel, ui::Screen* screen) {
+  const int n = PanelNumber(panel);
+  if (n < 0 || n >= kPanelSlots) return;
+  PanelMenu[static_cast<std::size_t>(n)] = screen;
 }
 
-void GameButtonMap::ActivatePanel(int PanelNumber) {
-  if (PanelNumber < 0 || PanelNumber >= kPanelSlots) return;
-  ui::Screen* target = PanelMenu[static_cast<std::size_t>(PanelNumber)];
+void GameButtonMap::ActivatePanel(Panel panel) { ActivatePanel(PanelNumber(panel)); }
+
+void GameButtonMap::ActivatePanel(int number) {
+  if (number < 0 || number >= kPanelSlots) return;
+  ui::Screen* target = PanelMenu[static_cast<std::size_t>(number)];
   if (!target) return;
   for (ui::Screen* s : PanelMenu) {
     if (s) s->Hide();
@@ -27,9 +30,30 @@ int GameButtonMap::ActivePanel() const {
   return -1;
 }
 
+ui::Screen* GameButtonMap::PanelScreen(Panel panel) const {
+  const int n = PanelNumber(panel);
+  if (n < 0 || n >= kPanelSlots) return nullptr;
+  return PanelMenu[static_cast<std::size_t>(n)];
+}
+
 void GameButtonMap::Register(Registry& r) {
   r.Op("GameButtonMap.ActivatePanel", [this](int n) { ActivatePanel(n); });
   r.Computed("GameButtonMap.ActivePanel", [this] { return Value::Of(ActivePanel()); });
+}
+
+ui::Screen& AddPanel(ui::Root& root, GameButtonMap& map, const char* name, const char* title,
+                     Panel panel) {
+  auto& s = root.Add<ui::Screen>(name);
+  s.title = title;
+  map.SetPanel(panel, &s);
+  return s;
+}
+
+ui::Button& PanelButton(ui::Widget& parent, const std::string& name, const std::string& text,
+                        const char* icon, GameButtonMap& map, Panel panel) {
+  auto& b = parent.Add<ui::Button>(name, text, [&map, panel] { map.ActivatePanel(panel); });
+  b.icon = icon;
+  return b;
 }
 
 }  // namespace orv

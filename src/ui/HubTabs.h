@@ -3,23 +3,22 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "ui/GameButtonMap.h"
 
 namespace orv {
-
-class GameButtonMap;
 
 // The bottom bar of hubs: marks the tab whose hub (or one of the hub's screens) is shown.
 class HubTabs : public ui::Behaviour {
  public:
   explicit HubTabs(const GameButtonMap& map) : map_(map) {}
-  // A tab and the panel numbers it stands for; the first is the one the tab opens.
-  void AddTab(ui::Button& tab, std::vector<int> panels);
+  // A tab and the panels it stands for; the first is the one the tab opens.
+  void AddTab(ui::Button& tab, std::vector<Panel> panels);
   void Update() override;
 
  private:
   struct Tab {
     ui::Button* button;
-    std::vector<int> panels;
+    std::vector<Panel> panels;
   };
   const GameButtonMap& map_;
   std::vector<Tab> tabs_;

@@ -42,13 +42,13 @@ TEST_F(Living, TheFaceShownIsTheOneOfTheAgeReached) {
     ASSERT_EQ(who.IsFemale, c.avatar % 2 == 0);  // the catalogue alternates, 0 female
     m.characters.MainCharcter = c.avatar;
     m.player.age = c.age;
-    m.buttonMap.ActivatePanel(5);
+    m.buttonMap.ActivatePanel(Panel::Gym);
     m.dialogs.ShowGameOverPanel();
     EXPECT_EQ(g.Get<ui::Image>("GameOverPanel/imageHolder").sprite,
               "avatar/" + std::to_string(c.avatar) + "/" + std::to_string(c.stage));
     EXPECT_LT(static_cast<std::size_t>(c.stage), who.FaceStageSprites.size());
     EXPECT_EQ(m.gameOver->LastAge, c.age);
-    EXPECT_EQ(m.buttonMap.ActivePanel(), 2);
+    EXPECT_EQ(m.buttonMap.ActivePanel(), PanelNumber(Panel::MainScreen));
     m.dialogs.GameOverPanel->Hide();
   }
 }

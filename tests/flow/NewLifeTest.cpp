@@ -87,7 +87,7 @@ TEST_F(Creation, TheScreenOffersEveryAvatarAPreferenceAndTheGuideSwitch) {
   EXPECT_EQ(m.characters.MainCharcter, 5);
   EXPECT_EQ(m.characters.MainSxPrefer, 3);
   EXPECT_FALSE(m.player.ShowGuideAtStart);
-  EXPECT_EQ(m.buttonMap.ActivePanel(), 2);
+  EXPECT_EQ(m.buttonMap.ActivePanel(), PanelNumber(Panel::MainScreen));
 }
 
 TEST_F(Creation, ABlankNameIsDrawnFromTheNamesOfTheAvatarsGender) {
@@ -291,7 +291,7 @@ TEST(NextLife, KeepsWhatCarriesOverAndResetsTheRest) {
   m.crime.LockPicks = 3;
   m.crime.JailedTime = 4;
   m.crime.LastJailedYear = 2060;
-  m.buttonMap.ActivatePanel(5);
+  m.buttonMap.ActivatePanel(Panel::Gym);
 
   m.dialogs.showStartNewLifePrompt();
   ASSERT_TRUE(g.Press("StartNewLifePrompt/StartLifeButton"));
@@ -375,7 +375,7 @@ TEST(NextLife, KeepsWhatCarriesOverAndResetsTheRest) {
   EXPECT_EQ(m.crime.JailedTime, 0);
   EXPECT_EQ(m.crime.LastJailedYear, 0);
 
-  EXPECT_EQ(m.buttonMap.ActivePanel(), 2);
+  EXPECT_EQ(m.buttonMap.ActivePanel(), PanelNumber(Panel::MainScreen));
   EXPECT_FALSE(g.Shown("PlayerCreation"));
 
   // And it is the new life that a later launch continues.

@@ -200,11 +200,11 @@ TEST_F(ReturningPlayer, TheBarRefillsUntilTheSavedLifeIsInPlace) {
 
 TEST_F(ReturningPlayer, ContinueRestoresSavesAndLeavesTheCalendarPaused) {
   ASSERT_GE(g.FramesUntil([&] { return g.Button("StartPanel/Resume").enabled; }, 600), 0);
-  g.m().buttonMap.ActivatePanel(5);
+  g.m().buttonMap.ActivatePanel(Panel::Gym);
   fs::remove(g.dir.path / SaveSystem::kFileName);
   ASSERT_TRUE(g.Press("StartPanel/Resume"));
   EXPECT_FALSE(g.Shown("StartPanel"));
-  EXPECT_EQ(g.m().buttonMap.ActivePanel(), 2);
+  EXPECT_EQ(g.m().buttonMap.ActivePanel(), PanelNumber(Panel::MainScreen));
   EXPECT_TRUE(g.m().saves.SaveExists());  // saved at once
   EXPECT_EQ(g.m().player.PlayerName, "Ada");
   EXPECT_TRUE(g.m().timeCode.isPaused);

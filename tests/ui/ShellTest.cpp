@@ -17,12 +17,12 @@ TEST(GameButtonMap, ShowsExactlyOnePanel) {
   auto& map = t.m().buttonMap;
   ui::Screen& five = t.ui().Add<ui::Screen>("Five");
   ui::Screen& nine = t.ui().Add<ui::Screen>("Nine");
-  map.SetPanel(5, &five);
-  map.SetPanel(9, &nine);
-  ui::Screen* main = map.PanelMenu[2];
+  map.SetPanel(Panel::Gym, &five);
+  map.SetPanel(Panel::Library, &nine);
+  ui::Screen* main = map.PanelScreen(Panel::MainScreen);
   ASSERT_NE(main, nullptr);
 
-  map.ActivatePanel(5);
+  map.ActivatePanel(Panel::Gym);
   EXPECT_TRUE(five.IsShown());
   EXPECT_FALSE(nine.IsShown());
   EXPECT_FALSE(main->IsShown());
@@ -33,7 +33,9 @@ TEST(GameButtonMap, ShowsExactlyOnePanel) {
     EXPECT_EQ(map.ActivePanel(), 5) << n;
     EXPECT_TRUE(five.IsShown()) << n;
   }
-  map.ActivatePanel(2);
+  map.ActivatePanel(Panel::HeistMiniGame);  // a panel without a screen yet
+  EXPECT_TRUE(five.IsShown());
+  map.ActivatePanel(Panel::MainScreen);
   EXPECT_TRUE(main->IsShown());
   EXPECT_FALSE(five.IsShown());
 }
@@ -136,8 +138,8 @@ TEST(MainScreenTagsShow, RedrawsTheMoneyBadgesWhenShownAgain) {
   auto* millionaire = t.ui().Find("MainScreen/Millionaire");
   ASSERT_TRUE(millionaire->IsShown());
   millionaire->Hide();  // as if something else had hidden it
-  t.m().buttonMap.PanelMenu[2]->Hide();
-  t.m().buttonMap.ActivatePanel(2);
+  t.m().buttonMap.PanelScreen(Panel::MainScreen)->Hide();
+  t.m().buttonMap.ActivatePanel(Panel::MainScreen);
   t.Frames(1);
   EXPECT_TRUE(millionaire->IsShown());
 }
@@ -167,10 +169,12 @@ TEST(SliderCaptions, ShowTheTruncatedValueInPercent) {
 TEST(HubTabs, MarksTheTabOfTheShownHubOrItsScreens) {
   TestGame t;
   struct Case {
-    int panel;
+    Panel panel;
     const char* tab;
-  } cases[] = {{2, "TabLife"},    {1, "TabActivities"}, {11, "TabActivities"}, {23, "TabCareer"},
-               {20, "TabCareer"}, {17, "TabCareer"},    {33, "TabMoney"},      {29, "TabWeek"}};
+  } cases[] = {{Panel::MainScreen, "TabLife"},     {Panel::ActivitiesHub, "TabActivities"},
+               {Panel::Hospital, "TabActivities"}, {Panel::CareerHub, "TabCareer"},
+               {Panel::JobList, "TabCareer"},      {Panel::LicenceOffice, "TabCareer"},
+               {Panel::MoneyHub, "TabMoney"},      {Panel::WeekSchedule, "TabWeek"}};
   const char* tabs[] = {"TabLife", "TabActivities", "TabCareer", "TabMoney", "TabWeek"};
   for (const Case& c : cases) {
     t.m().buttonMap.ActivatePanel(c.panel);
@@ -178,12 +182,12 @@ TEST(HubTabs, MarksTheTabOfTheShownHubOrItsScreens) {
     for (const char* name : tabs) {
       auto* b = t.ui().FindAs<ui::Button>(std::string("TabBar/") + name);
       ASSERT_NE(b, nullptr) << name;
-      EXPECT_EQ(b->selected, std::string(name) == c.tab) << c.panel << " " << name;
+      EXPECT_EQ(b->selected, std::string(name) == c.tab) << PanelNumber(c.panel) << " " << name;
     }
   }
   // Pressing a tab opens its hub.
   t.ui().FindAs<ui::Button>("TabBar/TabCareer")->Click();
-  EXPECT_EQ(t.m().buttonMap.ActivePanel(), 23);
+  EXPECT_EQ(t.m().buttonMap.ActivePanel(), PanelNumber(Panel::CareerHub));
 }
 
 TEST(Escape, PressesTheCancelOfTheTopDialogOnly) {

@@ -1,0 +1,21 @@
+#include "money/MoneyScreens.h"
+
+#include "game/Managers.h"
+
+namespace orv {
+
+void BuildMoneyScreens(ui::Root& root, Managers& m) {
+  auto& money = AddPanel(root, m.buttonMap, "MoneyHub", "Money", Panel::MoneyHub);
+  {
+    auto& card = money.Add<ui::Group>("Summary", ui::Layout::Card);
+    card.Add<ui::Label>("IncomeCaption", "Monthly income", ui::TextStyle::Caption);
+    m.hud.DIncomeText = &card.Add<ui::Label>("DIncomeText");
+    card.Add<ui::Label>("ExpenseCaption", "Monthly expenses", ui::TextStyle::Caption);
+    m.hud.DExpenseText = &card.Add<ui::Label>("DExpenseText");
+    card.Add<ui::Label>("BalanceCaption", "Bank balance", ui::TextStyle::Caption);
+    m.hud.DBankBalanceText = &card.Add<ui::Label>("DBankBalanceText", "", ui::TextStyle::Balance);
+    PanelButton(money, "Back", "Back", "", m.buttonMap, Panel::MainScreen);
+  }
+}
+
+}  // namespace orv
