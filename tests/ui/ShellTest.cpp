@@ -40,6 +40,56 @@ TEST(GameButtonMap, ShowsExactlyOnePanel) {
   EXPECT_FALSE(five.IsShown());
 }
 
+// Scripts and the registry name a panel by its number; each number opens the screen the
+// game puts under that panel's name.
+TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
+  TestGame t;
+  auto& map = t.m().buttonMap;
+  const struct {
+    int number;
+    Panel panel;
+    const char* screen;
+  } cases[] = {
+      {1, Panel::ActivitiesHub, "ActivitiesHub"},
+      {2, Panel::MainScreen, "MainScreen"},
+      {5, Panel::Gym, "Gym"},
+      {6, Panel::Food, "Food"},
+      {9, Panel::Library, "Library"},
+      {10, Panel::Salon, "Salon"},
+      {11, Panel::Hospital, "Hospital"},
+      {12, Panel::Education, "EducationHolder"},
+      {13, Panel::JobBoard, "JobBoard"},
+      {14, Panel::Resume, "ResumeShow"},
+      {17, Panel::LicenceOffice, "LicenseCenter"},
+      {20, Panel::JobList, "JobCategory"},
+      {23, Panel::CareerHub, "CareerHub"},
+      {29, Panel::WeekSchedule, "WeekManager"},
+      {33, Panel::MoneyHub, "MoneyHub"},
+  };
+  std::set<int> built;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    built.insert(c.number);
+    EXPECT_EQ(PanelNumber(c.panel), c.number);
+    ui::Screen* screen = map.PanelScreen(c.panel);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Name(), c.screen);
+    map.ActivatePanel(Panel::MainScreen);
+    std::string error;
+    ASSERT_TRUE(t.game->Reg().Call("GameButtonMap.ActivatePanel", {Value::Of(c.number)}, &error))
+        << error;
+    EXPECT_TRUE(screen->IsShown());
+    const auto shown = t.game->Reg().Get("GameButtonMap.ActivePanel", &error);
+    ASSERT_TRUE(shown) << error;
+    EXPECT_EQ(shown->AsDouble(), c.number);
+  }
+  for (int n = 0; n < GameButtonMap::kPanelSlots; ++n) {
+    if (!built.count(n)) {
+      EXPECT_EQ(map.PanelMenu[static_cast<std::size_t>(n)], nullptr) << n;
+    }
+  }
+}
+
 DesignData GuideOf(int pages) {
   DesignData d = testing::BuiltInData();
   d.guidePages.resize(static_cast<std::size_t>(pages), GuidePage{"t", "x"});
