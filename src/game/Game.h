@@ -14,8 +14,9 @@
 
 namespace orv {
 
-// The composition root: builds every manager and screen, starts them in a fixed order and
-// runs one frame. Random and WallClock belong to the host, so a restarted game can share them.
+// The composition root: builds every manager, has each subsystem build its screens in
+// drawing order, starts the managers in a fixed order and runs one frame. Random and WallClock
+// belong to the host, so a restarted game can share them.
 class Game {
  public:
   // Links: where outside pages go; without one they are only recorded (RecordedLinks()).
