@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.M().saves.SaveGame();
   orv::SaveData back;
   std::string error;
-  if (orv::SaveSystem::LoadGame(game.M(), back, &error) != orv::SaveSystem::LoadResult::Loaded) {
+  if (orv::SaveSystem::LoadGame(game.M().storage, game.M().data.catalogue, back, &error) !=
+      orv::SaveSystem::LoadResult::Loaded) {
     std::fprintf(stderr, "the save written after play is refused: %s\n", error.c_str());
     std::abort();
   }

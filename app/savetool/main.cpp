@@ -25,23 +25,23 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
 
 nlohmann::ordered_json ToJson(const orv::SaveData& d) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (const orv::SaveMember& s : orv::SaveMembers()) {
+  const auto members = orv::SaveMembers();
+  for (std::size_t i = 0; i < members.size(); ++i) {
     std::visit(
-        [&](auto field) {
-          using F = decltype(field);
-          if constexpr (std::is_same_v<F, std::monostate>) {
-            j[s.name] = nullptr;
-          } else if constexpr (std::is_same_v<
-                                   F, std::vector<std::optional<std::string>> orv::SaveData::*>) {
+        [&](const auto& value) {
+          using V = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<V, std::monostate>) {
+            j[members[i].name] = nullptr;
+          } else if constexpr (std::is_same_v<V, orv::SaveData::Strings>) {
             auto a = nlohmann::json::array();
-            for (const auto& x : d.*field)
+            for (const auto& x : value)
               a.push_back(x ? nlohmann::json(*x) : nlohmann::json(nullptr));
-            j[s.name] = a;
+            j[members[i].name] = a;
           } else {
-            j[s.name] = d.*field;
+            j[members[i].name] = value;
           }
         },
-        s.field);
+        d.At(i));
   }
   return j;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FieldVisitors.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 
@@ -35,10 +36,7 @@ bool JobHolder::Holds(int jobId) const {
 }
 
 void JobHolder::Register(Registry& r) {
-  r.Bind("JobHolder.numberOfTotalJobs", numberOfTotalJobs);
-  r.Bind("JobHolder.ActiveJobs", ActiveJobs);
-  r.Bind("JobHolder.Experiance", Experiance);
-  r.Bind("CurrentAvailableJobs.currentcateGory", currentAvailableJobs.currentcateGory);
+  BindFields(r, *this);
   static const char* const kLists[] = {"hospitalityJobs", "financeJobs",  "medicalJobs",
                                        "educationJobs",   "engineerJobs", "developerJobs",
                                        "salesJobs",       "crimnalJobs"};
@@ -76,11 +74,7 @@ bool EducationHolder::AnyGraduated() const {
 }
 
 void EducationHolder::Register(Registry& r) {
-  r.Bind("EducationHolder.numberOfTotalCourse", numberOfTotalCourse);
-  r.Bind("EducationHolder.ActiveCourse", ActiveCourse);
-  r.Bind("EducationHolder.TimeLeft", TimeLeft);
-  r.Bind("EducationHolder.itsGraduated", itsGraduated);
-  r.Bind("EducationHolder.TotalCourse", TotalCourse);
+  BindFields(r, *this);
   r.Range("EducationHolder.ActiveCourse", 0, TotalCourse - 1);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "career/Catalogue.h"
+#include "core/FieldList.h"
 #include "engine/ui/Widget.h"
 
 namespace orv {
@@ -40,6 +41,14 @@ class JobHolder {
   const Job& JobAt(int id) const { return JobList[static_cast<std::size_t>(id)]; }
 
   void Register(Registry& r);
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("JobHolder.numberOfTotalJobs", numberOfTotalJobs);
+    v("JobHolder.ActiveJobs", ActiveJobs, Reset(Empty), Saved("ActiveJobIds"));
+    v("JobHolder.Experiance", Experiance, Saved("Experiance"));
+    v("CurrentAvailableJobs.currentcateGory", currentAvailableJobs.currentcateGory);
+  }
 
   const std::vector<Job>& JobList;
   int numberOfTotalJobs = 0;
@@ -62,6 +71,15 @@ class EducationHolder {
   bool AnyGraduated() const;
 
   void Register(Registry& r);
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("EducationHolder.numberOfTotalCourse", numberOfTotalCourse);
+    v("EducationHolder.ActiveCourse", ActiveCourse, Reset(Empty), Saved("ActiveCourseIds"));
+    v("EducationHolder.TimeLeft", TimeLeft, Saved("TimeLeft"));
+    v("EducationHolder.itsGraduated", itsGraduated, Saved("itsGraduated"));
+    v("EducationHolder.TotalCourse", TotalCourse);
+  }
 
   const std::vector<Education>& courseList;
   int numberOfTotalCourse = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "core/FieldVisitors.h"
 #include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
@@ -132,22 +133,7 @@ void TimeCode::ItsBirthdate() {
 }
 
 void TimeCode::Register(Registry& r) {
-  r.Bind("TimeCode.speed", speed);
-  r.Bind("TimeCode.StartingYear", StartingYear);
-  r.Bind("TimeCode.date", date);
-  r.Bind("TimeCode.month", month);
-  r.Bind("TimeCode.year", year);
-  r.Bind("TimeCode.MonthLenght", MonthLenght);
-  r.Bind("TimeCode.DateFormatDivider", DateFormatDivider);
-  r.Bind("TimeCode.CallNow", CallNow);
-  r.Bind("TimeCode.lastDate", lastDate);
-  r.Bind("TimeCode.lastMonth", lastMonth);
-  r.Bind("TimeCode.lastYear", lastYear);
-  r.Bind("TimeCode.MarchIntake", MarchIntake);
-  r.Bind("TimeCode.septemberIntake", septemberIntake);
-  r.Bind("TimeCode.itsFriendsBirthdate", itsFriendsBirthdate);
-  r.Bind("TimeCode.itsBirthdayMonth", itsBirthdayMonth);
-  r.Bind("TimeCode.isPaused", isPaused);
+  BindFields(r, *this);
   // Outside these the next day's arithmetic overflows.
   r.Range("TimeCode.date", limits::kMinDate, limits::kMaxDate);
   r.Range("TimeCode.month", limits::kMinMonth, limits::kMaxMonth);

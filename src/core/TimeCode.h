@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/FieldList.h"
+
 namespace orv {
 
 struct Managers;
@@ -32,6 +34,26 @@ class TimeCode {
   void ItsBirthdate();
 
   void Register(Registry& r);
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("TimeCode.speed", speed, Reset(1.0f));
+    v("TimeCode.StartingYear", StartingYear);
+    v("TimeCode.date", date, Reset(1), Saved("date"));
+    v("TimeCode.month", month, Reset(1), Saved("month"));
+    v("TimeCode.year", year, Saved("year"));
+    v("TimeCode.MonthLenght", MonthLenght);
+    v("TimeCode.DateFormatDivider", DateFormatDivider);
+    v("TimeCode.CallNow", CallNow);
+    v("TimeCode.lastDate", lastDate);
+    v("TimeCode.lastMonth", lastMonth);
+    v("TimeCode.lastYear", lastYear);
+    v("TimeCode.MarchIntake", MarchIntake);
+    v("TimeCode.septemberIntake", septemberIntake);
+    v("TimeCode.itsFriendsBirthdate", itsFriendsBirthdate, Saved("itsFriendsBirthdate"));
+    v("TimeCode.itsBirthdayMonth", itsBirthdayMonth);
+    v("TimeCode.isPaused", isPaused, Reset(false));
+  }
 
   float speed = 1.0f;
   int StartingYear = 2030;

@@ -1,6 +1,7 @@
 #include "core/WeekManager.h"
 
 #include "career/ProcessButton.h"
+#include "core/FieldVisitors.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 
@@ -231,13 +232,7 @@ void WeekManager::Update() {
 void WeekManager::Register(Registry& r) {
   r.Op("WeekManager.WeekTimeCalculate", [this] { WeekTimeCalculate(); });
   r.Op("WeekManager.AnUpdate", [this] { AnUpdate(); });
-  r.Bind("WeekManager.lastActiveJobCount", lastActiveJobCount);
-  r.Bind("WeekManager.lastActiveCourseCount", lastActiveCourseCount);
-  r.Bind("WeekManager.LastActivegymHour", LastActivegymHour);
-  r.Bind("WeekManager.lastActiveLibraryHour", lastActiveLibraryHour);
-  r.Bind("WeekManager.lastActiveSalonHour", lastActiveSalonHour);
-  r.Bind("WeekManager.lastTotalCharacterHour", lastTotalCharacterHour);
-  r.Bind("WeekManager.lastTotalBusinessWeekTime", lastTotalBusinessWeekTime);
+  BindFields(r, *this);
 }
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/FieldList.h"
 #include "engine/ui/Widget.h"
 
 namespace orv {
@@ -51,6 +52,17 @@ class WeekManager {
   void AddCourseToWeek(int CourseLength);
 
   void Register(Registry& r);
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("WeekManager.lastActiveJobCount", lastActiveJobCount);
+    v("WeekManager.lastActiveCourseCount", lastActiveCourseCount);
+    v("WeekManager.LastActivegymHour", LastActivegymHour);
+    v("WeekManager.lastActiveLibraryHour", lastActiveLibraryHour);
+    v("WeekManager.lastActiveSalonHour", lastActiveSalonHour);
+    v("WeekManager.lastTotalCharacterHour", lastTotalCharacterHour);
+    v("WeekManager.lastTotalBusinessWeekTime", lastTotalBusinessWeekTime);
+  }
 
   ui::Screen* screen = nullptr;
   ui::List* ProcessHolder = nullptr;

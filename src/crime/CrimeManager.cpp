@@ -1,13 +1,10 @@
 #include "crime/CrimeManager.h"
 
+#include "core/FieldVisitors.h"
 #include "engine/registry/Registry.h"
 
 namespace orv {
 
-void CrimeManager::Register(Registry& r) {
-  r.Bind("CrimeManager.JailedTime", JailedTime);
-  r.Bind("CrimeManager.LastJailedYear", LastJailedYear);
-  r.Bind("CrimeManager.LockPicks", LockPicks);
-}
+void CrimeManager::Register(Registry& r) { BindFields(r, *this); }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "flow/OnStartNewGame.h"
 
+#include "core/FieldVisitors.h"
 #include "game/Managers.h"
 
 namespace orv {
@@ -19,25 +20,14 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   p.PlayerName = NewName;
   c.MainCharcter = avatar;
   c.MainSxPrefer = sXPrefer;
-  p.age = 18;
+  ResetForNewLife(p);
   p.Birthdate = m_.random.Int(1, 28);
   p.BirthMonth = m_.random.Int(1, 12);
-  p.Health = 100;
   p.DisableAllSickness();
-  p.drivingLicense = false;
-  p.IsHomeLess = false;
-  p.IsFoodless = false;
-  p.AdTimeBoost = false;
-  p.RoomLess = false;
-  p.StartTimeSpeed = 1.0f;
-  p.HappinessFromFriends = 0;
   // 2. The clock.
   TimeCode& tc = m_.timeCode;
-  tc.speed = 1.0f;
-  tc.date = 1;
-  tc.month = 1;
+  ResetForNewLife(tc);
   tc.year = tc.StartingYear;
-  tc.isPaused = false;
   tc.UpdateTextOfDate();
   p.lastCoinedYear = tc.StartingYear;
   // 3. Stats.
@@ -48,65 +38,27 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   p.Looks = m_.random.Int(5, 30);
   p.Happy = m_.random.Int(60, 100);
   // 4, 5. Courses and jobs.
-  m_.education.ActiveCourse.clear();
+  ResetForNewLife(m_.education);
   m_.education.itsGraduated.assign(m_.education.courseList.size(), false);
-  m_.jobs.ActiveJobs.clear();
+  ResetForNewLife(m_.jobs);
   m_.jobs.Experiance.assign(m_.jobs.JobList.size(), 0);
   // 6. Contacts.
-  c.ContactID.clear();
-  c.AvatarList.clear();
-  c.CharacterNames.clear();
-  c.partnerPrefrence.clear();
-  c.Age.clear();
-  c.Strength.clear();
-  c.CharacterHour.clear();
-  c.Occupation.clear();
-  c.relationType.clear();
-  c.MonthInRelation.clear();
-  c.NatureDescription.clear();
-  c.OutOfContacts.clear();
-  c.MakeLovePerMonth.clear();
-  c.BirthMonths.clear();
-  c.BirthDates.clear();
-  c.MonthlyExpCost.clear();
-  c.PregnentCountDown.clear();
-  c.PurposedForRelationship.clear();
-  c.PurposedForMarriage.clear();
-  c.CheapGifted.clear();
-  c.ExpensiveGifted.clear();
-  c.totalCharacterHour = 0;
-  c.partnerID = -1;
-  c.PlayerIsMarried = false;
-  c.MaxAdoptBabyCountPerMonth = 5;
-  c.TotalCharacterExpenses = 0.0f;
-  c.PlayerIsPregnent = 0;
-  c.TryingForChild = false;
-  c.PartnerFoundedCheatedOnYou = false;
+  ResetForNewLife(c);
   // 7. Money.
   m_.finance.BankBalance = p.StartCash > 20000.0f ? p.StartCash : 20000.0f;
   // 8. Vehicles.
-  m_.vehicles.MyVehicleList.clear();
-  m_.vehicles.ActiveAndRunning.clear();
+  ResetForNewLife(m_.vehicles);
   std::fill(m_.vehicles.vehicleAge.begin(), m_.vehicles.vehicleAge.end(), 0);
-  m_.vehicles.totalTimeBoost = 0;
   // 9. Home: the homes join with the property screens; until then the player has none.
-  m_.property.Level = 0;
-  m_.property.propertyAge = 0;
-  m_.property.TotalGarageSpace = 0;
+  ResetForNewLife(m_.property);
   // 10. Plans.
   m_.actions.ResetPlans();
   // 11. Loans.
-  m_.loans.LeftOverDebt = 0.0f;
-  m_.loans.MonthyPaymentAmount = 0.0f;
-  m_.loans.MonthLeft = 0;
-  m_.loans.InterestRate = 0;
+  ResetForNewLife(m_.loans);
   // 12. Businesses join with their issue (each business's figures live in its data).
-  m_.business.CurrentEarningPerMonth = 0.0f;
-  m_.business.TotalBusinessWeekTime = 0;
+  ResetForNewLife(m_.business);
   // 13. Crime.
-  m_.crime.LockPicks = 0;
-  m_.crime.JailedTime = 0;
-  m_.crime.LastJailedYear = 0;
+  ResetForNewLife(m_.crime);
   // 14. The last time played joins with the idle replay.
   // 15. The main screen.
   m_.buttonMap.ActivatePanel(Panel::MainScreen);

@@ -26,6 +26,7 @@
 #include "player/Player.h"
 #include "rewards/IdleManager.h"
 #include "save/SaveManager.h"
+#include "save/SavedFields.h"
 #include "ui/DialogManager.h"
 #include "ui/GameButtonMap.h"
 
@@ -50,8 +51,9 @@ class PlayerCreation;
 class GameOverPanel;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
-// their collaborators through this aggregate; Game owns it.
-struct Managers {
+// their collaborators through this aggregate; Game owns it. It is also the game's saved
+// fields, as the save sees them (SavedFields.cpp).
+struct Managers final : SavedFields {
   Managers(Scheduler& clock, Random& random, WallClock& wallClock, Storage& storage,
            const DesignData& data, ui::Root& ui, AppSettings& app, Links& links)
       : clock(clock),
@@ -64,6 +66,10 @@ struct Managers {
         links(links) {}
   Managers(const Managers&) = delete;
   Managers& operator=(const Managers&) = delete;
+
+  void Visit(SaveBuild& v) override;
+  void Visit(SaveRestore& v) override;
+  void Visit(SaveOwners& v) override;
 
   Scheduler& clock;
   Random& random;
@@ -89,7 +95,7 @@ struct Managers {
   LoanManager loans;
   BusinessHolder business;
   IdleManager idle;
-  SaveManager saves{*this};
+  SaveManager saves{storage, data, *this, dialogs, timeCode, jobs};
   OnStartNewGame newLife{*this};
   WeekManager week{*this};
   UIManager hud{*this};

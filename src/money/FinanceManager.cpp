@@ -1,5 +1,6 @@
 #include "money/FinanceManager.h"
 
+#include "core/FieldVisitors.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 
@@ -125,14 +126,7 @@ void FinanceManager::IdleTimeBackCalculation() {
 }
 
 void FinanceManager::Register(Registry& r) {
-  r.Bind("FinanceManager.listOfJobIncome", listOfJobIncome);
-  r.Bind("FinanceManager.totalIncome", totalIncome);
-  r.Bind("FinanceManager.listOfExpense", listOfExpense);
-  r.Bind("FinanceManager.listVehicleExpeses", listVehicleExpeses);
-  r.Bind("FinanceManager.currentPropertyExpenses", currentPropertyExpenses);
-  r.Bind("FinanceManager.totalExpense", totalExpense);
-  r.Bind("FinanceManager.TotalProfit", TotalProfit);
-  r.Bind("FinanceManager.BankBalance", BankBalance);
+  BindFields(r, *this);
   r.Op("FinanceManager.DeductThisAmount", [this](float a) { DeductThisAmount(a); });
   r.Op("FinanceManager.AddThisAmount", [this](float a) { AddThisAmount(a); });
   r.Op("FinanceManager.AddToBankBalance", [this] { AddToBankBalance(); });

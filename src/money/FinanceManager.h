@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/FieldList.h"
+
 namespace orv {
 
 struct Managers;
@@ -46,6 +48,18 @@ class FinanceManager {
   void IdleTimeBackCalculation();
 
   void Register(Registry& r);
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("FinanceManager.listOfJobIncome", listOfJobIncome);
+    v("FinanceManager.totalIncome", totalIncome);
+    v("FinanceManager.listOfExpense", listOfExpense);
+    v("FinanceManager.listVehicleExpeses", listVehicleExpeses);
+    v("FinanceManager.currentPropertyExpenses", currentPropertyExpenses);
+    v("FinanceManager.totalExpense", totalExpense);
+    v("FinanceManager.TotalProfit", TotalProfit);
+    v("FinanceManager.BankBalance", BankBalance, Saved("BankBalance"));
+  }
 
   std::vector<float> listOfJobIncome;
   float totalIncome = 0.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FieldList.h"
+
 namespace orv {
 
 class Registry;
@@ -9,6 +11,17 @@ class Registry;
 class LoanManager {
  public:
   void Register(Registry& r);
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("LoanManager.elegibaleLoanAmount", elegibaleLoanAmount, Saved("elegibaleLoanAmount"));
+    v("LoanManager.LeftOverDebt", LeftOverDebt, Reset(0.0f), Saved("LeftOverDebt"));
+    v("LoanManager.MonthyPaymentAmount", MonthyPaymentAmount, Reset(0.0f),
+      Saved("MonthyPaymentAmount"));
+    v("LoanManager.InterestRate", InterestRate, Reset(0), Saved("InterestRate"));
+    v("LoanManager.MonthLeft", MonthLeft, Reset(0), Saved("MonthLeft"));
+    v("LoanManager.IncremenatLoanAmount", IncremenatLoanAmount, Saved("IncremenatLoanAmount"));
+  }
 
   float elegibaleLoanAmount = 0.0f;
   float LeftOverDebt = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/FieldVisitors.h"
 #include "core/MonthNames.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
@@ -141,9 +142,7 @@ void UIManager::PauseButton() {
 
 void UIManager::Register(Registry& r) {
   r.Op("MoneyForamt", [](float amount) { return MoneyForamt(amount); });
-  r.Bind("UIManager.RelationNumber", RelationNumber);
-  r.Bind("UIManager.LiningIn", LiningIn);
-  r.Bind("UIManager.RelationshipLine", RelationshipLine);
+  BindFields(r, *this);
 }
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/FieldList.h"
 #include "engine/ui/Widget.h"
 
 namespace orv {
@@ -19,6 +20,13 @@ class UIManager {
   void Update();
 
   void Register(Registry& r);
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("UIManager.RelationNumber", RelationNumber);
+    v("UIManager.LiningIn", LiningIn);
+    v("UIManager.RelationshipLine", RelationshipLine);
+  }
 
   int lastWeekTime = 0;
   ui::Label* TopPanelWeekTime = nullptr;

@@ -1,5 +1,6 @@
 #include "player/ActionManager.h"
 
+#include "core/FieldVisitors.h"
 #include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
@@ -15,18 +16,8 @@ bool ActionManager::CheckMoneyAvailbility(float Cost) const {
 void ActionManager::UpdateNowTrigger() { m_.player.UpdateNow = true; }
 
 void ActionManager::ResetPlans() {
-  gymCost = 0.0f;
-  gymHour = 0;
-  gymFit = 0;
-  FoodCost = 400.0f;
-  FoodFit = 35;
-  FoodHappy = 5;
-  LibraryCost = 0.0f;
-  LibraryHour = 0;
-  LibraryIntelligence = 0;
-  SalonCost = 0.0f;
-  SalonHour = 0;
-  SalonLooks = 0;
+  // The plans' new-life values are declared with the fields.
+  ResetForNewLife(*this);
 }
 
 void ActionManager::StopGym() {
@@ -48,18 +39,7 @@ void ActionManager::StopSalon() {
 }
 
 void ActionManager::Register(Registry& r) {
-  r.Bind("ActionManager.gymCost", gymCost);
-  r.Bind("ActionManager.gymHour", gymHour);
-  r.Bind("ActionManager.gymFit", gymFit);
-  r.Bind("ActionManager.FoodCost", FoodCost);
-  r.Bind("ActionManager.FoodFit", FoodFit);
-  r.Bind("ActionManager.FoodHappy", FoodHappy);
-  r.Bind("ActionManager.LibraryCost", LibraryCost);
-  r.Bind("ActionManager.LibraryHour", LibraryHour);
-  r.Bind("ActionManager.LibraryIntelligence", LibraryIntelligence);
-  r.Bind("ActionManager.SalonCost", SalonCost);
-  r.Bind("ActionManager.SalonHour", SalonHour);
-  r.Bind("ActionManager.SalonLooks", SalonLooks);
+  BindFields(r, *this);
   r.Op("ActionManager.CheckWeekTimeAvail", [this](int hour) { return CheckWeekTimeAvail(hour); });
   r.Op("ActionManager.CheckMoneyAvailbility",
        [this](float cost) { return CheckMoneyAvailbility(cost); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FieldList.h"
+
 namespace orv {
 
 struct Managers;
@@ -24,6 +26,23 @@ class ActionManager {
   void StopSalon();
 
   void Register(Registry& r);
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("ActionManager.gymCost", gymCost, Reset(0.0f), Saved("gymCost"));
+    v("ActionManager.gymHour", gymHour, Reset(0), Saved("gymHour"));
+    v("ActionManager.gymFit", gymFit, Reset(0), Saved("gymFit"));
+    v("ActionManager.FoodCost", FoodCost, Reset(400.0f), Saved("FoodCost"));
+    v("ActionManager.FoodFit", FoodFit, Reset(35), Saved("FoodFit"));
+    v("ActionManager.FoodHappy", FoodHappy, Reset(5), Saved("FoodHappy"));
+    v("ActionManager.LibraryCost", LibraryCost, Reset(0.0f), Saved("LibraryCost"));
+    v("ActionManager.LibraryHour", LibraryHour, Reset(0), Saved("LibraryHour"));
+    v("ActionManager.LibraryIntelligence", LibraryIntelligence, Reset(0),
+      Saved("LibraryIntelligence"));
+    v("ActionManager.SalonCost", SalonCost, Reset(0.0f), Saved("SalonCost"));
+    v("ActionManager.SalonHour", SalonHour, Reset(0), Saved("SalonHour"));
+    v("ActionManager.SalonLooks", SalonLooks, Reset(0), Saved("SalonLooks"));
+  }
 
   float gymCost = 0.0f;
   int gymHour = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FieldVisitors.h"
 #include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
@@ -215,55 +216,7 @@ void Player::DisableAllSickness() {
 }
 
 void Player::Register(Registry& r) {
-  r.Bind("Player.PlayerName", PlayerName);
-  r.Bind("Player.AgeVerified", AgeVerified);
-  r.Bind("Player.age", age);
-  r.Bind("Player.LifeCoins", LifeCoins);
-  r.Bind("Player.StartCash", StartCash);
-  r.Bind("Player.lastCoinedYear", lastCoinedYear);
-  r.Bind("Player.RoomLess", RoomLess);
-  r.Bind("Player.Birthdate", Birthdate);
-  r.Bind("Player.BirthMonth", BirthMonth);
-  r.Bind("Player.BirthYear", BirthYear);
-  r.Bind("Player.PrivacyPolicyAccepted", PrivacyPolicyAccepted);
-  r.Bind("Player.ShowGuideAtStart", ShowGuideAtStart);
-  r.Bind("Player.NumberofLifes", NumberofLifes);
-  r.Bind("Player.AskedForReview", AskedForReview);
-  r.Bind("Player.HealthThrushhold", HealthThrushhold);
-  r.Bind("Player.Health", Health);
-  r.Bind("Player.GymFitnessThrushhold", GymFitnessThrushhold);
-  r.Bind("Player.Fitness", Fitness);
-  r.Bind("Player.MinimumFitnesByAge", MinimumFitnesByAge);
-  r.Bind("Player.HappinessFromFriends", HappinessFromFriends);
-  r.Bind("Player.MinHappinessThrushhold", MinHappinessThrushhold);
-  r.Bind("Player.Happy", Happy);
-  r.Bind("Player.BornSmart", BornSmart);
-  r.Bind("Player.MinSmartnessThrushhold", MinSmartnessThrushhold);
-  r.Bind("Player.Smart", Smart);
-  r.Bind("Player.BornLooks", BornLooks);
-  r.Bind("Player.MinLooksThrushhold", MinLooksThrushhold);
-  r.Bind("Player.Looks", Looks);
-  r.Bind("Player.StartTimeSpeed", StartTimeSpeed);
-  r.Bind("Player.drivingLicense", drivingLicense);
-  r.Bind("Player.IsFoodless", IsFoodless);
-  r.Bind("Player.IsHomeLess", IsHomeLess);
-  r.Bind("Player.AdTimeBoost", AdTimeBoost);
-  r.Bind("Player.depression", depression);
-  r.Bind("Player.Obesity", Obesity);
-  r.Bind("Player.Fever", Fever);
-  r.Bind("Player.Viral", Viral);
-  r.Bind("Player.Bacterial", Bacterial);
-  r.Bind("Player.AllProblems", AllProblems);
-  r.Bind("Player.TreatmentCost", TreatmentCost);
-  r.Bind("Player.IsDiagnosed", IsDiagnosed);
-  r.Bind("Player.LowHappines", LowHappines);
-  r.Bind("Player.LowFitness", LowFitness);
-  r.Bind("Player.LowIntelligence", LowIntelligence);
-  r.Bind("Player.LowLooks", LowLooks);
-  r.Bind("Player.WeekTime", WeekTime);
-  r.Bind("Player.lastAge", lastAge);
-  r.Bind("Player.UpdateNow", UpdateNow);
-  r.Bind("Player.SmartFromEducation", SmartFromEducation);
+  BindFields(r, *this);
   // A birthday adds a year: a written age stays where that cannot overflow.
   r.Range("Player.age", limits::kMinAge, limits::kMaxAge);
   // The stats move a few points a month; held where play keeps them, no step overflows.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/FieldList.h"
+
 namespace orv {
 
 struct Managers;
@@ -25,6 +27,61 @@ class Player {
   bool IsIll() const { return Fever || Viral || Bacterial; }
 
   void Register(Registry& r);
+  // A life never starts with less than the first one did.
+  static float AtLeastStartCash(float cash) { return cash < 20000.0f ? 20000.0f : cash; }
+  // The fields: registry name, new-life value, save member.
+  template <class V>
+  void Fields(V& v) {
+    v("Player.PlayerName", PlayerName, Saved("playerName"));
+    v("Player.AgeVerified", AgeVerified, Saved("AgeVerified"));
+    v("Player.age", age, Reset(18), Saved("age"));
+    v("Player.LifeCoins", LifeCoins, Saved("LifeCoins"));
+    v("Player.StartCash", StartCash, Saved("StartCash").Loaded(AtLeastStartCash));
+    v("Player.lastCoinedYear", lastCoinedYear, Saved("lastCoinedYear"));
+    v("Player.RoomLess", RoomLess, Reset(false), Saved("RoomLess"));
+    v("Player.Birthdate", Birthdate, Saved("Birthdate"));
+    v("Player.BirthMonth", BirthMonth, Saved("BirthMonth"));
+    v("Player.BirthYear", BirthYear, Saved("BirthYear"));
+    v("Player.PrivacyPolicyAccepted", PrivacyPolicyAccepted, Saved("PrivacyPolicyAccepted"));
+    v("Player.ShowGuideAtStart", ShowGuideAtStart);
+    v("Player.NumberofLifes", NumberofLifes, Saved("NumberofLifes"));
+    v("Player.AskedForReview", AskedForReview, Saved("AskedForReview"));
+    v("Player.HealthThrushhold", HealthThrushhold);
+    v("Player.Health", Health, Reset(100), Saved("Health"));
+    v("Player.GymFitnessThrushhold", GymFitnessThrushhold);
+    v("Player.Fitness", Fitness, Saved("Fitness"));
+    v("Player.MinimumFitnesByAge", MinimumFitnesByAge);
+    v("Player.HappinessFromFriends", HappinessFromFriends, Reset(0));
+    v("Player.MinHappinessThrushhold", MinHappinessThrushhold);
+    v("Player.Happy", Happy, Saved("Happy"));
+    v("Player.BornSmart", BornSmart);
+    v("Player.MinSmartnessThrushhold", MinSmartnessThrushhold);
+    v("Player.Smart", Smart, Saved("Smart"));
+    v("Player.BornLooks", BornLooks);
+    v("Player.MinLooksThrushhold", MinLooksThrushhold);
+    v("Player.Looks", Looks, Saved("Looks"));
+    v("Player.StartTimeSpeed", StartTimeSpeed, Reset(1.0f), Saved("StartTimeSpeed"));
+    v("Player.drivingLicense", drivingLicense, Reset(false), Saved("drivingLicense"));
+    v("Player.IsFoodless", IsFoodless, Reset(false), Saved("IsFoodless"));
+    v("Player.IsHomeLess", IsHomeLess, Reset(false), Saved("IsHomeLess"));
+    v("Player.AdTimeBoost", AdTimeBoost, Reset(false));
+    v("Player.depression", depression, Saved("depression"));
+    v("Player.Obesity", Obesity, Saved("Obesity"));
+    v("Player.Fever", Fever, Saved("Fever"));
+    v("Player.Viral", Viral, Saved("Viral"));
+    v("Player.Bacterial", Bacterial, Saved("Bacterial"));
+    v("Player.AllProblems", AllProblems);
+    v("Player.TreatmentCost", TreatmentCost);
+    v("Player.IsDiagnosed", IsDiagnosed);
+    v("Player.LowHappines", LowHappines);
+    v("Player.LowFitness", LowFitness);
+    v("Player.LowIntelligence", LowIntelligence);
+    v("Player.LowLooks", LowLooks);
+    v("Player.WeekTime", WeekTime);
+    v("Player.lastAge", lastAge);
+    v("Player.UpdateNow", UpdateNow);
+    v("Player.SmartFromEducation", SmartFromEducation);
+  }
 
   std::string PlayerName;
   bool AgeVerified = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <variant>
 
 #include "core/PlayLimits.h"
 
@@ -32,12 +33,8 @@ bool FitToCount(std::vector<T>& v, std::size_t n, T empty) {
   return true;
 }
 
-struct IntRange {
-  int SaveData::*field;
-  int lo, hi;
-};
-struct ArrayRange {
-  std::vector<int> SaveData::*field;
+struct Range {
+  const char* member;
   int lo, hi;
 };
 
@@ -45,82 +42,82 @@ struct ArrayRange {
 // catalogues and the roster), myPropertyID (any negative is no home), MaxRealMinutes (its
 // own load rule), the calendar (refused when outside) and the records whose rules are still
 // to come beyond a sanity range.
-const IntRange kIntRanges[] = {
-    {&SaveData::NumberofLifes, 0, lim::kMaxCount},
-    {&SaveData::age, lim::kMinAge, lim::kMaxAge},
-    {&SaveData::lastCoinedYear, 0, lim::kMaxYear},
-    {&SaveData::LifeCoins, 0, lim::kMaxCount},
-    {&SaveData::Birthdate, 0, lim::kMaxDate},
-    {&SaveData::BirthMonth, 0, lim::kMaxMonth},
-    {&SaveData::BirthYear, 0, lim::kMaxYear},
-    {&SaveData::Health, lim::kMinHealth, lim::kMaxHealth},
-    {&SaveData::Fitness, lim::kMinStat, lim::kMaxStat},
-    {&SaveData::Happy, lim::kMinStat, lim::kMaxStat},
-    {&SaveData::Smart, lim::kMinStat, lim::kMaxStat},
-    {&SaveData::Looks, lim::kMinStat, lim::kMaxStat},
-    {&SaveData::MainSxPrefer, 1, 3},
-    {&SaveData::ChildCount, 0, lim::kMaxCount},
-    {&SaveData::totalCharacterHour, 0, lim::kWeekHours},
-    {&SaveData::PlayerIsPregnent, 0, lim::kMaxMonths},
-    {&SaveData::MaxAdoptChildPerMonth, 0, lim::kMaxCount},
-    {&SaveData::MaxFriendSearchPerMonth, 0, lim::kMaxCount},
-    {&SaveData::gymHour, 0, lim::kWeekHours},
-    {&SaveData::gymFit, 0, lim::kMaxPlanBoost},
-    {&SaveData::FoodFit, 0, lim::kMaxPlanBoost},
-    {&SaveData::FoodHappy, 0, lim::kMaxPlanBoost},
-    {&SaveData::LibraryHour, 0, lim::kWeekHours},
-    {&SaveData::LibraryIntelligence, 0, lim::kMaxPlanBoost},
-    {&SaveData::SalonHour, 0, lim::kWeekHours},
-    {&SaveData::SalonLooks, 0, lim::kMaxPlanBoost},
-    {&SaveData::Level, 0, lim::kMaxCount},
-    {&SaveData::propertyAge, 0, lim::kMaxMonths},
-    {&SaveData::TotalGarageSpace, 0, lim::kMaxCount},
-    {&SaveData::totalTimeBoost, 0, lim::kMaxCount},
-    {&SaveData::InterestRate, 0, lim::kMaxCount},
-    {&SaveData::MonthLeft, 0, lim::kMaxMonths},
-    {&SaveData::TotalBusinessWeekTime, 0, lim::kWeekHours},
-    {&SaveData::NumberOfDaysBonused, 0, lim::kMaxCount},
+const Range kIntRanges[] = {
+    {"NumberofLifes", 0, lim::kMaxCount},
+    {"age", lim::kMinAge, lim::kMaxAge},
+    {"lastCoinedYear", 0, lim::kMaxYear},
+    {"LifeCoins", 0, lim::kMaxCount},
+    {"Birthdate", 0, lim::kMaxDate},
+    {"BirthMonth", 0, lim::kMaxMonth},
+    {"BirthYear", 0, lim::kMaxYear},
+    {"Health", lim::kMinHealth, lim::kMaxHealth},
+    {"Fitness", lim::kMinStat, lim::kMaxStat},
+    {"Happy", lim::kMinStat, lim::kMaxStat},
+    {"Smart", lim::kMinStat, lim::kMaxStat},
+    {"Looks", lim::kMinStat, lim::kMaxStat},
+    {"MainSxPrefer", 1, 3},
+    {"ChildCount", 0, lim::kMaxCount},
+    {"totalCharacterHour", 0, lim::kWeekHours},
+    {"PlayerIsPregnent", 0, lim::kMaxMonths},
+    {"MaxAdoptChildPerMonth", 0, lim::kMaxCount},
+    {"MaxFriendSearchPerMonth", 0, lim::kMaxCount},
+    {"gymHour", 0, lim::kWeekHours},
+    {"gymFit", 0, lim::kMaxPlanBoost},
+    {"FoodFit", 0, lim::kMaxPlanBoost},
+    {"FoodHappy", 0, lim::kMaxPlanBoost},
+    {"LibraryHour", 0, lim::kWeekHours},
+    {"LibraryIntelligence", 0, lim::kMaxPlanBoost},
+    {"SalonHour", 0, lim::kWeekHours},
+    {"SalonLooks", 0, lim::kMaxPlanBoost},
+    {"Level", 0, lim::kMaxCount},
+    {"propertyAge", 0, lim::kMaxMonths},
+    {"TotalGarageSpace", 0, lim::kMaxCount},
+    {"totalTimeBoost", 0, lim::kMaxCount},
+    {"InterestRate", 0, lim::kMaxCount},
+    {"MonthLeft", 0, lim::kMaxMonths},
+    {"TotalBusinessWeekTime", 0, lim::kWeekHours},
+    {"NumberOfDaysBonused", 0, lim::kMaxCount},
     // The wall-clock times: 0 is "never".
-    {&SaveData::LastYear, 0, lim::kMaxYear},
-    {&SaveData::LastMonth, 0, lim::kMaxMonth},
-    {&SaveData::LastDate, 0, lim::kMaxDate},
-    {&SaveData::LastHour, 0, lim::kMaxHour},
-    {&SaveData::LastMin, 0, lim::kMaxMinute},
-    {&SaveData::LastSec, 0, lim::kMaxMinute},
-    {&SaveData::LastClaimYear, 0, lim::kMaxYear},
-    {&SaveData::LastClaimMonth, 0, lim::kMaxMonth},
-    {&SaveData::LastClaimDate, 0, lim::kMaxDate},
-    {&SaveData::LastClaimHour, 0, lim::kMaxHour},
-    {&SaveData::LastClaimMin, 0, lim::kMaxMinute},
-    {&SaveData::LastClaimSec, 0, lim::kMaxMinute},
-    {&SaveData::LockPicks, 0, lim::kMaxCount},
-    {&SaveData::LastJailedYear, 0, lim::kMaxYear},
-    {&SaveData::JailedTime, 0, lim::kMaxCount},
+    {"LastYear", 0, lim::kMaxYear},
+    {"LastMonth", 0, lim::kMaxMonth},
+    {"LastDate", 0, lim::kMaxDate},
+    {"LastHour", 0, lim::kMaxHour},
+    {"LastMin", 0, lim::kMaxMinute},
+    {"LastSec", 0, lim::kMaxMinute},
+    {"LastClaimYear", 0, lim::kMaxYear},
+    {"LastClaimMonth", 0, lim::kMaxMonth},
+    {"LastClaimDate", 0, lim::kMaxDate},
+    {"LastClaimHour", 0, lim::kMaxHour},
+    {"LastClaimMin", 0, lim::kMaxMinute},
+    {"LastClaimSec", 0, lim::kMaxMinute},
+    {"LockPicks", 0, lim::kMaxCount},
+    {"LastJailedYear", 0, lim::kMaxYear},
+    {"JailedTime", 0, lim::kMaxCount},
 };
 
-const ArrayRange kArrayRanges[] = {
-    {&SaveData::partnerPrefrence, 1, 3},
-    {&SaveData::BirthMonths, 0, lim::kMaxMonth},
-    {&SaveData::BirthDates, 0, lim::kMaxDate},
-    {&SaveData::PregnentCountDown, 0, lim::kMaxMonths},
-    {&SaveData::Age, lim::kMinAge, lim::kMaxAge},
-    {&SaveData::Strength, -lim::kMaxCount, lim::kMaxCount},
-    {&SaveData::CharacterHour, 0, lim::kWeekHours},
-    {&SaveData::relationType, 1, 7},
-    {&SaveData::MonthInRelation, 0, lim::kMaxMonths},
-    {&SaveData::NatureDescription, 1, 3},
-    {&SaveData::MakeLovePerMonth, 0, lim::kMaxCount},
-    {&SaveData::vehicleAge, 0, lim::kMaxMonths},
-    {&SaveData::TimeLeft, 0, lim::kMaxMonths},
-    {&SaveData::Experiance, 0, lim::kMaxMonths},
-    {&SaveData::BranchesCount, 0, lim::kMaxCount},
-    {&SaveData::MonthlyCustomersAllowed, 0, lim::kMaxCount},
-    {&SaveData::MonthlyCustomersCurrent, 0, lim::kMaxCount},
-    {&SaveData::CustomerGrwothRate, -lim::kMaxCount, lim::kMaxCount},
-    {&SaveData::NegativeGrowthRate, -lim::kMaxCount, lim::kMaxCount},
-    {&SaveData::BusinessPopularity, -lim::kMaxCount, lim::kMaxCount},
-    {&SaveData::BusinessPopularityBooster, -lim::kMaxCount, lim::kMaxCount},
-    {&SaveData::BusinessDiscounts, -lim::kMaxCount, lim::kMaxCount},
+const Range kArrayRanges[] = {
+    {"partnerPrefrence", 1, 3},
+    {"BirthMonths", 0, lim::kMaxMonth},
+    {"BirthDates", 0, lim::kMaxDate},
+    {"PregnentCountDown", 0, lim::kMaxMonths},
+    {"Age", lim::kMinAge, lim::kMaxAge},
+    {"Strength", -lim::kMaxCount, lim::kMaxCount},
+    {"CharacterHour", 0, lim::kWeekHours},
+    {"relationType", 1, 7},
+    {"MonthInRelation", 0, lim::kMaxMonths},
+    {"NatureDescription", 1, 3},
+    {"MakeLovePerMonth", 0, lim::kMaxCount},
+    {"vehicleAge", 0, lim::kMaxMonths},
+    {"TimeLeft", 0, lim::kMaxMonths},
+    {"Experiance", 0, lim::kMaxMonths},
+    {"BranchesCount", 0, lim::kMaxCount},
+    {"MonthlyCustomersAllowed", 0, lim::kMaxCount},
+    {"MonthlyCustomersCurrent", 0, lim::kMaxCount},
+    {"CustomerGrwothRate", -lim::kMaxCount, lim::kMaxCount},
+    {"NegativeGrowthRate", -lim::kMaxCount, lim::kMaxCount},
+    {"BusinessPopularity", -lim::kMaxCount, lim::kMaxCount},
+    {"BusinessPopularityBooster", -lim::kMaxCount, lim::kMaxCount},
+    {"BusinessDiscounts", -lim::kMaxCount, lim::kMaxCount},
 };
 
 }  // namespace
@@ -128,43 +125,47 @@ const ArrayRange kArrayRanges[] = {
 std::string FitSaveToCatalogue(SaveData& d, const Catalogue& c) {
   const std::size_t jobs = c.jobs.size();
   const std::size_t courses = c.courses.size();
-  if (!Within(d.ActiveJobIds, jobs)) return "a held job is not in the job catalogue";
-  if (!FitToCount(d.Experiance, jobs, 0)) {
+  if (!Within(d.Get<SaveData::Ints>("ActiveJobIds"), jobs))
+    return "a held job is not in the job catalogue";
+  if (!FitToCount(d.Get<SaveData::Ints>("Experiance"), jobs, 0)) {
     return "the experience counts hold a job the job catalogue does not have";
   }
-  if (!Within(d.ActiveCourseIds, courses)) return "an active course is not in the course catalogue";
-  if (!FitToCount(d.itsGraduated, courses, false)) {
+  if (!Within(d.Get<SaveData::Ints>("ActiveCourseIds"), courses))
+    return "an active course is not in the course catalogue";
+  if (!FitToCount(d.Get<SaveData::Bools>("itsGraduated"), courses, false)) {
     return "the course records hold a course the course catalogue does not have";
   }
   // Months left count only for a course in progress (enrolling sets them afresh), and a
   // course in progress is in the catalogue: what is beyond it is dropped whatever it holds.
-  d.TimeLeft.resize(courses, 0);
-  if (!Within(d.OccupationID, jobs)) return "a contact's job is not in the job catalogue";
-  const std::size_t n = d.ContactID.size();
-  const std::size_t lengths[] = {d.AvtarIDOfCharacters.size(),
-                                 d.CharacterNames.size(),
-                                 d.partnerPrefrence.size(),
-                                 d.BirthMonths.size(),
-                                 d.BirthDates.size(),
-                                 d.PregnentCountDown.size(),
-                                 d.Age.size(),
-                                 d.Strength.size(),
-                                 d.CharacterHour.size(),
-                                 d.OccupationID.size(),
-                                 d.MonthlyExpCost.size(),
-                                 d.relationType.size(),
-                                 d.MonthInRelation.size(),
-                                 d.NatureDescription.size(),
-                                 d.OutOfContacts.size(),
-                                 d.MakeLovePerMonth.size(),
-                                 d.PurposedForRelationship.size(),
-                                 d.PurposedForMarriage.size(),
-                                 d.CheapGifted.size(),
-                                 d.ExpensiveGifted.size()};
+  d.Get<SaveData::Ints>("TimeLeft").resize(courses, 0);
+  if (!Within(d.Get<SaveData::Ints>("OccupationID"), jobs))
+    return "a contact's job is not in the job catalogue";
+  const std::size_t n = d.Get<SaveData::Ints>("ContactID").size();
+  const std::size_t lengths[] = {d.Get<SaveData::Ints>("AvtarIDOfCharacters").size(),
+                                 d.Get<SaveData::Strings>("CharacterNames").size(),
+                                 d.Get<SaveData::Ints>("partnerPrefrence").size(),
+                                 d.Get<SaveData::Ints>("BirthMonths").size(),
+                                 d.Get<SaveData::Ints>("BirthDates").size(),
+                                 d.Get<SaveData::Ints>("PregnentCountDown").size(),
+                                 d.Get<SaveData::Ints>("Age").size(),
+                                 d.Get<SaveData::Ints>("Strength").size(),
+                                 d.Get<SaveData::Ints>("CharacterHour").size(),
+                                 d.Get<SaveData::Ints>("OccupationID").size(),
+                                 d.Get<SaveData::Floats>("MonthlyExpCost").size(),
+                                 d.Get<SaveData::Ints>("relationType").size(),
+                                 d.Get<SaveData::Ints>("MonthInRelation").size(),
+                                 d.Get<SaveData::Ints>("NatureDescription").size(),
+                                 d.Get<SaveData::Bools>("OutOfContacts").size(),
+                                 d.Get<SaveData::Ints>("MakeLovePerMonth").size(),
+                                 d.Get<SaveData::Bools>("PurposedForRelationship").size(),
+                                 d.Get<SaveData::Bools>("PurposedForMarriage").size(),
+                                 d.Get<SaveData::Bools>("CheapGifted").size(),
+                                 d.Get<SaveData::Bools>("ExpensiveGifted").size()};
   for (std::size_t len : lengths) {
     if (len != n) return "the contact arrays have different lengths";
   }
-  if (d.partnerID < -1 || d.partnerID >= static_cast<int>(n)) return "the partner is not a contact";
+  const int partner = d.Get<int>("partnerID");
+  if (partner < -1 || partner >= static_cast<int>(n)) return "the partner is not a contact";
   return {};
 }
 
@@ -176,27 +177,31 @@ std::string CheckSaveAgainstCatalogue(const SaveData& d, const Catalogue& c) {
 std::string FitSaveToPlay(SaveData& d) {
   // The calendar decides when every monthly and yearly rule runs: a day that is not on it has
   // no nearest day that means the same, so the record is refused.
-  if (d.year < lim::kMinYear || d.year > lim::kMaxYear) return "the calendar year is out of range";
-  if (d.month < lim::kMinMonth || d.month > lim::kMaxMonth) {
+  const int year = d.Get<int>("year"), month = d.Get<int>("month"), date = d.Get<int>("date");
+  if (year < lim::kMinYear || year > lim::kMaxYear) return "the calendar year is out of range";
+  if (month < lim::kMinMonth || month > lim::kMaxMonth) {
     return "the calendar month is out of range";
   }
-  if (d.date < lim::kMinDate || d.date > lim::kMonthLength[d.month - 1]) {
+  if (date < lim::kMinDate || date > lim::kMonthLength[month - 1]) {
     return "the calendar day is not a day of its month";
   }
   // Play never makes a number that is not finite; no rule can do anything sensible with one.
-  for (const SaveMember& s : SaveMembers()) {
+  const auto members = SaveMembers();
+  for (std::size_t i = 0; i < members.size(); ++i) {
     bool finite = true;
-    if (auto* f = std::get_if<float SaveData::*>(&s.field)) {
-      finite = std::isfinite(d.**f);
-    } else if (auto* v = std::get_if<std::vector<float> SaveData::*>(&s.field)) {
-      finite =
-          std::all_of((d.**v).begin(), (d.**v).end(), [](float x) { return std::isfinite(x); });
+    if (auto* f = std::get_if<float>(&d.At(i))) {
+      finite = std::isfinite(*f);
+    } else if (auto* v = std::get_if<SaveData::Floats>(&d.At(i))) {
+      finite = std::all_of(v->begin(), v->end(), [](float x) { return std::isfinite(x); });
     }
-    if (!finite) return std::string(s.name) + " is not a finite number";
+    if (!finite) return std::string(members[i].name) + " is not a finite number";
   }
-  for (const IntRange& r : kIntRanges) d.*r.field = std::clamp(d.*r.field, r.lo, r.hi);
-  for (const ArrayRange& r : kArrayRanges) {
-    for (int& x : d.*r.field) x = std::clamp(x, r.lo, r.hi);
+  for (const Range& r : kIntRanges) {
+    int& x = d.Get<int>(r.member);
+    x = std::clamp(x, r.lo, r.hi);
+  }
+  for (const Range& r : kArrayRanges) {
+    for (int& x : d.Get<SaveData::Ints>(r.member)) x = std::clamp(x, r.lo, r.hi);
   }
   return {};
 }

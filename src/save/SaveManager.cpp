@@ -1,27 +1,33 @@
 #include "save/SaveManager.h"
 
-#include "game/Managers.h"
+#include "career/JobHolder.h"
+#include "core/TimeCode.h"
+#include "data/DesignData.h"
+#include "engine/device/Storage.h"
 #include "save/SaveChecks.h"
 #include "save/nrbf/Nrbf.h"
+#include "ui/DialogManager.h"
 
 namespace orv {
 
-bool SaveSystem::SaveGame(const Managers& m, const std::string& library, std::string* error) {
-  const std::vector<std::uint8_t> bytes = EncodeSaveData(SaveData::FromGame(m), library);
+bool SaveSystem::SaveGame(const Storage& storage, SavedFields& fields, const std::string& library,
+                          std::string* error) {
+  const std::vector<std::uint8_t> bytes = EncodeSaveData(SaveData::FromGame(fields), library);
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return m.storage.WriteAtomic(kFileName, content, error);
+  return storage.WriteAtomic(kFileName, content, error);
 }
 
-SaveSystem::LoadResult SaveSystem::LoadGame(const Managers& m, SaveData& out, std::string* error,
+SaveSystem::LoadResult SaveSystem::LoadGame(const Storage& storage, const Catalogue& catalogue,
+                                            SaveData& out, std::string* error,
                                             std::string* keptAs) {
   if (keptAs) keptAs->clear();
-  if (!m.storage.Occupied(kFileName)) return LoadResult::NoSave;
+  if (!storage.Occupied(kFileName)) return LoadResult::NoSave;
   std::string problem;
   // The reader's own size limit, applied before anything is read.
-  auto text = m.storage.Read(kFileName, nrbf::Limits{}.maxBytes, &problem);
+  auto text = storage.Read(kFileName, nrbf::Limits{}.maxBytes, &problem);
   if (text) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text->data());
-    auto read = ReadSaveForGame({p, text->size()}, m.data.catalogue);
+    auto read = ReadSaveForGame({p, text->size()}, catalogue);
     if (auto* d = std::get_if<SaveData>(&read)) {
       out = std::move(*d);
       return LoadResult::Loaded;
@@ -29,9 +35,9 @@ SaveSystem::LoadResult SaveSystem::LoadGame(const Managers& m, SaveData& out, st
     problem = std::get<std::string>(read);
   }
   std::string moveError;
-  auto kept = m.storage.MoveToFreeName(kFileName, kUnreadableName, &moveError);
+  auto kept = storage.MoveToFreeName(kFileName, kUnreadableName, &moveError);
   std::string copyError;
-  if (!kept) kept = m.storage.CopyToFreeName(kFileName, kUnreadableName, &copyError);
+  if (!kept) kept = storage.CopyToFreeName(kFileName, kUnreadableName, &copyError);
   if (kept) {
     if (keptAs) *keptAs = *kept;
   } else {
@@ -65,7 +71,8 @@ bool SaveManager::MayWriteOver() {
   SaveData scratch;
   std::string error;
   std::string keptAs;
-  if (SaveSystem::LoadGame(m_, scratch, &error, &keptAs) == SaveSystem::LoadResult::Unreadable) {
+  if (SaveSystem::LoadGame(storage_, data_.catalogue, scratch, &error, &keptAs) ==
+      SaveSystem::LoadResult::Unreadable) {
     Unreadable(error, keptAs);
   } else {
     onDisk_ = OnDisk::Safe;
@@ -77,12 +84,12 @@ void SaveManager::SaveGame() {
   std::string error;
   if (!MayWriteOver()) {
     error = "the unreadable save in place could not be kept aside, so it is not written over";
-  } else if (SaveSystem::SaveGame(m_, m_.data.saveLibrary, &error)) {
+  } else if (SaveSystem::SaveGame(storage_, fields_, data_.saveLibrary, &error)) {
     failing_ = false;
     return;
   }
   lastError = error;
-  if (!failing_) m_.dialogs.ShowMiniDialog("Game could not be saved");
+  if (!failing_) dialogs_.ShowMiniDialog("Game could not be saved");
   failing_ = true;
 }
 
@@ -90,14 +97,14 @@ bool SaveManager::LoadGame() {
   SaveData d;
   std::string error;
   std::string keptAs;
-  switch (SaveSystem::LoadGame(m_, d, &error, &keptAs)) {
+  switch (SaveSystem::LoadGame(storage_, data_.catalogue, d, &error, &keptAs)) {
     case SaveSystem::LoadResult::Loaded:
       onDisk_ = OnDisk::Safe;
-      RestoreSaveData(d, m_);
+      RestoreSaveData(d, fields_);
       // A load enters no new month: the calendar goes on from the saved day, and what the
       // month's first day would have set up (the birthday check, the offers) is done here.
-      m_.timeCode.ResumeAt();
-      m_.jobs.RandomCurrentListGenerate();
+      timeCode_.ResumeAt();
+      jobs_.RandomCurrentListGenerate();
       return true;
     case SaveSystem::LoadResult::NoSave:
       onDisk_ = OnDisk::Safe;
@@ -109,12 +116,12 @@ bool SaveManager::LoadGame() {
   return false;
 }
 
-void SaveManager::DestroyOldSave() { SaveSystem::DestroySaves(m_.storage); }
+void SaveManager::DestroyOldSave() { SaveSystem::DestroySaves(storage_); }
 
-bool SaveManager::SaveExists() const { return m_.storage.Occupied(SaveSystem::kFileName); }
+bool SaveManager::SaveExists() const { return storage_.Occupied(SaveSystem::kFileName); }
 
 void SaveManager::RemoveStaleTemporaries() {
-  m_.storage.RemoveStaleTemporaries(SaveSystem::kFileName);
+  storage_.RemoveStaleTemporaries(SaveSystem::kFileName);
 }
 
 }  // namespace orv

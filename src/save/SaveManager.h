@@ -4,11 +4,16 @@
 #include <string>
 
 #include "save/SaveData.h"
+#include "save/SavedFields.h"
 
 namespace orv {
 
-struct Managers;
+class DialogManager;
+class JobHolder;
 class Storage;
+class TimeCode;
+struct Catalogue;
+struct DesignData;
 
 // Writes, reads and deletes the one save file. Stateless.
 class SaveSystem {
@@ -16,24 +21,34 @@ class SaveSystem {
   static constexpr const char* kFileName = "OrvantaSim.Save";
   static constexpr const char* kUnreadableName = "OrvantaSim.Save.unreadable";
 
-  // Builds the record from the managers and writes it atomically: the file on disk is
-  // always the old save or the new one. Returns false with error when the write failed.
-  static bool SaveGame(const Managers& m, const std::string& library, std::string* error);
+  // Builds the record from the game's saved fields and writes it atomically: the file on
+  // disk is always the old save or the new one. Returns false with error when the write
+  // failed.
+  static bool SaveGame(const Storage& storage, SavedFields& fields, const std::string& library,
+                       std::string* error);
   enum class LoadResult { Loaded, NoSave, Unreadable };
   // Reads the file (anything in its place counts: a directory is unreadable too). What
   // cannot be read as a record of this game is kept aside under the first free name of
   // kUnreadableName, kUnreadableName.1, ...: moved there, or, when it cannot be moved, copied.
   // keptAs gets that name, or stays empty when no copy could be made (the file is then left
   // where it is, and must not be written over).
-  static LoadResult LoadGame(const Managers& m, SaveData& out, std::string* error,
-                             std::string* keptAs = nullptr);
+  static LoadResult LoadGame(const Storage& storage, const Catalogue& catalogue, SaveData& out,
+                             std::string* error, std::string* keptAs = nullptr);
   static void DestroySaves(const Storage& storage);
 };
 
 // When the game is saved and what is restored; the player hears of a save that failed.
 class SaveManager {
  public:
-  explicit SaveManager(Managers& m) : m_(m) {}
+  // The dialogs tell of a failed save; the calendar and the offers are set up after a load.
+  SaveManager(const Storage& storage, const DesignData& data, SavedFields& fields,
+              DialogManager& dialogs, TimeCode& timeCode, JobHolder& jobs)
+      : storage_(storage),
+        data_(data),
+        fields_(fields),
+        dialogs_(dialogs),
+        timeCode_(timeCode),
+        jobs_(jobs) {}
 
   // Saves now. A failed write shows "Game could not be saved" once until a save succeeds.
   // The first save of a run looks at the file it would replace: one that cannot be read is
@@ -61,7 +76,12 @@ class SaveManager {
   bool MayWriteOver();
   void Unreadable(const std::string& error, const std::string& keptAs);
 
-  Managers& m_;
+  const Storage& storage_;
+  const DesignData& data_;
+  SavedFields& fields_;
+  DialogManager& dialogs_;
+  TimeCode& timeCode_;
+  JobHolder& jobs_;
   bool failing_ = false;
   OnDisk onDisk_ = OnDisk::Unchecked;
 };

@@ -274,10 +274,12 @@ TEST(HostileDesignData, ALifeSavedWithTheLongestValuesIsReadBack) {
   EXPECT_EQ(drawn, longName);
   t.m().newLife.OnStartFreshGame(drawn, 0, 1);
   std::string error;
-  ASSERT_TRUE(SaveSystem::SaveGame(t.m(), t.m().data.saveLibrary, &error)) << error;
+  ASSERT_TRUE(SaveSystem::SaveGame(t.m().storage, t.m(), t.m().data.saveLibrary, &error)) << error;
   SaveData back;
-  ASSERT_EQ(SaveSystem::LoadGame(t.m(), back, &error), SaveSystem::LoadResult::Loaded) << error;
-  EXPECT_EQ(back.playerName, longName);
+  ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, back, &error),
+            SaveSystem::LoadResult::Loaded)
+      << error;
+  EXPECT_EQ(back.Get<std::string>("playerName"), longName);
 }
 
 TEST(HostileDesignData, CataloguesHoldAtMostTheirRecordLimit) {

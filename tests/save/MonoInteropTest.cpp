@@ -75,23 +75,22 @@ std::string List(const std::vector<T>& v) {
 // The record as the peer prints it: one "name=value" line per member, sorted.
 std::vector<std::string> Lines(const SaveData& d) {
   std::vector<std::string> out;
-  for (const SaveMember& s : SaveMembers()) {
+  const auto members = SaveMembers();
+  for (std::size_t i = 0; i < members.size(); ++i) {
     std::string value = std::visit(
-        [&](auto field) -> std::string {
-          using F = decltype(field);
-          if constexpr (std::is_same_v<F, std::monostate>) {
+        [&](const auto& v) -> std::string {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::monostate>) {
             return "null";
-          } else if constexpr (std::is_same_v<F, int SaveData::*> ||
-                               std::is_same_v<F, float SaveData::*> ||
-                               std::is_same_v<F, bool SaveData::*> ||
-                               std::is_same_v<F, std::string SaveData::*>) {
-            return One(d.*field);
+          } else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float> ||
+                               std::is_same_v<V, bool> || std::is_same_v<V, std::string>) {
+            return One(v);
           } else {
-            return List(d.*field);
+            return List(v);
           }
         },
-        s.field);
-    out.push_back(std::string(s.name) + "=" + value);
+        d.At(i));
+    out.push_back(std::string(members[i].name) + "=" + value);
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -149,7 +148,8 @@ SaveData Record() {
   m.characters.MonthlyExpCost = {0.0f, 150.5f, 0.0f};
   m.business.TotalProfit = {1e6f, -3.5f, 0.0f, 7.25f};
   SaveData d = SaveData::FromGame(m);
-  d.CharacterNames = {"Ada", std::nullopt, std::nullopt, std::nullopt, "", std::nullopt};
+  d.Get<SaveData::Strings>("CharacterNames") = {"Ada",        std::nullopt, std::nullopt,
+                                                std::nullopt, "",           std::nullopt};
   return d;
 }
 

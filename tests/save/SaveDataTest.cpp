@@ -13,35 +13,36 @@ using testing::TestGame;
 SaveData Rich() {
   SaveData d;
   int n = 1;
-  for (const SaveMember& s : SaveMembers()) {
+  const auto members = SaveMembers();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const SaveMember& s = members[i];
     ++n;
     std::visit(
-        [&](auto field) {
-          using F = decltype(field);
-          if constexpr (std::is_same_v<F, int SaveData::*>) {
-            d.*field = s.kind == SaveMember::Kind::Enum ? 1 + n % 3 : n * 7 - 300;
-          } else if constexpr (std::is_same_v<F, float SaveData::*>) {
-            d.*field = static_cast<float>(n) * 1.25f - 0.1f;
-          } else if constexpr (std::is_same_v<F, bool SaveData::*>) {
-            d.*field = n % 2 == 0;
-          } else if constexpr (std::is_same_v<F, std::string SaveData::*>) {
-            d.*field = "Zoë \"Z\" Marlow";
-          } else if constexpr (std::is_same_v<F, std::vector<int> SaveData::*>) {
+        [&](auto& value) {
+          using V = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<V, int>) {
+            value = s.kind == SaveMember::Kind::Enum ? 1 + n % 3 : n * 7 - 300;
+          } else if constexpr (std::is_same_v<V, float>) {
+            value = static_cast<float>(n) * 1.25f - 0.1f;
+          } else if constexpr (std::is_same_v<V, bool>) {
+            value = n % 2 == 0;
+          } else if constexpr (std::is_same_v<V, std::string>) {
+            value = "Zoë \"Z\" Marlow";
+          } else if constexpr (std::is_same_v<V, SaveData::Ints>) {
             if (s.kind == SaveMember::Kind::EnumArray) {
-              d.*field = {1, 2, 3, 2, 1};
+              value = {1, 2, 3, 2, 1};
             } else {
-              d.*field = {n, -n, 0, 1 << 30, n * 3};
+              value = {n, -n, 0, 1 << 30, n * 3};
             }
-          } else if constexpr (std::is_same_v<F, std::vector<float> SaveData::*>) {
-            d.*field = {0.5f, -1e9f, static_cast<float>(n)};
-          } else if constexpr (std::is_same_v<F, std::vector<bool> SaveData::*>) {
-            d.*field = {true, false, n % 2 == 1};
-          } else if constexpr (std::is_same_v<
-                                   F, std::vector<std::optional<std::string>> SaveData::*>) {
-            d.*field = {"Ada", std::nullopt, std::nullopt, std::nullopt, "", "Ada", std::nullopt};
+          } else if constexpr (std::is_same_v<V, SaveData::Floats>) {
+            value = {0.5f, -1e9f, static_cast<float>(n)};
+          } else if constexpr (std::is_same_v<V, SaveData::Bools>) {
+            value = {true, false, n % 2 == 1};
+          } else if constexpr (std::is_same_v<V, SaveData::Strings>) {
+            value = {"Ada", std::nullopt, std::nullopt, std::nullopt, "", "Ada", std::nullopt};
           }
         },
-        s.field);
+        d.At(i));
   }
   return d;
 }
@@ -118,8 +119,8 @@ TEST(SaveRecord, MissingMembersKeepTheirDefaults) {
       {"Unknown", nrbf::PrimitiveMember(nrbf::PrimitiveType::Int32), nrbf::MakeInt32(1)});
   auto r = DecodeSaveData(nrbf::Write(partial));
   ASSERT_TRUE(std::holds_alternative<SaveData>(r));
-  EXPECT_EQ(std::get<SaveData>(r).age, 44);
-  EXPECT_EQ(std::get<SaveData>(r).myPropertyID, -100);
+  EXPECT_EQ(std::get<SaveData>(r).Get<int>("age"), 44);
+  EXPECT_EQ(std::get<SaveData>(r).Get<int>("myPropertyID"), -100);
 }
 
 TEST(SaveRecord, RecordsThatDoNotFitTheCataloguesAreRefused) {
@@ -131,27 +132,35 @@ TEST(SaveRecord, RecordsThatDoNotFitTheCataloguesAreRefused) {
     const char* what;
     void (*spoil)(SaveData&);
   } cases[] = {
-      {"job id", [](SaveData& d) { d.ActiveJobIds = {9999}; }},
-      {"negative job id", [](SaveData& d) { d.ActiveJobIds = {-1}; }},
-      {"course id", [](SaveData& d) { d.ActiveCourseIds = {500}; }},
-      {"experience of a job beyond the catalogue", [](SaveData& d) { d.Experiance.push_back(3); }},
-      {"graduation length", [](SaveData& d) { d.itsGraduated.push_back(true); }},
-      {"contact arrays", [](SaveData& d) { d.ContactID = {0}; }},
+      {"job id", [](SaveData& d) { d.Get<SaveData::Ints>("ActiveJobIds") = {9999}; }},
+      {"negative job id", [](SaveData& d) { d.Get<SaveData::Ints>("ActiveJobIds") = {-1}; }},
+      {"course id", [](SaveData& d) { d.Get<SaveData::Ints>("ActiveCourseIds") = {500}; }},
+      {"experience of a job beyond the catalogue",
+       [](SaveData& d) { d.Get<SaveData::Ints>("Experiance").push_back(3); }},
+      {"graduation length",
+       [](SaveData& d) { d.Get<SaveData::Bools>("itsGraduated").push_back(true); }},
+      {"contact arrays", [](SaveData& d) { d.Get<SaveData::Ints>("ContactID") = {0}; }},
       {"contact job",
        [](SaveData& d) {
-         d.ContactID = {0};
-         d.AvtarIDOfCharacters = {0};
-         d.CharacterNames = {"A"};
-         d.partnerPrefrence = {1};
-         d.BirthMonths = d.BirthDates = d.PregnentCountDown = d.Age = d.Strength = {0};
-         d.CharacterHour = d.MonthInRelation = d.MakeLovePerMonth = {0};
-         d.OccupationID = {4000};
-         d.MonthlyExpCost = {0};
-         d.relationType = d.NatureDescription = {1};
-         d.OutOfContacts = d.PurposedForRelationship = d.PurposedForMarriage = {false};
-         d.CheapGifted = d.ExpensiveGifted = {false};
+         d.Get<SaveData::Ints>("ContactID") = {0};
+         d.Get<SaveData::Ints>("AvtarIDOfCharacters") = {0};
+         d.Get<SaveData::Strings>("CharacterNames") = {"A"};
+         d.Get<SaveData::Ints>("partnerPrefrence") = {1};
+         d.Get<SaveData::Ints>("BirthMonths") = d.Get<SaveData::Ints>("BirthDates") =
+             d.Get<SaveData::Ints>("PregnentCountDown") = d.Get<SaveData::Ints>("Age") =
+                 d.Get<SaveData::Ints>("Strength") = {0};
+         d.Get<SaveData::Ints>("CharacterHour") = d.Get<SaveData::Ints>("MonthInRelation") =
+             d.Get<SaveData::Ints>("MakeLovePerMonth") = {0};
+         d.Get<SaveData::Ints>("OccupationID") = {4000};
+         d.Get<SaveData::Floats>("MonthlyExpCost") = {0};
+         d.Get<SaveData::Ints>("relationType") = d.Get<SaveData::Ints>("NatureDescription") = {1};
+         d.Get<SaveData::Bools>("OutOfContacts") =
+             d.Get<SaveData::Bools>("PurposedForRelationship") =
+                 d.Get<SaveData::Bools>("PurposedForMarriage") = {false};
+         d.Get<SaveData::Bools>("CheapGifted") =
+             d.Get<SaveData::Bools>("ExpensiveGifted") = {false};
        }},
-      {"partner", [](SaveData& d) { d.partnerID = 3; }},
+      {"partner", [](SaveData& d) { d.Get<int>("partnerID") = 3; }},
   };
   for (const Case& k : cases) {
     SaveData d = good;
@@ -177,9 +186,9 @@ TEST(SaveRecord, RestoringAppliesTheLoadRules) {
   for (const Case& c : cases) {
     TestGame t;
     SaveData d = SaveData::FromGame(t.m());
-    d.StartCash = c.startCash;
-    d.MaxRealMinutes = c.maxMinutes;
-    d.myPropertyID = c.property;
+    d.Get<float>("StartCash") = c.startCash;
+    d.Get<int>("MaxRealMinutes") = c.maxMinutes;
+    d.Get<int>("myPropertyID") = c.property;
     RestoreSaveData(d, t.m());
     EXPECT_EQ(t.m().player.StartCash, c.wantCash);
     EXPECT_EQ(t.m().idle.MaxRealMinutes, c.wantMinutes);

@@ -35,9 +35,10 @@ TEST(SaveManager, SavesHalfASecondAfterEveryNewMonth) {
   t.Frames(1);
   ASSERT_TRUE(fs::exists(SaveFile(t)));
   SaveData d;
-  ASSERT_EQ(SaveSystem::LoadGame(t.m(), d, nullptr), SaveSystem::LoadResult::Loaded);
-  EXPECT_EQ(d.date, 1);
-  EXPECT_EQ(d.month, 2);
+  ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, d, nullptr),
+            SaveSystem::LoadResult::Loaded);
+  EXPECT_EQ(d.Get<int>("date"), 1);
+  EXPECT_EQ(d.Get<int>("month"), 2);
 }
 
 TEST(SaveManager, EveryPaymentSavesAlsoOneThatIsRefused) {
@@ -48,8 +49,9 @@ TEST(SaveManager, EveryPaymentSavesAlsoOneThatIsRefused) {
   fs::remove(SaveFile(t));
   t.m().finance.AddThisAmount(25.0f);
   SaveData d;
-  ASSERT_EQ(SaveSystem::LoadGame(t.m(), d, nullptr), SaveSystem::LoadResult::Loaded);
-  EXPECT_EQ(d.BankBalance, 75.0f);
+  ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, d, nullptr),
+            SaveSystem::LoadResult::Loaded);
+  EXPECT_EQ(d.Get<float>("BankBalance"), 75.0f);
 }
 
 TEST(SaveManager, ALaunchContinuesTheSavedLife) {

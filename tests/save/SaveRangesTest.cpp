@@ -35,75 +35,95 @@ TEST(SaveRanges, EachValueIsHeldToWhatPlayCanProduce) {
     // Empty when the record is refused; else checks the fitted record.
     std::function<bool(const SaveData&)> fitted;
   } cases[] = {
-      {"date at the int minimum", [](SaveData& d) { d.date = kMin; }, nullptr},
-      {"date at the int maximum", [](SaveData& d) { d.date = kMax; }, nullptr},
-      {"date 0", [](SaveData& d) { d.date = 0; }, nullptr},
-      {"30 February", [](SaveData& d) { d.month = 2, d.date = 30; }, nullptr},
-      {"31 December", [](SaveData& d) { d.month = 12, d.date = 31; },
-       [](const SaveData& d) { return d.date == 31 && d.month == 12; }},
-      {"month 13", [](SaveData& d) { d.month = 13; }, nullptr},
-      {"month at the int minimum", [](SaveData& d) { d.month = kMin; }, nullptr},
-      {"year 0", [](SaveData& d) { d.year = 0; }, nullptr},
-      {"year at the int maximum", [](SaveData& d) { d.year = kMax; }, nullptr},
-      {"a balance that is not a number", [](SaveData& d) { d.BankBalance = NAN; }, nullptr},
-      {"an infinite gym cost", [](SaveData& d) { d.gymCost = INFINITY; }, nullptr},
+      {"date at the int minimum", [](SaveData& d) { d.Get<int>("date") = kMin; }, nullptr},
+      {"date at the int maximum", [](SaveData& d) { d.Get<int>("date") = kMax; }, nullptr},
+      {"date 0", [](SaveData& d) { d.Get<int>("date") = 0; }, nullptr},
+      {"30 February", [](SaveData& d) { d.Get<int>("month") = 2, d.Get<int>("date") = 30; },
+       nullptr},
+      {"31 December", [](SaveData& d) { d.Get<int>("month") = 12, d.Get<int>("date") = 31; },
+       [](const SaveData& d) { return d.Get<int>("date") == 31 && d.Get<int>("month") == 12; }},
+      {"month 13", [](SaveData& d) { d.Get<int>("month") = 13; }, nullptr},
+      {"month at the int minimum", [](SaveData& d) { d.Get<int>("month") = kMin; }, nullptr},
+      {"year 0", [](SaveData& d) { d.Get<int>("year") = 0; }, nullptr},
+      {"year at the int maximum", [](SaveData& d) { d.Get<int>("year") = kMax; }, nullptr},
+      {"a balance that is not a number", [](SaveData& d) { d.Get<float>("BankBalance") = NAN; },
+       nullptr},
+      {"an infinite gym cost", [](SaveData& d) { d.Get<float>("gymCost") = INFINITY; }, nullptr},
       {"an infinite upgrade cost",
        [](SaveData& d) {
-         d.UpgradeCosts = {1.0f, -INFINITY};
+         d.Get<SaveData::Floats>("UpgradeCosts") = {1.0f, -INFINITY};
        },
        nullptr},
-      {"the largest finite balance", [](SaveData& d) { d.BankBalance = -FLT_MAX; },
-       [](const SaveData& d) { return d.BankBalance == -FLT_MAX; }},
-      {"gym hours at the int maximum", [](SaveData& d) { d.gymHour = kMax; },
-       [](const SaveData& d) { return d.gymHour == lim::kWeekHours; }},
-      {"negative library hours", [](SaveData& d) { d.LibraryHour = -3; },
-       [](const SaveData& d) { return d.LibraryHour == 0; }},
+      {"the largest finite balance", [](SaveData& d) { d.Get<float>("BankBalance") = -FLT_MAX; },
+       [](const SaveData& d) { return d.Get<float>("BankBalance") == -FLT_MAX; }},
+      {"gym hours at the int maximum", [](SaveData& d) { d.Get<int>("gymHour") = kMax; },
+       [](const SaveData& d) { return d.Get<int>("gymHour") == lim::kWeekHours; }},
+      {"negative library hours", [](SaveData& d) { d.Get<int>("LibraryHour") = -3; },
+       [](const SaveData& d) { return d.Get<int>("LibraryHour") == 0; }},
       {"contact hours at the int maximum",
-       [](SaveData& d) { d.totalCharacterHour = kMax, d.TotalBusinessWeekTime = kMin; },
-       [](const SaveData& d) {
-         return d.totalCharacterHour == 80 && d.TotalBusinessWeekTime == 0;
-       }},
-      {"health at the int maximum", [](SaveData& d) { d.Health = kMax; },
-       [](const SaveData& d) { return d.Health == 100; }},
-      {"health at the int minimum", [](SaveData& d) { d.Health = kMin; },
-       [](const SaveData& d) { return d.Health == lim::kMinHealth; }},
-      {"a life that ended below 0 stays ended", [](SaveData& d) { d.Health = -49; },
-       [](const SaveData& d) { return d.Health == -49; }},
-      {"stats at the int limits",
-       [](SaveData& d) { d.Fitness = kMax, d.Looks = kMin, d.Smart = kMax, d.Happy = kMin; },
-       [](const SaveData& d) {
-         return d.Fitness == lim::kMaxStat && d.Looks == lim::kMinStat &&
-                d.Smart == lim::kMaxStat && d.Happy == lim::kMinStat;
-       }},
-      {"an IQ lifted by many degrees is kept", [](SaveData& d) { d.Smart = 640; },
-       [](const SaveData& d) { return d.Smart == 640; }},
-      {"plan boosts at the int limits", [](SaveData& d) { d.gymFit = kMax, d.SalonLooks = kMin; },
-       [](const SaveData& d) { return d.gymFit == lim::kMaxPlanBoost && d.SalonLooks == 0; }},
-      {"age at the int limits", [](SaveData& d) { d.age = kMax, d.Age = {kMin}; },
-       [](const SaveData& d) { return d.age == lim::kMaxAge && d.Age[0] == 0; }},
-      {"experience at the int maximum", [](SaveData& d) { d.Experiance[0] = kMax; },
-       [](const SaveData& d) { return d.Experiance[0] == lim::kMaxMonths; }},
-      {"months left at the int minimum", [](SaveData& d) { d.TimeLeft[0] = kMin; },
-       [](const SaveData& d) { return d.TimeLeft[0] == 0; }},
-      {"counters at the int limits",
        [](SaveData& d) {
-         d.LifeCoins = kMax, d.NumberofLifes = kMin, d.LockPicks = kMax, d.MonthLeft = kMin;
+         d.Get<int>("totalCharacterHour") = kMax, d.Get<int>("TotalBusinessWeekTime") = kMin;
        },
        [](const SaveData& d) {
-         return d.LifeCoins == lim::kMaxCount && d.NumberofLifes == 0 &&
-                d.LockPicks == lim::kMaxCount && d.MonthLeft == 0;
+         return d.Get<int>("totalCharacterHour") == 80 && d.Get<int>("TotalBusinessWeekTime") == 0;
+       }},
+      {"health at the int maximum", [](SaveData& d) { d.Get<int>("Health") = kMax; },
+       [](const SaveData& d) { return d.Get<int>("Health") == 100; }},
+      {"health at the int minimum", [](SaveData& d) { d.Get<int>("Health") = kMin; },
+       [](const SaveData& d) { return d.Get<int>("Health") == lim::kMinHealth; }},
+      {"a life that ended below 0 stays ended", [](SaveData& d) { d.Get<int>("Health") = -49; },
+       [](const SaveData& d) { return d.Get<int>("Health") == -49; }},
+      {"stats at the int limits",
+       [](SaveData& d) {
+         d.Get<int>("Fitness") = kMax, d.Get<int>("Looks") = kMin, d.Get<int>("Smart") = kMax,
+         d.Get<int>("Happy") = kMin;
+       },
+       [](const SaveData& d) {
+         return d.Get<int>("Fitness") == lim::kMaxStat && d.Get<int>("Looks") == lim::kMinStat &&
+                d.Get<int>("Smart") == lim::kMaxStat && d.Get<int>("Happy") == lim::kMinStat;
+       }},
+      {"an IQ lifted by many degrees is kept", [](SaveData& d) { d.Get<int>("Smart") = 640; },
+       [](const SaveData& d) { return d.Get<int>("Smart") == 640; }},
+      {"plan boosts at the int limits",
+       [](SaveData& d) { d.Get<int>("gymFit") = kMax, d.Get<int>("SalonLooks") = kMin; },
+       [](const SaveData& d) {
+         return d.Get<int>("gymFit") == lim::kMaxPlanBoost && d.Get<int>("SalonLooks") == 0;
+       }},
+      {"age at the int limits",
+       [](SaveData& d) { d.Get<int>("age") = kMax, d.Get<SaveData::Ints>("Age") = {kMin}; },
+       [](const SaveData& d) {
+         return d.Get<int>("age") == lim::kMaxAge && d.Get<SaveData::Ints>("Age")[0] == 0;
+       }},
+      {"experience at the int maximum",
+       [](SaveData& d) { d.Get<SaveData::Ints>("Experiance")[0] = kMax; },
+       [](const SaveData& d) { return d.Get<SaveData::Ints>("Experiance")[0] == lim::kMaxMonths; }},
+      {"months left at the int minimum",
+       [](SaveData& d) { d.Get<SaveData::Ints>("TimeLeft")[0] = kMin; },
+       [](const SaveData& d) { return d.Get<SaveData::Ints>("TimeLeft")[0] == 0; }},
+      {"counters at the int limits",
+       [](SaveData& d) {
+         d.Get<int>("LifeCoins") = kMax, d.Get<int>("NumberofLifes") = kMin,
+         d.Get<int>("LockPicks") = kMax, d.Get<int>("MonthLeft") = kMin;
+       },
+       [](const SaveData& d) {
+         return d.Get<int>("LifeCoins") == lim::kMaxCount && d.Get<int>("NumberofLifes") == 0 &&
+                d.Get<int>("LockPicks") == lim::kMaxCount && d.Get<int>("MonthLeft") == 0;
        }},
       {"a wall-clock time out of its ranges",
-       [](SaveData& d) { d.LastHour = 99, d.LastMin = -1, d.LastClaimYear = kMax; },
+       [](SaveData& d) {
+         d.Get<int>("LastHour") = 99, d.Get<int>("LastMin") = -1,
+         d.Get<int>("LastClaimYear") = kMax;
+       },
        [](const SaveData& d) {
-         return d.LastHour == 23 && d.LastMin == 0 && d.LastClaimYear == lim::kMaxYear;
+         return d.Get<int>("LastHour") == 23 && d.Get<int>("LastMin") == 0 &&
+                d.Get<int>("LastClaimYear") == lim::kMaxYear;
        }},
-      {"an unknown preference", [](SaveData& d) { d.MainSxPrefer = 9; },
-       [](const SaveData& d) { return d.MainSxPrefer == 3; }},
+      {"an unknown preference", [](SaveData& d) { d.Get<int>("MainSxPrefer") = 9; },
+       [](const SaveData& d) { return d.Get<int>("MainSxPrefer") == 3; }},
   };
   TestGame t;
   SaveData base = SaveData::FromGame(t.m());
-  base.Age = {30};  // one contact, for the contacts' arrays
+  base.Get<SaveData::Ints>("Age") = {30};  // one contact, for the contacts' arrays
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SaveData d = base;
@@ -123,22 +143,22 @@ TEST(SaveRanges, EachValueIsHeldToWhatPlayCanProduce) {
 
 // Every whole number of the record at one limit of int, except what must name a catalogue
 // record or a contact; a day of the calendar as it must be.
-SaveData AtTheLimit(const Managers& m, int extreme) {
+SaveData AtTheLimit(Managers& m, int extreme) {
   SaveData d = SaveData::FromGame(m);
-  for (const SaveMember& s : SaveMembers()) {
-    if (auto* f = std::get_if<int SaveData::*>(&s.field)) d.** f = extreme;
-    if (auto* v = std::get_if<std::vector<int> SaveData::*>(&s.field)) {
-      for (int& x : d.**v) x = extreme;
+  for (std::size_t i = 0; i < SaveMembers().size(); ++i) {
+    if (auto* f = std::get_if<int>(&d.At(i))) *f = extreme;
+    if (auto* v = std::get_if<SaveData::Ints>(&d.At(i))) {
+      for (int& x : *v) x = extreme;
     }
   }
-  d.date = 12;
-  d.month = 2;
-  d.year = 2040;
-  d.partnerID = -1;
-  d.CharacterAvatarID = 0;
-  d.ActiveJobIds = {0};
-  d.ActiveCourseIds = {31};
-  d.playerName = "Edited";
+  d.Get<int>("date") = 12;
+  d.Get<int>("month") = 2;
+  d.Get<int>("year") = 2040;
+  d.Get<int>("partnerID") = -1;
+  d.Get<int>("CharacterAvatarID") = 0;
+  d.Get<SaveData::Ints>("ActiveJobIds") = {0};
+  d.Get<SaveData::Ints>("ActiveCourseIds") = {31};
+  d.Get<std::string>("playerName") = "Edited";
   return d;
 }
 
@@ -171,7 +191,8 @@ TEST(SaveRanges, MonthsOfPlayFollowALoadedSaveAtTheLimits) {
     }
     // Whatever came of it is a save the game reads back.
     SaveData back;
-    EXPECT_EQ(SaveSystem::LoadGame(g.M(), back, nullptr), SaveSystem::LoadResult::Loaded)
+    EXPECT_EQ(SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, back, nullptr),
+              SaveSystem::LoadResult::Loaded)
         << g.M().saves.lastError;
   }
 }

@@ -240,8 +240,10 @@ TEST(UnreadableSave, NoCopyPossibleLeavesItInPlaceAndRefusesToSaveOverIt) {
     g.M().saves.SaveGame();
     if (Slurp(dir / SaveSystem::kUnreadableName) != bytes) return 6;
     SaveData d;
-    if (SaveSystem::LoadGame(g.M(), d, nullptr) != SaveSystem::LoadResult::Loaded) return 7;
-    if (d.playerName != "New") return 8;
+    if (SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, d, nullptr) !=
+        SaveSystem::LoadResult::Loaded)
+      return 7;
+    if (d.Get<std::string>("playerName") != "New") return 8;
     return 0;
   });
   fs::permissions(dir, fs::perms::owner_all);
@@ -288,8 +290,9 @@ TEST(UnreadableSave, ADirectoryInTheSavesPlaceIsMovedAsideAndSavingWorksAgain) {
   g.m().saves.SaveGame();
   EXPECT_TRUE(MiniMessages(*g.game).empty());
   SaveData d;
-  ASSERT_EQ(SaveSystem::LoadGame(g.m(), d, nullptr), SaveSystem::LoadResult::Loaded);
-  EXPECT_EQ(d.playerName, "Ada");
+  ASSERT_EQ(SaveSystem::LoadGame(g.m().storage, g.m().data.catalogue, d, nullptr),
+            SaveSystem::LoadResult::Loaded);
+  EXPECT_EQ(d.Get<std::string>("playerName"), "Ada");
 }
 
 // The name of the copy is taken by a directory with something in it: the file goes to the
@@ -319,7 +322,8 @@ TEST(UnreadableSave, TheFirstSaveOfARunKeepsAnUnreadableFileFirst) {
   g.M().saves.SaveGame();
   EXPECT_EQ(Slurp(life.path / SaveSystem::kUnreadableName), "garbled");
   SaveData d;
-  EXPECT_EQ(SaveSystem::LoadGame(g.M(), d, nullptr), SaveSystem::LoadResult::Loaded);
+  EXPECT_EQ(SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, d, nullptr),
+            SaveSystem::LoadResult::Loaded);
 }
 
 // A 2 GB file in the save's place is refused from its size, never read.

@@ -1,0 +1,30 @@
+#include "game/Managers.h"
+#include "save/SaveFieldVisitors.h"
+
+namespace orv {
+
+namespace {
+// The managers whose fields the save holds, in the record's group order.
+template <class V>
+void VisitSaved(Managers& m, V& v) {
+  m.player.Fields(v);
+  m.characters.Fields(v);
+  m.actions.Fields(v);
+  m.timeCode.Fields(v);
+  m.property.Fields(v);
+  m.vehicles.Fields(v);
+  m.finance.Fields(v);
+  m.loans.Fields(v);
+  m.education.Fields(v);
+  m.jobs.Fields(v);
+  m.business.Fields(v);
+  m.crime.Fields(v);
+  m.idle.Fields(v);
+}
+}  // namespace
+
+void Managers::Visit(SaveBuild& v) { VisitSaved(*this, v); }
+void Managers::Visit(SaveRestore& v) { VisitSaved(*this, v); }
+void Managers::Visit(SaveOwners& v) { VisitSaved(*this, v); }
+
+}  // namespace orv
