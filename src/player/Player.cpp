@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/CareerRules.h"
 #include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
@@ -67,25 +68,12 @@ void Player::StatTargets() {
   if (plans.LibraryIntelligence > 0) MinSmartnessThrushhold += plans.LibraryIntelligence;
 }
 
-// 20 per Bachelor, 30 per Master and 5 per long course completed.
+// The IQ of every course completed.
 int Player::EducationIQ() const {
   const EducationHolder& eh = m_.education;
   int sum = 0;
   for (std::size_t id = 0; id < eh.itsGraduated.size() && id < eh.courseList.size(); ++id) {
-    if (!eh.itsGraduated[id]) continue;
-    switch (eh.courseList[id].Category) {
-      case EducationType::Bachelor:
-        sum += 20;
-        break;
-      case EducationType::Master:
-        sum += 30;
-        break;
-      case EducationType::LongCourse:
-        sum += 5;
-        break;
-      default:
-        break;
-    }
+    if (eh.itsGraduated[id]) sum += DegreeIQBonus(eh.courseList[id].Category);
   }
   return sum;
 }
