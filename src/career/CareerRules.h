@@ -23,7 +23,7 @@ struct CareerDesk {
   int year;
   int& weekTime;
   bool& drivingLicense;
-  float balance;
+  const float& balance;
   std::function<void(float)> pay;  // takes money from the balance (the ledger also saves)
 };
 
