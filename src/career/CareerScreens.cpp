@@ -1,5 +1,6 @@
 #include "career/CareerScreens.h"
 
+#include "career/CareerRules.h"
 #include "career/CareerTexts.h"
 #include "career/TaskButton.h"
 #include "game/Managers.h"
@@ -101,24 +102,10 @@ LicenseCenter::LicenseCenter(ui::Screen& s, Managers& m)
 void LicenseCenter::OnShow() { DrivingLicence->enabled = !m_.player.drivingLicense; }
 
 void LicenseCenter::ApplyForDrivingLicense() {
-  if (m_.player.drivingLicense) {
-    m_.dialogs.ShowLowInfoBox("You Already Have Driving License");
-    return;
-  }
-  const auto& graduated = m_.education.itsGraduated;
-  if (RequiredCourse < 0 || static_cast<std::size_t>(RequiredCourse) >= graduated.size()) return;
-  if (!graduated[static_cast<std::size_t>(RequiredCourse)]) {
-    m_.dialogs.ShowLowInfoBox("Driving School(Training) Required");
-    return;
-  }
-  if (m_.finance.BankBalance >= 200.0f) {
-    m_.finance.DeductThisAmount(200.0f);
-    m_.player.drivingLicense = true;
-    m_.dialogs.ShowLowInfoBox("You Got The Driving License");
-    DrivingLicence->enabled = false;
-  } else {
-    m_.dialogs.ShowLowInfoBox("Insufficient Funds");
-  }
+  CareerDesk desk = DeskOf(m_);
+  const Verdict v = GetDrivingLicence(desk, RequiredCourse);
+  Tell(m_.dialogs, v);
+  if (v.ok) DrivingLicence->enabled = false;
 }
 
 }  // namespace orv

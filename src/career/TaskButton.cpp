@@ -1,5 +1,6 @@
 #include "career/TaskButton.h"
 
+#include "career/CareerRules.h"
 #include "career/CareerScreens.h"
 #include "career/CareerTexts.h"
 #include "game/Managers.h"
@@ -7,103 +8,14 @@
 
 namespace orv {
 
-bool JobRequirementCheck(Managers& m, int jobId, bool CheckOnly) {
-  const JobHolder& jh = m.jobs;
-  const Job& job = jh.JobAt(jobId);
-  auto say = [&](const char* text) {
-    if (!CheckOnly) m.dialogs.ShowLowInfoBox(text);
-  };
-  if (jh.Holds(jobId)) {
-    say("You are already doing this job");
-    return false;
-  }
-  bool education = true;
-  if (job.RequirementEducation >= 0 &&
-      !m.education.itsGraduated[static_cast<std::size_t>(job.RequirementEducation)]) {
-    education = false;
-    say("You are not qualified for this job");
-  }
-  auto months = [&](int id) { return jh.Experiance[static_cast<std::size_t>(id)]; };
-  bool experience = true;
-  if (job.RequirementJob >= 0 && job.RequirementJob2 >= 0) {
-    experience = months(job.RequirementJob) >= job.PreExperiance ||
-                 months(job.RequirementJob2) >= job.PreExperiance2;
-    if (!experience) say("You are not qualified for this job");
-  } else if (job.RequirementJob >= 0) {
-    experience = months(job.RequirementJob) >= job.PreExperiance;
-  } else if (job.RequirementJob2 >= 0) {
-    experience = months(job.RequirementJob2) >= job.PreExperiance2;
-  }
-  if (job.DrivingLicenceRequired && !m.player.drivingLicense) {
-    say("Driving license required");
-    return false;
-  }
-  return education && experience;
-}
-
-bool CriminalRecordCheck(Managers& m, int jobId, bool CheckOnly) {
-  const CrimeManager& crime = m.crime;
-  if (crime.JailedTime < 1) return true;
-  if (m.timeCode.year - crime.LastJailedYear > 2) return true;
-  if (m.jobs.JobAt(jobId).Salary <= 3000.0f) return true;
-  if (!CheckOnly) {
-    m.dialogs.ShowLowInfoBox(
-        "Criminal Record Found!\nDon't get caught again in any criminal activity.\nLet some years "
-        "pass, so employers can trust you.\nMeanwhile, you can apply for lower-salary jobs.");
-  }
-  return false;
-}
-
-bool CourseRequirementCheck(Managers& m, int courseId, bool CheckOnly) {
-  const EducationHolder& eh = m.education;
-  const Education& course = eh.CourseAt(courseId);
-  auto answer = [&](bool yes, const char* text) {
-    if (!CheckOnly && text) m.dialogs.ShowLowInfoBox(text);
-    return yes;
-  };
-  const bool completed = eh.itsGraduated[static_cast<std::size_t>(courseId)];
-  const bool affordable = m.finance.BankBalance >= static_cast<float>(course.CostPrice);
-  if (course.RequirementEducation < 0) {
-    if (completed) return answer(false, "You have already completed this course");
-    if (eh.InProgress(courseId)) return answer(false, "You are already pursuing this course");
-    if (affordable) return true;
-    return answer(false, "Insufficient Funds");
-  }
-  if (eh.InProgress(courseId)) return answer(false, "You are already pursuing this course");
-  if (eh.itsGraduated.empty()) return false;
-  if (completed) return answer(false, "You have already completed this course");
-  const bool prerequisite = eh.itsGraduated[static_cast<std::size_t>(course.RequirementEducation)];
-  if (prerequisite && affordable) return true;
-  if (prerequisite) return answer(false, "Insufficient Funds");
-  return answer(false, "You are not qualified for this course");
-}
-
 void ApplyForJob(Managers& m, int jobId) {
-  const Job& job = m.jobs.JobAt(jobId);
-  if (m.player.WeekTime - job.GetWeekCost() < 0) {
-    m.dialogs.ShowLowInfoBox("Insufficient Time");
-    return;
-  }
-  const bool qualified = JobRequirementCheck(m, jobId, false);
-  const bool record = CriminalRecordCheck(m, jobId, false);
-  if (!qualified || !record) return;
-  m.jobs.ActiveJobs.push_back(jobId);
-  m.player.WeekTime -= job.GetWeekCost();
-  m.dialogs.ShowLowInfoBox("You got the job");
+  CareerDesk desk = DeskOf(m);
+  Tell(m.dialogs, TakeJob(desk, jobId));
 }
 
 void EnrolInCourse(Managers& m, int courseId) {
-  const Education& course = m.education.CourseAt(courseId);
-  if (m.player.WeekTime - course.GetWeekCost() < 0) {
-    m.dialogs.ShowLowInfoBox("Insufficient Time");
-    return;
-  }
-  if (!CourseRequirementCheck(m, courseId, false)) return;
-  m.finance.DeductThisAmount(static_cast<float>(course.CostPrice));
-  m.education.TimeLeft[static_cast<std::size_t>(courseId)] = course.GetDuration();
-  m.education.ActiveCourse.push_back(courseId);
-  m.player.WeekTime -= course.GetWeekCost();
-  m.dialogs.ShowLowInfoBox("You have enrolled onto the " + course.CourseTitle);
+  CareerDesk desk = DeskOf(m);
+  Tell(m.dialogs, Enrol(desk, courseId));
 }
 
 TaskButton::TaskButton(ui::Widget& card, Managers& m) : m_(m) {
@@ -151,8 +63,9 @@ void TaskButton::LoadTexts() {
 void TaskButton::Update() {
   if (TaskID == lastID) return;
   lastID = TaskID;
+  const CareerDesk desk = DeskOf(m_);
   const bool available =
-      ItsJob ? JobRequirementCheck(m_, TaskID, true) : CourseRequirementCheck(m_, TaskID, true);
+      ItsJob ? JobRequirementCheck(desk, TaskID).ok : CourseRequirementCheck(desk, TaskID).ok;
   btnColor->tint = available ? AvailableJobColor : UnavailableJobColor;
   LoadTexts();
 }

@@ -6,13 +6,7 @@ namespace orv {
 
 struct Managers;
 
-// The checks that decide whether the player may take a job or enrol in a course. With
-// CheckOnly they only answer; otherwise a refusal also shows its info box (the last
-// failing step's text is the one the player reads).
-bool JobRequirementCheck(Managers& m, int jobId, bool CheckOnly);
-bool CriminalRecordCheck(Managers& m, int jobId, bool CheckOnly);
-bool CourseRequirementCheck(Managers& m, int courseId, bool CheckOnly);
-// Taking the job or enrolling, with every check and message.
+// The card's press: takes the job or enrols (see CareerRules.h) and shows the answer.
 void ApplyForJob(Managers& m, int jobId);
 void EnrolInCourse(Managers& m, int courseId);
 

@@ -1,5 +1,6 @@
 #include "core/WeekManager.h"
 
+#include "career/CareerRules.h"
 #include "career/ProcessButton.h"
 #include "core/FieldVisitors.h"
 #include "engine/registry/Registry.h"
@@ -167,20 +168,8 @@ void WeekManager::AnUpdate() {
     left -= 1;
     if (left > 0 || eh.itsGraduated[static_cast<std::size_t>(id)]) continue;
     const Education& course = eh.CourseAt(id);
-    switch (course.Category) {
-      case EducationType::Bachelor:
-        m_.player.Smart += 20;
-        break;
-      case EducationType::Master:
-        m_.player.Smart += 30;
-        break;
-      case EducationType::LongCourse:
-        m_.player.Smart += 5;
-        break;
-      default:
-        break;
-    }
-    if (id == 31) m_.player.drivingLicense = true;
+    m_.player.Smart += DegreeIQBonus(course.Category);
+    if (id == m_.data.catalogue.DrivingCourse) m_.player.drivingLicense = true;
     eh.ActiveCourse.erase(eh.ActiveCourse.begin() + static_cast<std::ptrdiff_t>(i));
     eh.itsGraduated[static_cast<std::size_t>(id)] = true;
     // One graduation a month: the rest of the month's step waits for next month.

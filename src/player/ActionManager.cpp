@@ -4,13 +4,16 @@
 #include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
+#include "player/SelfCareRules.h"
 
 namespace orv {
 
-bool ActionManager::CheckWeekTimeAvail(int hour) const { return m_.player.WeekTime >= hour; }
+bool ActionManager::CheckWeekTimeAvail(int hour) const {
+  return HasWeekHours(m_.player.WeekTime, hour);
+}
 
 bool ActionManager::CheckMoneyAvailbility(float Cost) const {
-  return Cost <= m_.finance.BankBalance;
+  return CanPay(m_.finance.BankBalance, Cost);
 }
 
 void ActionManager::UpdateNowTrigger() { m_.player.UpdateNow = true; }

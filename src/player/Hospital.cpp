@@ -2,6 +2,7 @@
 
 #include "engine/registry/Value.h"
 #include "game/Managers.h"
+#include "player/HospitalRules.h"
 
 namespace orv {
 
@@ -10,19 +11,6 @@ namespace {
 std::string Price(float v) { return FormatFloat(v); }
 std::string CheckUpText(float cost) { return "CheckUp($" + Price(cost) + ")"; }
 std::string TreatmentText(float cost) { return "Treatment Cost($" + Price(cost) + ")"; }
-
-struct Illness {
-  bool Player::*flag;
-  const char* diagnosis;
-  const char* cure;
-  float price;
-};
-// In the order the doctor looks at them.
-const Illness kIllnesses[] = {
-    {&Player::Bacterial, "Bacterial Infection", "Bacterial Infection Cured!", 100.0f},
-    {&Player::Viral, "Viral Infection", "Viral Infection Cured!", 400.0f},
-    {&Player::Fever, "Mild Fever", "Mild Fever Cured!", 80.0f},
-};
 }  // namespace
 
 Hospital::Hospital(ui::Screen& s, Managers& m) : m_(m) {
@@ -41,7 +29,7 @@ void Hospital::Tint() { DoctorButton->tint = m_.player.IsDiagnosed ? TreatColor 
 
 void Hospital::OnShow() {
   Player& p = m_.player;
-  DoctorCost = 200.0f;
+  DoctorCost = kCheckUpPrice;
   DoctorText->text = CheckUpText(DoctorCost);
   if (!p.IsDiagnosed) {
     DoctorButton->tint = CheckColor;
@@ -55,47 +43,13 @@ void Hospital::OnShow() {
 }
 
 void Hospital::CheckUpDoctor() {
-  Player& p = m_.player;
-  if (!p.IsDiagnosed) {
-    if (DoctorCost > m_.finance.BankBalance) return;
-    m_.finance.DeductThisAmount(DoctorCost);
-    if (!p.IsIll()) {
-      m_.dialogs.ShowLowInfoBox("You Are OK!");
-      p.TreatmentCost = 0.0f;
-      p.IsDiagnosed = false;
-    } else {
-      std::string text;
-      float price = 0.0f;
-      lastInfectionCount = 0;
-      for (const Illness& ill : kIllnesses) {
-        if (!(p.*ill.flag)) continue;
-        text += (text.empty() ? "" : "\n") + std::string(ill.diagnosis);
-        price += ill.price;
-        ++lastInfectionCount;
-      }
-      p.AllProblems = text;
-      m_.dialogs.ShowLowInfoBox(text);
-      p.TreatmentCost = price;
-      DoctorCost = price;
-      p.IsDiagnosed = true;
-      DoctorText->text = TreatmentText(price);
-    }
-    Tint();
-    return;
-  }
-  // The treatment: paid when the balance covers it, and curing in any case.
-  m_.finance.DeductThisAmount(p.TreatmentCost);
-  if (p.IsIll()) {
-    std::string cured;
-    for (const Illness& ill : kIllnesses) {
-      if (!(p.*ill.flag)) continue;
-      p.*ill.flag = false;
-      cured += (cured.empty() ? "" : "\n") + std::string(ill.cure);
-      DoctorText->text = CheckUpText(DoctorCost);
-      p.IsDiagnosed = false;
-    }
-    m_.dialogs.ShowLowInfoBox(cured);
-  }
+  const DoctorVisit v =
+      SeeTheDoctor(PatientOf(m_.player), DoctorCost, lastInfectionCount, m_.finance.BankBalance,
+                   [this](float amount) { m_.finance.DeductThisAmount(amount); });
+  if (v.what == Visit::Unpaid) return;
+  Tell(m_.dialogs, v.said);
+  if (v.what == Visit::Diagnosed) DoctorText->text = TreatmentText(m_.player.TreatmentCost);
+  if (v.what == Visit::Treated) DoctorText->text = CheckUpText(DoctorCost);
   Tint();
 }
 

@@ -18,7 +18,7 @@ class Hospital : public ui::Behaviour {
   ui::Button* DoctorButton;
   ui::Color CheckColor{58, 134, 255, 255};
   ui::Color TreatColor{229, 72, 77, 255};
-  float DoctorCost = 200.0f;
+  float DoctorCost = 200.0f;  // kCheckUpPrice until a diagnosis prices the treatment
   int lastInfectionCount = 0;
 
  private:

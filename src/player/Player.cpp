@@ -2,31 +2,15 @@
 
 #include <algorithm>
 
+#include "career/CareerRules.h"
 #include "core/FieldVisitors.h"
 #include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
+#include "player/StatRules.h"
 #include "ui/DialogConstatants.h"
 
 namespace orv {
-
-namespace {
-// Moves a stat 2 points toward its target: up while below it, down at or above it. The
-// low flag changes only on a crossing, so its message is shown once per fall.
-void Drift(int& stat, int target, bool& lowFlag, int lowAt, DialogManager* dialogs,
-           const char* message) {
-  if (stat < target) {
-    stat += 2;
-    if (stat > lowAt) lowFlag = false;
-  } else {
-    stat -= 2;
-    if (stat <= lowAt && !lowFlag) {
-      lowFlag = true;
-      if (dialogs && message) dialogs->ShowMiniDialog(message);
-    }
-  }
-}
-}  // namespace
 
 void Player::Start() {
   HealthThrushhold = m_.data.player.HealthThrushhold;
@@ -68,37 +52,25 @@ void Player::StatTargets() {
   if (plans.LibraryIntelligence > 0) MinSmartnessThrushhold += plans.LibraryIntelligence;
 }
 
-// 20 per Bachelor, 30 per Master and 5 per long course completed.
+// The IQ of every course completed.
 int Player::EducationIQ() const {
   const EducationHolder& eh = m_.education;
   int sum = 0;
   for (std::size_t id = 0; id < eh.itsGraduated.size() && id < eh.courseList.size(); ++id) {
-    if (!eh.itsGraduated[id]) continue;
-    switch (eh.courseList[id].Category) {
-      case EducationType::Bachelor:
-        sum += 20;
-        break;
-      case EducationType::Master:
-        sum += 30;
-        break;
-      case EducationType::LongCourse:
-        sum += 5;
-        break;
-      default:
-        break;
-    }
+    if (eh.itsGraduated[id]) sum += DegreeIQBonus(eh.courseList[id].Category);
   }
   return sum;
 }
 
 void Player::DriftStats() {
   namespace dc = DialogConstatants;
+  MessageSink& sink = m_.dialogs;
   const int happyTarget = MinHappinessThrushhold + std::max(HappinessFromFriends, 0);
-  Drift(Happy, happyTarget, LowHappines, 35, &m_.dialogs, dc::kPlayerLowHappiness);
-  Drift(Fitness, GymFitnessThrushhold, LowFitness, 35, &m_.dialogs, dc::kPlayerLowFitness);
+  stats::Drift(Happy, happyTarget, LowHappines, 35, sink, dc::kPlayerLowHappiness);
+  stats::Drift(Fitness, GymFitnessThrushhold, LowFitness, 35, sink, dc::kPlayerLowFitness);
   UpdateNow = true;
-  Drift(Smart, MinSmartnessThrushhold, LowIntelligence, 25, nullptr, nullptr);
-  Drift(Looks, MinLooksThrushhold, LowLooks, 25, nullptr, nullptr);
+  stats::Drift(Smart, MinSmartnessThrushhold, LowIntelligence, 25, sink, nullptr);
+  stats::Drift(Looks, MinLooksThrushhold, LowLooks, 25, sink, nullptr);
 }
 
 void Player::StatsController() {
@@ -107,84 +79,12 @@ void Player::StatsController() {
   HealthStep();
 }
 
-void Player::BodyAndMind() {
-  namespace dc = DialogConstatants;
-  if (Happy <= 24) {
-    if (!depression) {
-      depression = true;
-      m_.dialogs.ShowMiniDialog(dc::kPlayerDepresion);
-    }
-  } else {
-    depression = false;
-  }
-  if (Fitness < 20) {
-    if (!Obesity) {
-      Obesity = true;
-      m_.dialogs.ShowMiniDialog(dc::kPlayerObesity);
-    }
-  } else if (Fitness < MinimumFitnesByAge) {
-    IllnessRoll();
-  } else if (Obesity) {
-    Obesity = false;
-    m_.dialogs.ShowMiniDialog(dc::kPlayerGettingFit);
-  }
-}
+void Player::BodyAndMind() { stats::BodyAndMind(stats::BodyOf(*this), m_.random, m_.dialogs); }
 
-void Player::IllnessRoll() {
-  if (IsIll()) return;
-  const int r1 = m_.random.Int(1, 100);
-  if (r1 <= 20) {
-    Fever = true;
-  } else if (r1 <= 25) {
-    const int r2 = m_.random.Int(1, 100);
-    if (r2 <= 14) {
-      Viral = true;
-    } else if (r2 <= 24) {
-      Bacterial = true;
-    } else {
-      return;
-    }
-  } else {
-    return;
-  }
-  m_.dialogs.ShowMiniDialog(DialogConstatants::kPlayerNotFeelingWell);
-}
+void Player::IllnessRoll() { stats::IllnessRoll(stats::BodyOf(*this), m_.random, m_.dialogs); }
 
 void Player::HealthStep() {
-  int rate = 10;
-  int target = HealthThrushhold;
-  if (IsIll()) {
-    target = 0;
-    rate = HealthThrushhold > 50 ? 20 : HealthThrushhold >= 26 ? 10 : 5;
-  }
-  if (Fitness < 5) {
-    if (rate == 10) {
-      rate = 2;
-      target = 0;
-    } else {
-      rate += 2;
-    }
-  }
-  if (depression) {
-    rate = 4;
-    target = 0;
-  }
-  if (IsHomeLess) {
-    rate = 30;
-    target = 0;
-  }
-  if (IsFoodless) {
-    rate = 50;
-    target = 0;
-  }
-  if (target >= 100 && Health >= 100) return;
-  if (Health < target) {
-    Health = std::min(Health + rate, 100);
-  } else {
-    Health -= rate;
-    m_.dialogs.ShowMiniDialog("Health Decreasing");
-  }
-  if (Health <= 0) EndOfLife();
+  if (stats::HealthStep(stats::BodyOf(*this), m_.dialogs)) EndOfLife();
 }
 
 void Player::EndOfLife() {

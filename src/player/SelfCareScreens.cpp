@@ -1,16 +1,21 @@
 #include "player/SelfCareScreens.h"
 
+#include <span>
+
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
+#include "player/SelfCareRules.h"
 
 namespace orv {
 
 namespace {
-ui::Button& PlanButton(ui::Widget& grid, const char* name, std::string text,
-                       std::function<void()> onClick, const char* icon) {
-  auto& b = grid.Add<ui::Button>(name, std::move(text), std::move(onClick));
-  b.icon = icon;
-  return b;
+// One button per plan of the table, labelled from the plan's own numbers.
+template <class OnPick>
+void PlanButtons(ui::Widget& grid, std::span<const CarePlan> plans, OnPick pick) {
+  for (const CarePlan& plan : plans) {
+    auto& b = grid.Add<ui::Button>(plan.button, PlanLabel(plan), [pick, &plan] { pick(plan); });
+    b.icon = plan.icon;
+  }
 }
 
 ui::Widget& SummaryCard(ui::Screen& s) { return s.Add<ui::Group>("Current", ui::Layout::Card); }
@@ -21,45 +26,12 @@ void BackButton(ui::Screen& s, Managers& m) {
 }  // namespace
 
 namespace {
-// One plan's three fields: what it costs a month, the hours a week it books, its boost.
-struct PlanFields {
-  float& cost;
-  int& hours;
-  int& boost;
-};
-
-// Takes a plan after the two checks; false (with the checks' info box) when refused.
-bool TakePlan(Managers& m, PlanFields f, int hoursNeeded, float moneyNeeded, float cost, int hours,
-              int boost) {
-  if (!PlanAllowed(m, hoursNeeded, moneyNeeded)) return false;
-  m.player.WeekTime -= hours - f.hours;
-  f.cost = cost;
-  f.hours = hours;
-  f.boost = boost;
-  return true;
-}
-
-// Ends a plan; false when it was already off, so nothing needs redrawing.
-bool StopPlan(PlanFields f) {
-  if (!(f.cost > 0.0f || f.hours > 0 || f.boost > 0)) return false;
-  f.cost = 0.0f;
-  f.hours = 0;
-  f.boost = 0;
-  return true;
+// Shows a plan's refusal; true when it went ahead.
+bool Shown(Managers& m, const Verdict& v) {
+  Tell(m.dialogs, v);
+  return v.ok;
 }
 }  // namespace
-
-bool PlanAllowed(Managers& m, int hoursNeeded, float moneyNeeded) {
-  if (!m.actions.CheckWeekTimeAvail(hoursNeeded)) {
-    m.dialogs.ShowLowInfoBox("Insufficient Week-Time");
-    return false;
-  }
-  if (!m.actions.CheckMoneyAvailbility(moneyNeeded)) {
-    m.dialogs.ShowLowInfoBox("Insufficient funds");
-    return false;
-  }
-  return true;
-}
 
 Gym::Gym(ui::Screen& s, Managers& m) : m_(m) {
   s.title = "Gym";
@@ -69,21 +41,15 @@ Gym::Gym(ui::Screen& s, Managers& m) : m_(m) {
   Fitness = &card.Add<ui::Label>("Fitness");
   auto& grid = s.Add<ui::Group>("Plans", ui::Layout::Grid);
   grid.columns = 2;
-  PlanButton(
-      grid, "Plan1", "Basic\n$400 / month, 4 h", [this] { Plan(4, 400, 25); }, "dumbbell");
-  PlanButton(
-      grid, "Plan2", "Regular\n$800 / month, 8 h", [this] { Plan(8, 800, 35); }, "dumbbell");
-  PlanButton(
-      grid, "Plan3", "Athlete\n$1600 / month, 12 h", [this] { Plan(12, 1600, 40); }, "dumbbell");
-  PlanButton(
-      grid, "Plan4", "Champion\n$3200 / month, 16 h", [this] { Plan(16, 3200, 50); }, "dumbbell");
+  PlanButtons(grid, kGymPlans, [this](const CarePlan& plan) { Plan(plan); });
   s.Add<ui::Button>("StopGym", "Stop the gym", [this] { StopGym(); });
   BackButton(s, m);
 }
 
-void Gym::Plan(int hours, float cost, int fitness) {
+void Gym::Plan(const CarePlan& plan) {
   ActionManager& a = m_.actions;
-  if (!TakePlan(m_, {a.gymCost, a.gymHour, a.gymFit}, hours, cost, cost, hours, fitness)) return;
+  PlanFields f{a.gymCost, a.gymHour, a.gymFit};
+  if (!Shown(m_, TakePlan(f, m_.player.WeekTime, m_.finance.BankBalance, plan))) return;
   Refresh();
   a.UpdateNowTrigger();
 }
@@ -110,21 +76,7 @@ Food::Food(ui::Screen& s, Managers& m) : m_(m) {
   HappinessText = &card.Add<ui::Label>("HappinessText");
   auto& grid = s.Add<ui::Group>("Plans", ui::Layout::Grid);
   grid.columns = 2;
-  PlanButton(
-      grid, "Plan1Cheap", "Cheap and filling\n$400 / month", [this] { FoodPlan(400, 35, 5); },
-      "bowl");
-  PlanButton(
-      grid, "Plan2Cheap", "Cheap treats\n$550 / month", [this] { FoodPlan(550, 5, 30); }, "bowl");
-  PlanButton(
-      grid, "Plan1Pure", "Clean eating\n$1000 / month", [this] { FoodPlan(1000, 50, 10); },
-      "plate");
-  PlanButton(
-      grid, "Plan2Pure", "Gourmet\n$1500 / month", [this] { FoodPlan(1500, 10, 40); }, "plate");
-  PlanButton(
-      grid, "Plan1Balance", "Balanced\n$3000 / month", [this] { FoodPlan(3000, 35, 30); }, "plate");
-  PlanButton(
-      grid, "Plan2Balance", "Private chef\n$5000 / month", [this] { FoodPlan(5000, 50, 40); },
-      "plate");
+  PlanButtons(grid, kFoodPlans, [this](const CarePlan& plan) { FoodPlan(plan); });
   BackButton(s, m);
 }
 
@@ -133,12 +85,10 @@ void Food::OnShow() {
   m_.actions.UpdateNowTrigger();
 }
 
-void Food::FoodPlan(float Cost, int FitValue, int HappyValue) {
+void Food::FoodPlan(const CarePlan& plan) {
   ActionManager& a = m_.actions;
-  if (!a.CheckMoneyAvailbility(Cost)) return;
-  a.FoodCost = Cost;
-  a.FoodFit = FitValue;
-  a.FoodHappy = HappyValue;
+  FoodFields f{a.FoodCost, a.FoodFit, a.FoodHappy};
+  if (!TakeFoodPlan(f, m_.finance.BankBalance, plan).ok) return;
   Refresh();
   a.UpdateNowTrigger();
 }
@@ -158,18 +108,15 @@ Library::Library(ui::Screen& s, Managers& m) : m_(m) {
   Boost = &card.Add<ui::Label>("Boost");
   auto& grid = s.Add<ui::Group>("Plans", ui::Layout::Grid);
   grid.columns = 2;
-  PlanButton(
-      grid, "Plan1", "Reader\n$200 / month, 1 h", [this] { Plan(1, 200, 15); }, "book");
-  PlanButton(
-      grid, "Plan2", "Scholar\n$400 / month, 2 h", [this] { Plan(2, 400, 30); }, "book");
+  PlanButtons(grid, kLibraryPlans, [this](const CarePlan& plan) { Plan(plan); });
   s.Add<ui::Button>("StopLibrary", "Stop the library", [this] { StopLibrary(); });
   BackButton(s, m);
 }
 
-void Library::Plan(int hours, float cost, int iq) {
+void Library::Plan(const CarePlan& plan) {
   ActionManager& a = m_.actions;
   PlanFields f{a.LibraryCost, a.LibraryHour, a.LibraryIntelligence};
-  if (!TakePlan(m_, f, hours, cost, cost, hours, iq)) return;
+  if (!Shown(m_, TakePlan(f, m_.player.WeekTime, m_.finance.BankBalance, plan))) return;
   Refresh();
   a.UpdateNowTrigger();
 }
@@ -196,19 +143,15 @@ Salon::Salon(ui::Screen& s, Managers& m) : m_(m) {
   Boost = &card.Add<ui::Label>("Boost");
   auto& grid = s.Add<ui::Group>("Plans", ui::Layout::Grid);
   grid.columns = 2;
-  PlanButton(
-      grid, "Plan1", "Trim\n$200 / month, 1 h", [this] { Plan(4, 400, 1, 200, 20); }, "scissors");
-  PlanButton(
-      grid, "Plan2", "Makeover\n$400 / month, 2 h", [this] { Plan(8, 800, 2, 400, 30); },
-      "scissors");
+  PlanButtons(grid, kSalonPlans, [this](const CarePlan& plan) { Plan(plan); });
   s.Add<ui::Button>("StopSalon", "Stop the salon", [this] { StopSalon(); });
   BackButton(s, m);
 }
 
-void Salon::Plan(int hoursNeeded, float moneyNeeded, int hours, float cost, int looks) {
+void Salon::Plan(const CarePlan& plan) {
   ActionManager& a = m_.actions;
   PlanFields f{a.SalonCost, a.SalonHour, a.SalonLooks};
-  if (!TakePlan(m_, f, hoursNeeded, moneyNeeded, cost, hours, looks)) return;
+  if (!Shown(m_, TakePlan(f, m_.player.WeekTime, m_.finance.BankBalance, plan))) return;
   Refresh(false);
   a.UpdateNowTrigger();
 }

@@ -6,15 +6,14 @@ namespace orv {
 
 struct Managers;
 
-// Shared by the gym, library and salon: the two checks of choosing a plan, each with its
-// info box. Returns true when the plan may be taken.
-bool PlanAllowed(Managers& m, int hoursNeeded, float moneyNeeded);
+struct CarePlan;
 
+// The plans' numbers and rules are in SelfCareRules.h; these screens show them.
 class Gym : public ui::Behaviour {
  public:
   Gym(ui::Screen& screen, Managers& m);
   void OnShow() override { Refresh(); }
-  void Plan(int hours, float cost, int fitness);
+  void Plan(const CarePlan& plan);
   void StopGym();
   void Refresh();
 
@@ -30,7 +29,7 @@ class Food : public ui::Behaviour {
  public:
   Food(ui::Screen& screen, Managers& m);
   void OnShow() override;
-  void FoodPlan(float Cost, int FitValue, int HappyValue);
+  void FoodPlan(const CarePlan& plan);
   void Refresh();
 
   ui::Label* Charges;
@@ -45,7 +44,7 @@ class Library : public ui::Behaviour {
  public:
   Library(ui::Screen& screen, Managers& m);
   void OnShow() override { Refresh(); }
-  void Plan(int hours, float cost, int iq);
+  void Plan(const CarePlan& plan);
   void StopLibrary();
   void Refresh();
 
@@ -62,7 +61,7 @@ class Salon : public ui::Behaviour {
   Salon(ui::Screen& screen, Managers& m);
   void OnShow() override { Refresh(true); }
   // Asks for more hours and money than it then books.
-  void Plan(int hoursNeeded, float moneyNeeded, int hours, float cost, int looks);
+  void Plan(const CarePlan& plan);
   void StopSalon();
   void Refresh(bool opening);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "ui/MessageSink.h"
 
 namespace orv {
 
@@ -32,8 +33,8 @@ struct OnlyCloseButtonScript {
   static void CloseHelpButton(ui::Widget& button);
 };
 
-// Puts messages and dialogs in front of the player.
-class DialogManager {
+// Puts messages and dialogs in front of the player; the game's message sink.
+class DialogManager final : public MessageSink {
  public:
   explicit DialogManager(Managers& m) : m_(m) {}
 
@@ -41,8 +42,8 @@ class DialogManager {
   void Build(ui::Root& root);
 
   // An absent text does nothing; any other text (also the empty one) shows the box.
-  void ShowLowInfoBox(const std::optional<std::string>& info);
-  void ShowMiniDialog(const std::string& Msg);
+  void ShowLowInfoBox(const std::optional<std::string>& info) override;
+  void ShowMiniDialog(const std::string& Msg) override;
   void ShowStateExplainDialog();
   // Shows the character creation screen when Status is non-zero, hides it otherwise.
   void ShowCharacterCustomiztionMenu(int Status) {

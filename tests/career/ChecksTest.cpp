@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CareerGame.h"
+#include "career/CareerRules.h"
 #include "career/TaskButton.h"
 
 namespace orv {
@@ -90,7 +91,7 @@ struct CheckCase {
   int id;
   Arrange setup;
   bool answer;
-  std::optional<std::string> message;  // the info box when asked with messages
+  std::optional<std::string> message;  // the text of its answer
 };
 
 const std::string kNotQualified = "You are not qualified for this job";
@@ -99,15 +100,15 @@ const std::string kRecord =
     "Criminal Record Found!\nDon't get caught again in any criminal activity.\nLet some years "
     "pass, so employers can trust you.\nMeanwhile, you can apply for lower-salary jobs.";
 
-// Runs a check as the card does (no message) and as applying does (with its message).
-void ExpectCheck(const CheckCase& c, const std::function<bool(Managers&, int, bool)>& check) {
+// Runs a check on the game's desk: its answer and its text; a check itself shows nothing.
+void ExpectCheck(const CheckCase& c, Verdict (*check)(const CareerDesk&, int)) {
   SCOPED_TRACE(c.what);
   Small t;
   c.setup(t);
-  EXPECT_EQ(check(t.m(), c.id, true), c.answer);
-  EXPECT_EQ(t.Info(), std::nullopt) << "a check-only call shows nothing";
-  EXPECT_EQ(check(t.m(), c.id, false), c.answer);
-  EXPECT_EQ(t.Info(), c.message);
+  const Verdict v = check(DeskOf(t.m()), c.id);
+  EXPECT_EQ(v.ok, c.answer);
+  EXPECT_EQ(v.text, c.message);
+  EXPECT_EQ(t.Info(), std::nullopt) << "a check shows nothing";
 }
 
 TEST(JobCheck, EachStepAndTheMessageOfTheLastFailingOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CareerGame.h"
+#include "career/CareerRules.h"
 #include "career/CareerTexts.h"
 #include "career/TaskButton.h"
 
@@ -223,7 +224,7 @@ TEST(CareerCards, ColourFollowsTheQualificationsWhenTheScreenIsShown) {
   t.Show(13);
   EXPECT_EQ(tint("JobBoard/jobInternship[0]"), no);
   EXPECT_EQ(tint("JobBoard/jobJunior[0]"), yes);
-  EXPECT_FALSE(CriminalRecordCheck(t.m(), 2, true));
+  EXPECT_FALSE(CriminalRecordCheck(DeskOf(t.m()), 2).ok);
 
   // Course cards: available while affordable.
   t.Show(12);
