@@ -81,8 +81,6 @@ void Player::StatsController() {
 
 void Player::BodyAndMind() { stats::BodyAndMind(stats::BodyOf(*this), m_.random, m_.dialogs); }
 
-void Player::IllnessRoll() { stats::IllnessRoll(stats::BodyOf(*this), m_.random, m_.dialogs); }
-
 void Player::HealthStep() {
   if (stats::HealthStep(stats::BodyOf(*this), m_.dialogs)) EndOfLife();
 }

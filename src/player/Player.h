@@ -137,7 +137,6 @@ class Player {
   void StatTargets();
   int EducationIQ() const;
   void BodyAndMind();
-  void IllnessRoll();
   void HealthStep();
   void EndOfLife();
   void DriftStats();
