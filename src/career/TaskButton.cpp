@@ -106,7 +106,7 @@ void EnrolInCourse(Managers& m, int courseId) {
   m.dialogs.ShowLowInfoBox("You have enrolled onto the " + course.CourseTitle);
 }
 
-TaskButton::TaskButton(ui::Widget& card, Managers& m) : m_(m) {
+TaskButton::TaskButton(ui::Widget& card, Managers& m) : card_(card), m_(m) {
   btnColor = &card.Add<ui::Image>("btnColor", "card/status");
   Icon = &card.Add<ui::Image>("Icon");
   nameText = &card.Add<ui::Label>("nameText", "", ui::TextStyle::Title);
@@ -155,6 +155,17 @@ void TaskButton::Update() {
       ItsJob ? JobRequirementCheck(m_, TaskID, true) : CourseRequirementCheck(m_, TaskID, true);
   btnColor->tint = available ? AvailableJobColor : UnavailableJobColor;
   LoadTexts();
+}
+
+void TaskButton::Bind(int taskId, bool itsJob) {
+  TaskID = taskId;
+  ItsJob = itsJob;
+  lastID = -1;
+  if (card_.IsShown()) {
+    Update();
+  } else {
+    LoadTexts();
+  }
 }
 
 void TaskButton::OnClickApply() {
