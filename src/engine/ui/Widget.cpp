@@ -260,7 +260,7 @@ Widget& List::AddRow(const Factory& factory) {
 }
 
 Widget* List::Row(std::size_t i) {
-  if (virtual_) return i < count_ ? &Bind(i) : nullptr;
+  if (virtual_) return i < count_ ? &Bind(i, false) : nullptr;
   for (const auto& c : children_) {
     if (c->Destroyed()) continue;
     if (i-- == 0) return c.get();
@@ -302,25 +302,28 @@ void List::Realise() {
   SetView(viewFirst_, viewCount_);
 }
 
-Widget& List::Bind(std::size_t i) {
+Widget& List::Bind(std::size_t i, bool forView) {
   const std::uint64_t now = ++clock_;
   if (auto it = slotOf_.find(i); it != slotOf_.end()) {
     slots_[it->second].used = now;
     return *slots_[it->second].row;
   }
-  // Room for the view and its margins, the spares, and as many again for a host that
-  // lays out rows beyond the view (a jump to a far row): enough that the rows one call
-  // needs are never bound again during that call.
+  // Rows asked for by path may fill room for the view and its margins, the spares, and as
+  // many again for a host that lays out rows beyond the view (a jump to a far row): enough
+  // that the rows one frame needs are never bound again during that frame.
   const std::size_t window = viewCount_ + 2 * margin;
   const std::size_t room = 3 * window + kSpareRows;
+  // The rows out of view, the latest kSpareRows of which are kept for whoever asked for
+  // them (a script about to press one, a host scrolling to one).
+  std::size_t outOfView = 0;
   std::size_t pick = slots_.size();
-  if (slots_.size() >= room) {
-    // The row asked for least recently, of those out of view.
-    for (std::size_t k = 0; k < slots_.size(); ++k) {
-      if (InView(slots_[k].index)) continue;
-      if (pick == slots_.size() || slots_[k].used < slots_[pick].used) pick = k;
-    }
+  for (std::size_t k = 0; k < slots_.size(); ++k) {
+    if (InView(slots_[k].index)) continue;
+    ++outOfView;
+    if (pick == slots_.size() || slots_[k].used < slots_[pick].used) pick = k;
   }
+  const bool reuse = forView ? outOfView > kSpareRows : slots_.size() >= room;
+  if (!reuse) pick = slots_.size();
   if (pick == slots_.size()) {
     std::unique_ptr<Widget> row = factory_ ? factory_() : std::make_unique<Group>("Row");
     Widget* ref = row.get();
@@ -345,7 +348,7 @@ void List::SetView(std::size_t first, std::size_t count) {
   const std::size_t lo = first > margin ? first - margin : 0;
   const std::size_t hi = std::min(count_, first + count + margin);
   for (std::size_t i = lo; i < hi; ++i) {
-    if (!slotOf_.count(i)) Bind(i);
+    if (!slotOf_.count(i)) Bind(i, true);
   }
 }
 

@@ -292,7 +292,9 @@ class List : public Widget {
   bool InView(std::size_t i) const;
   // Binds the view's rows once, the first time the list is shown or updated.
   void Realise();
-  Widget& Bind(std::size_t i);
+  // A row for index i: the one bound to it, else one that left the view (for the view) or
+  // a new one while there is room (for a path), bound to i.
+  Widget& Bind(std::size_t i, bool forView);
   float Estimate() const;
 
   Factory factory_;
