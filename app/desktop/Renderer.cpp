@@ -860,11 +860,79 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
           break;
       }
       break;
+    case ui::Kind::List:
+      if (static_cast<ui::List&>(w).IsVirtual()) {
+        DrawVirtualList(static_cast<ui::List&>(w), width);
+      } else {
+        DrawStack(w, width);
+      }
+      break;
     default:
       DrawStack(w, width);
       break;
   }
   ImGui::PopID();
+}
+
+void Renderer::DrawVirtualList(ui::List& list, float width) {
+  ImGui::BeginGroup();
+  const std::size_t n = list.RowCount();
+  if (n == 0) {
+    ImGui::EndGroup();
+    return;
+  }
+  // The rows under the part of the panel that can be seen are the list's view. Rows are
+  // laid out at the heights measured when they were last drawn, or the list's estimate.
+  const ImVec2 top = ImGui::GetCursorScreenPos();
+  const float seenTop = ImGui::GetWindowPos().y - top.y;
+  const float seenBottom = seenTop + ImGui::GetWindowSize().y;
+  std::size_t first = 0, count = 0;
+  if (list.ContentHeight() <= 0.0f) {
+    count = std::min(n, ui::List::kDefaultView);  // nothing measured yet: the first rows
+  } else if (seenBottom > 0.0f && seenTop < list.ContentHeight()) {
+    first = list.RowAt(std::max(0.0f, seenTop));
+    count = list.RowAt(seenBottom) + 1 - first;
+  } else if (seenTop > 0.0f) {
+    first = n;  // scrolled past the list
+  }
+  list.SetView(first, count);
+  const std::size_t margin = list.margin;
+  const std::size_t from = first > margin ? first - margin : 0;
+  const std::size_t to = std::min(n, first + count + margin);
+  auto draw = [&](std::size_t a, std::size_t b) {
+    ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + list.RowTop(a)));
+    for (std::size_t i = a; i < b; ++i) {
+      ui::Widget* row = list.Row(i);
+      const float y = ImGui::GetCursorScreenPos().y;
+      DrawWidget(*row, width);
+      list.SetRowHeight(i, ImGui::GetCursorScreenPos().y - y);
+    }
+  };
+  // Drawn: the view and its margins (out of sight they are only placed)...
+  std::size_t wantedFrom = from, wantedTo = to;
+  // ...and, when a row out of view is to be scrolled to, the rows around it too: placed
+  // and measured now, they stand where they will be drawn once the panel has scrolled.
+  const ui::Widget* wanted = scrollTo_;
+  while (wanted && wanted->Parent() != &list) wanted = wanted->Parent();
+  if (wanted) {
+    const std::size_t i = list.IndexOfRow(*wanted);
+    const std::size_t span = std::max<std::size_t>(count, 1) + margin;
+    if (i < n && (i < from || i >= to)) {
+      wantedFrom = i > span ? i - span : 0;
+      wantedTo = std::min(n, i + span + 1);
+    }
+  }
+  if (wantedTo < from || wantedFrom > to) {
+    draw(from, to);
+    draw(wantedFrom, wantedTo);
+  } else {
+    draw(std::min(from, wantedFrom), std::max(to, wantedTo));
+  }
+  // The whole height, so that the panel scrolls over every row.
+  const float spacing = ImGui::GetStyle().ItemSpacing.y;
+  ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + list.ContentHeight() - spacing));
+  ImGui::Dummy(ImVec2(width, 0.0f));
+  ImGui::EndGroup();
 }
 
 void Renderer::DrawStack(ui::Widget& w, float width) {

@@ -81,6 +81,9 @@ class Renderer {
   // Draws a widget at the cursor within `width` pixels and moves the cursor below it.
   void DrawWidget(ui::Widget& w, float width);
   void DrawStack(ui::Widget& w, float width);
+  // A virtual list: only the rows in view (and a margin) are bound and drawn; the rest is
+  // room, at the rows' measured or estimated heights, that the panel scrolls over.
+  void DrawVirtualList(ui::List& list, float width);
   void DrawRow(ui::Widget& w, float width);
   void DrawGrid(ui::Widget& w, float width);
   void DrawPills(const std::vector<ui::Widget*>& pills, float width);

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "data/DesignData.h"
 #include "desktop/Renderer.h"
@@ -65,6 +67,71 @@ BENCHMARK(BM_BuildMainScreen);
 // The job board: the longest panel, most of it scrolled out of view.
 void BM_BuildJobBoard(benchmark::State& state) { BuildScreen(state, 13); }
 BENCHMARK(BM_BuildJobBoard);
+
+// A panel holding a virtual list of 10,000 contact cards, drawn each frame; `step` pixels
+// of scrolling before each frame (0: standing still).
+void FrameWithLongList(benchmark::State& state, float step) {
+  ClientBench b(2);
+  auto& screen = b.game->Ui().Add<orv::ui::Screen>("ContactList");  // drawn over the hubs
+  screen.title = "Contacts";
+  screen.Add<orv::ui::List>(
+      "People",
+      [] {
+        auto row = std::make_unique<orv::ui::Group>("Contact", orv::ui::Layout::Card);
+        row->Add<orv::ui::Label>("Name", "", orv::ui::TextStyle::Title);
+        row->Add<orv::ui::Label>("Relation", "", orv::ui::TextStyle::Caption);
+        row->Add<orv::ui::Button>("Call", "Call");
+        return row;
+      },
+      10000,
+      [](orv::ui::Widget& row, std::size_t i) {
+        row.FindAs<orv::ui::Label>("Name")->text = "Person " + std::to_string(i);
+        row.FindAs<orv::ui::Label>("Relation")->text = i % 3 ? "Friend" : "Family";
+      });
+  for (int k = 0; k < 3; ++k) b.Build();
+  long frame = 0;
+  for (auto _ : state) {
+    // Down 5,000 frames (some 1,500 cards), then back up as far.
+    if (step != 0.0f) b.renderer->ScrollBy((frame++ / 5000) % 2 ? step : -step);
+    benchmark::DoNotOptimize(b.Build());
+  }
+  state.counters["vertices"] = static_cast<double>(b.Build()->TotalVtxCount);
+}
+
+// The frame with the list standing still.
+void BM_FrameLongList(benchmark::State& state) { FrameWithLongList(state, 0.0f); }
+BENCHMARK(BM_FrameLongList);
+
+// Frames scrolling through the list, 40 pixels a frame (new rows bound most frames).
+void BM_FrameLongListScrolling(benchmark::State& state) { FrameWithLongList(state, 40.0f); }
+BENCHMARK(BM_FrameLongListScrolling);
+
+// The first frame of the list: created, shown and drawn once.
+void BM_ShowLongList(benchmark::State& state) {
+  ClientBench b(2);
+  int n = 0;
+  for (auto _ : state) {
+    auto& screen = b.game->Ui().Add<orv::ui::Screen>("ContactList" + std::to_string(n++));
+    screen.Add<orv::ui::List>(
+        "People",
+        [] {
+          auto row = std::make_unique<orv::ui::Group>("Contact", orv::ui::Layout::Card);
+          row->Add<orv::ui::Label>("Name", "", orv::ui::TextStyle::Title);
+          row->Add<orv::ui::Button>("Call", "Call");
+          return row;
+        },
+        10000,
+        [](orv::ui::Widget& row, std::size_t i) {
+          row.FindAs<orv::ui::Label>("Name")->text = "Person " + std::to_string(i);
+        });
+    benchmark::DoNotOptimize(b.Build());
+    state.PauseTiming();
+    screen.Destroy();
+    b.game->Ui().Collect();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ShowLongList);
 
 void BM_FingerprintMainScreen(benchmark::State& state) {
   ClientBench b(2);

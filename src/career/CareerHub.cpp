@@ -1,6 +1,7 @@
 #include "career/CareerHub.h"
 
 #include <string>
+#include <vector>
 
 #include "career/CareerScreens.h"
 #include "game/Managers.h"
@@ -34,17 +35,18 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
     }
     // Every job of the catalogue, by working pattern.
     board.Add<ui::Label>("InternshipTitle", "Internships", ui::TextStyle::Title);
-    auto& internship = board.Add<ui::List>("jobInternship", TaskCardFactory(m));
-    board.Add<ui::Label>("PartTimeTitle", "Part-time jobs", ui::TextStyle::Title);
-    auto& partTime = board.Add<ui::List>("jobPartTime", TaskCardFactory(m));
-    board.Add<ui::Label>("FullTimeTitle", "Full-time jobs", ui::TextStyle::Title);
-    auto& junior = board.Add<ui::List>("jobJunior", TaskCardFactory(m));
+    std::vector<int> internship, partTime, junior;
     for (const Job& job : m.data.catalogue.jobs) {
-      ui::List& into = job.Category == JobType::FullTIme   ? junior
-                       : job.Category == JobType::PartTime ? partTime
-                                                           : internship;
-      AddTaskCard(into, m, job.JobID, true);
+      std::vector<int>& into = job.Category == JobType::FullTIme   ? junior
+                               : job.Category == JobType::PartTime ? partTime
+                                                                   : internship;
+      into.push_back(job.JobID);
     }
+    AddTaskCardList(board, "jobInternship", m, std::move(internship), true);
+    board.Add<ui::Label>("PartTimeTitle", "Part-time jobs", ui::TextStyle::Title);
+    AddTaskCardList(board, "jobPartTime", m, std::move(partTime), true);
+    board.Add<ui::Label>("FullTimeTitle", "Full-time jobs", ui::TextStyle::Title);
+    AddTaskCardList(board, "jobJunior", m, std::move(junior), true);
     PanelButton(board, "Back", "Back", "", map, Panel::CareerHub);
   }
 
@@ -61,15 +63,15 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
                     {"LongCourses", "Diplomas"},
                     {"ShortCourses", "Certificates"},
                     {"Training", "Training"}};
-    ui::List* lists[5];
+    std::vector<int> ids[5];
+    for (const Education& course : m.data.catalogue.courses) {
+      const int kind = static_cast<int>(course.Category);
+      ids[kind >= 1 && kind <= 4 ? kind - 1 : 4].push_back(course.CourseID);
+    }
     for (int i = 0; i < 5; ++i) {
       education.Add<ui::Label>(std::string(sections[i].name) + "Title", sections[i].title,
                                ui::TextStyle::Title);
-      lists[i] = &education.Add<ui::List>(sections[i].name, TaskCardFactory(m));
-    }
-    for (const Education& course : m.data.catalogue.courses) {
-      const int kind = static_cast<int>(course.Category);
-      AddTaskCard(*lists[kind >= 1 && kind <= 4 ? kind - 1 : 4], m, course.CourseID, false);
+      AddTaskCardList(education, sections[i].name, m, std::move(ids[i]), false);
     }
     PanelButton(education, "Back", "Back", "", map, Panel::CareerHub);
   }

@@ -28,6 +28,15 @@ void AddTaskCard(ui::List& list, Managers& m, int taskId, bool itsJob) {
   t->ItsJob = itsJob;
 }
 
+ui::List& AddTaskCardList(ui::Widget& parent, std::string name, Managers& m, std::vector<int> ids,
+                          bool itsJob) {
+  const std::size_t count = ids.size();
+  return parent.Add<ui::List>(std::move(name), TaskCardFactory(m), count,
+                              [ids = std::move(ids), itsJob](ui::Widget& card, std::size_t i) {
+                                static_cast<TaskButton*>(card.GetBehaviour())->Bind(ids[i], itsJob);
+                              });
+}
+
 JobCategory::JobCategory(ui::Screen& s, Managers& m) : m_(m) {
   FieldTitle = &s.Add<ui::Label>("FieldTitle", "", ui::TextStyle::Title);
   jobpads = &s.Add<ui::List>("jobpads", TaskCardFactory(m));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/Widget.h"
@@ -11,6 +12,10 @@ struct Managers;
 // Makes a job or course card (a TaskButton) as a row of `list`.
 void AddTaskCard(ui::List& list, Managers& m, int taskId, bool itsJob);
 ui::List::Factory TaskCardFactory(Managers& m);
+// A virtual list of job or course cards under `parent`, row i offering ids[i]; only the
+// cards in view are built.
+ui::List& AddTaskCardList(ui::Widget& parent, std::string name, Managers& m, std::vector<int> ids,
+                          bool itsJob);
 
 // The job list of the field being browsed; rebuilt each time it is shown.
 class JobCategory : public ui::Behaviour {

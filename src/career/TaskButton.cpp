@@ -18,7 +18,7 @@ void EnrolInCourse(Managers& m, int courseId) {
   Tell(m.dialogs, Enrol(desk, courseId));
 }
 
-TaskButton::TaskButton(ui::Widget& card, Managers& m) : m_(m) {
+TaskButton::TaskButton(ui::Widget& card, Managers& m) : card_(card), m_(m) {
   btnColor = &card.Add<ui::Image>("btnColor", "card/status");
   Icon = &card.Add<ui::Image>("Icon");
   nameText = &card.Add<ui::Label>("nameText", "", ui::TextStyle::Title);
@@ -68,6 +68,17 @@ void TaskButton::Update() {
       ItsJob ? JobRequirementCheck(desk, TaskID).ok : CourseRequirementCheck(desk, TaskID).ok;
   btnColor->tint = available ? AvailableJobColor : UnavailableJobColor;
   LoadTexts();
+}
+
+void TaskButton::Bind(int taskId, bool itsJob) {
+  TaskID = taskId;
+  ItsJob = itsJob;
+  lastID = -1;
+  if (card_.IsShown()) {
+    Update();
+  } else {
+    LoadTexts();
+  }
 }
 
 void TaskButton::OnClickApply() {

@@ -18,6 +18,9 @@ class TaskButton : public ui::Behaviour {
   void OnShow() override { lastID = -1; }
   void Update() override;
   void OnClickApply();
+  // Makes the card offer another job or course: its texts at once, and its colour at once
+  // when the card is on screen (otherwise when it is next shown).
+  void Bind(int taskId, bool itsJob);
 
   int TaskID = 0;
   bool ItsJob = true;
@@ -33,6 +36,7 @@ class TaskButton : public ui::Behaviour {
 
  private:
   void LoadTexts();
+  ui::Widget& card_;
   Managers& m_;
 };
 

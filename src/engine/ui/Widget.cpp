@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@ void Widget::SetVisible(bool visible) {
 }
 
 void Widget::NotifyShown(bool shown) {
+  if (shown && kind_ == Kind::List) static_cast<List*>(this)->Realise();
   if (behaviour_) {
     if (shown) {
       behaviour_->OnShow();
@@ -145,11 +147,7 @@ std::string Widget::Path() const {
   std::string own;
   const Widget* above;
   if (parent_->kind_ == Kind::List) {
-    std::size_t i = 0;
-    for (const auto& c : parent_->children_) {
-      if (c.get() == this) break;
-      if (!c->destroyed_) ++i;
-    }
+    const std::size_t i = static_cast<const List*>(parent_)->IndexOfRow(*this);
     own = parent_->name_ + "[" + std::to_string(i) + "]";
     above = parent_->parent_;
   } else {
@@ -175,6 +173,7 @@ void Widget::Destroy() {
 
 void Widget::UpdateTree() {
   if (!visible_ || destroyed_) return;
+  if (kind_ == Kind::List) static_cast<List*>(this)->Realise();
   if (behaviour_) behaviour_->Update();
   // By index: an update may add widgets. A widget that hid or destroyed itself (or was
   // hidden by a child) stops its walk there.
@@ -242,16 +241,26 @@ void InputField::SetText(std::string_view text) {
   if (onValueChanged) onValueChanged(text_);
 }
 
+List::List(std::string name, Factory factory, std::size_t count, Binder bind)
+    : Widget(Kind::List, std::move(name)),
+      factory_(std::move(factory)),
+      virtual_(true),
+      count_(count),
+      bind_(std::move(bind)),
+      heights_(count, 0.0f) {}
+
 Widget& List::AddRow() { return AddRow(factory_); }
 
 Widget& List::AddRow(const Factory& factory) {
+  if (virtual_) Fault("rows of the virtual list " + Path() + " are bound, not added");
   std::unique_ptr<Widget> row = factory ? factory() : std::make_unique<Group>("Row");
   Widget& ref = *row;
   Adopt(std::move(row));
   return ref;
 }
 
-Widget* List::Row(std::size_t i) const {
+Widget* List::Row(std::size_t i) {
+  if (virtual_) return i < count_ ? &Bind(i, false) : nullptr;
   for (const auto& c : children_) {
     if (c->Destroyed()) continue;
     if (i-- == 0) return c.get();
@@ -259,8 +268,157 @@ Widget* List::Row(std::size_t i) const {
   return nullptr;
 }
 
+std::size_t List::IndexOfRow(const Widget& row) const {
+  if (virtual_) {
+    for (const Slot& s : slots_) {
+      if (s.row == &row) return s.index;
+    }
+    return count_;
+  }
+  std::size_t i = 0;
+  for (const auto& c : children_) {
+    if (c.get() == &row) break;
+    if (!c->destroyed_) ++i;
+  }
+  return i;
+}
+
 void List::Clear() {
+  if (virtual_) {
+    SetCount(0);
+    return;
+  }
   for (auto& c : children_) c->Destroy();
+}
+
+bool List::InView(std::size_t i) const {
+  const std::size_t lo = viewFirst_ > margin ? viewFirst_ - margin : 0;
+  return i >= lo && i < viewFirst_ + viewCount_ + margin;
+}
+
+void List::Realise() {
+  if (!virtual_ || realised_) return;
+  realised_ = true;
+  SetView(viewFirst_, viewCount_);
+}
+
+Widget& List::Bind(std::size_t i, bool forView) {
+  const std::uint64_t now = ++clock_;
+  if (auto it = slotOf_.find(i); it != slotOf_.end()) {
+    slots_[it->second].used = now;
+    return *slots_[it->second].row;
+  }
+  // Rows asked for by path may fill room for the view and its margins, the spares, and as
+  // many again for a host that lays out rows beyond the view (a jump to a far row): enough
+  // that the rows one frame needs are never bound again during that frame.
+  const std::size_t window = viewCount_ + 2 * margin;
+  const std::size_t room = 3 * window + kSpareRows;
+  // The rows out of view, the latest kSpareRows of which are kept for whoever asked for
+  // them (a script about to press one, a host scrolling to one).
+  std::size_t outOfView = 0;
+  std::size_t pick = slots_.size();
+  for (std::size_t k = 0; k < slots_.size(); ++k) {
+    if (InView(slots_[k].index)) continue;
+    ++outOfView;
+    if (pick == slots_.size() || slots_[k].used < slots_[pick].used) pick = k;
+  }
+  const bool reuse = forView ? outOfView > kSpareRows : slots_.size() >= room;
+  if (!reuse) pick = slots_.size();
+  if (pick == slots_.size()) {
+    std::unique_ptr<Widget> row = factory_ ? factory_() : std::make_unique<Group>("Row");
+    Widget* ref = row.get();
+    Adopt(std::move(row));
+    slots_.push_back(Slot{ref, i, now});
+  } else {
+    slotOf_.erase(slots_[pick].index);
+    slots_[pick].index = i;
+    slots_[pick].used = now;
+  }
+  slotOf_[i] = pick;
+  Widget& row = *slots_[pick].row;
+  if (bind_) bind_(row, i);
+  return row;
+}
+
+void List::SetView(std::size_t first, std::size_t count) {
+  if (!virtual_) return;
+  viewFirst_ = first;
+  viewCount_ = count;
+  realised_ = true;
+  const std::size_t lo = first > margin ? first - margin : 0;
+  const std::size_t hi = std::min(count_, first + count + margin);
+  for (std::size_t i = lo; i < hi; ++i) {
+    if (!slotOf_.count(i)) Bind(i, true);
+  }
+}
+
+void List::SetCount(std::size_t count) {
+  if (!virtual_) return;
+  count_ = count;
+  heights_.assign(count, 0.0f);
+  measuredSum_ = 0.0;
+  measuredCount_ = 0;
+  firstMeasured_ = 0.0f;
+  // Rows past the end go; the rest stand for new data and are bound again.
+  std::vector<Slot> kept;
+  slotOf_.clear();
+  for (const Slot& s : slots_) {
+    if (s.index >= count) {
+      s.row->Destroy();
+      continue;
+    }
+    slotOf_[s.index] = kept.size();
+    kept.push_back(s);
+  }
+  slots_ = std::move(kept);
+  for (const Slot& s : slots_) {
+    if (bind_) bind_(*s.row, s.index);
+  }
+  if (realised_) SetView(viewFirst_, viewCount_);
+}
+
+void List::SetRowHeight(std::size_t i, float height) {
+  if (i >= heights_.size() || !(height > 0.0f)) return;
+  float& h = heights_[i];
+  if (h > 0.0f) {
+    measuredSum_ -= h;
+  } else {
+    ++measuredCount_;
+  }
+  if (firstMeasured_ <= 0.0f) firstMeasured_ = height;
+  h = height;
+  measuredSum_ += h;
+}
+
+float List::Estimate() const {
+  return estimatedRowHeight > 0.0f ? estimatedRowHeight : firstMeasured_;
+}
+
+float List::RowHeight(std::size_t i) const {
+  if (i >= heights_.size()) return 0.0f;
+  return heights_[i] > 0.0f ? heights_[i] : Estimate();
+}
+
+float List::RowTop(std::size_t i) const {
+  const std::size_t n = std::min(i, heights_.size());
+  double top = 0.0;
+  for (std::size_t k = 0; k < n; ++k) top += RowHeight(k);
+  return static_cast<float>(top);
+}
+
+float List::ContentHeight() const {
+  return static_cast<float>(measuredSum_ +
+                            static_cast<double>(heights_.size() - measuredCount_) * Estimate());
+}
+
+std::size_t List::RowAt(float offset) const {
+  if (heights_.empty()) return 0;
+  double top = 0.0;
+  for (std::size_t k = 0; k < heights_.size(); ++k) {
+    top += RowHeight(k);
+    if (offset < top) return k;
+  }
+  return heights_.size() - 1;
 }
 
 }  // namespace orv::ui

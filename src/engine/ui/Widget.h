@@ -229,22 +229,88 @@ class InputField : public Widget {
   std::string text_;
 };
 
-// Rows made from a factory and destroyed again. Each row is a scope of its own, named
-// "List[i]" by its position among the rows alive.
+// Rows made from a factory. Each row is a scope of its own, named "List[i]".
+//
+// A built list holds every row it is given (AddRow) and names each by its position among
+// the rows alive. A virtual list holds `count` rows but builds only those in view (plus a
+// margin) and a few asked for by path, and binds each to its index with bind(row, index):
+// as the view moves, rows that leave it are bound again to the indexes that enter it. The
+// host decides what is in view (SetView); until it does, the view is the first
+// kDefaultView rows. Rows belong to the list: they are never destroyed from outside.
 class List : public Widget {
  public:
   using Factory = std::function<std::unique_ptr<Widget>()>;
+  using Binder = std::function<void(Widget& row, std::size_t index)>;
+  static constexpr std::size_t kDefaultView = 8;
+  // Rows bound outside the view (asked for by path) kept before the oldest is bound again.
+  static constexpr std::size_t kSpareRows = 8;
+
   List(std::string name, Factory factory)
       : Widget(Kind::List, std::move(name)), factory_(std::move(factory)) {}
-  // Creates a row from the list's factory (or the one given) as the last row.
+  List(std::string name, Factory factory, std::size_t count, Binder bind);
+
+  // Built lists: creates a row from the list's factory (or the one given) as the last row.
   Widget& AddRow();
   Widget& AddRow(const Factory& factory);
-  std::size_t RowCount() const { return ChildCount(); }
-  Widget* Row(std::size_t i) const;
+  std::size_t RowCount() const { return virtual_ ? count_ : ChildCount(); }
+  // Row i; a virtual list binds it first when it is not bound (null past the end).
+  Widget* Row(std::size_t i);
+  // The index a row of this list stands for.
+  std::size_t IndexOfRow(const Widget& row) const;
   void Clear();
 
+  bool IsVirtual() const { return virtual_; }
+  // Virtual lists: a new number of rows; the rows held are bound again, since what stands
+  // at each index may have changed, and the measured heights are forgotten.
+  void SetCount(std::size_t count);
+  // The host's view: rows [first, first + count) are in view. Binds what enters it.
+  void SetView(std::size_t first, std::size_t count);
+  std::size_t ViewFirst() const { return viewFirst_; }
+  std::size_t ViewCount() const { return viewCount_; }
+  // Rows kept bound on each side of the view, so that a short scroll binds nothing.
+  std::size_t margin = 2;
+
+  // Row heights, in whatever unit the host lays rows out in. The host reports each row it
+  // measures; a row never measured counts as estimatedRowHeight (0: as the first row the
+  // host measured). These give the host the whole content height and which row sits at a
+  // given offset, for the scrollbar and for scrolling.
+  void SetRowHeight(std::size_t i, float height);
+  float RowHeight(std::size_t i) const;
+  float RowTop(std::size_t i) const;
+  float ContentHeight() const;
+  // The row at this offset from the top of the list (the last row past the end).
+  std::size_t RowAt(float offset) const;
+  float estimatedRowHeight = 0.0f;
+
  private:
+  friend class Widget;
+  struct Slot {
+    Widget* row;
+    std::size_t index;
+    std::uint64_t used;  // when it was last bound or asked for
+  };
+  bool InView(std::size_t i) const;
+  // Binds the view's rows once, the first time the list is shown or updated.
+  void Realise();
+  // A row for index i: the one bound to it, else one that left the view (for the view) or
+  // a new one while there is room (for a path), bound to i.
+  Widget& Bind(std::size_t i, bool forView);
+  float Estimate() const;
+
   Factory factory_;
+  bool virtual_ = false;
+  bool realised_ = false;
+  std::size_t count_ = 0;
+  Binder bind_;
+  std::size_t viewFirst_ = 0;
+  std::size_t viewCount_ = kDefaultView;
+  std::vector<Slot> slots_;
+  std::map<std::size_t, std::size_t> slotOf_;  // index -> slot
+  std::uint64_t clock_ = 0;
+  std::vector<float> heights_;  // 0: not measured
+  double measuredSum_ = 0.0;
+  std::size_t measuredCount_ = 0;
+  float firstMeasured_ = 0.0f;
 };
 
 // The top of the tree: screens in drawing order.
