@@ -11,20 +11,20 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
   GameButtonMap& map = m.buttonMap;
   auto& hub = AddPanel(root, map, "CareerHub", "Career", Panel::CareerHub);
   {
-    auto& grid = hub.Add<ui::Group>("Career", ui::Layout::Grid);
+    auto& grid = hub.Add<ui::Group>("Career", ui::Layout::TileGrid);
     grid.columns = 2;
     PanelButton(grid, "OpenJobBoard", "Job board", "briefcase", map, Panel::JobBoard);
     PanelButton(grid, "OpenEducation", "Education", "cap", map, Panel::Education);
     PanelButton(grid, "OpenResume", "Resume", "book", map, Panel::Resume);
     PanelButton(grid, "OpenLicenseCenter", "Licence office", "car", map, Panel::LicenceOffice);
     PanelButton(grid, "OpenWeek", "Week", "calendar", map, Panel::WeekSchedule);
-    PanelButton(hub, "Back", "Back", "", map, Panel::MainScreen);
+    PanelButton(hub, "Back", "Back", "", map, Panel::MainScreen).role = ui::ButtonRole::Cancel;
   }
 
   auto& board = AddPanel(root, map, "JobBoard", "Job board", Panel::JobBoard);
   {
     board.Add<ui::Label>("FieldsTitle", "This month's offers", ui::TextStyle::Title);
-    auto& fields = board.Add<ui::Group>("Fields", ui::Layout::Grid);
+    auto& fields = board.Add<ui::Group>("Fields", ui::Layout::TileGrid);
     fields.columns = 2;
     for (int i = 0; i < 8; ++i) {
       fields
@@ -45,7 +45,7 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
                                                            : internship;
       AddTaskCard(into, m, job.JobID, true);
     }
-    PanelButton(board, "Back", "Back", "", map, Panel::CareerHub);
+    PanelButton(board, "Back", "Back", "", map, Panel::CareerHub).role = ui::ButtonRole::Cancel;
   }
 
   auto& list = AddPanel(root, map, "JobCategory", "Jobs", Panel::JobList);
@@ -71,7 +71,7 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
       const int kind = static_cast<int>(course.Category);
       AddTaskCard(*lists[kind >= 1 && kind <= 4 ? kind - 1 : 4], m, course.CourseID, false);
     }
-    PanelButton(education, "Back", "Back", "", map, Panel::CareerHub);
+    PanelButton(education, "Back", "Back", "", map, Panel::CareerHub).role = ui::ButtonRole::Cancel;
   }
 
   auto& resume = AddPanel(root, map, "ResumeShow", "Resume", Panel::Resume);
