@@ -103,16 +103,23 @@ const char* BadgeWords(const std::string& sprite) {
 }
 
 // Each stat its colour; health from red to green with its value.
-ImU32 BarColour(const std::string& name, float fill) {
-  if (name == "Health") {
-    const ImU32 mixed = fill < 0.5f ? MixColour(Rgb(kDanger), Rgb(kWarning), fill * 2.0f)
-                                    : MixColour(Rgb(kWarning), Rgb(kPositive), fill * 2.0f - 1.0f);
-    return ImGui::GetColorU32(mixed);
+ImU32 BarColour(ui::StatKind stat, float fill) {
+  switch (stat) {
+    case ui::StatKind::Health: {
+      const ImU32 mixed = fill < 0.5f
+                              ? MixColour(Rgb(kDanger), Rgb(kWarning), fill * 2.0f)
+                              : MixColour(Rgb(kWarning), Rgb(kPositive), fill * 2.0f - 1.0f);
+      return ImGui::GetColorU32(mixed);
+    }
+    case ui::StatKind::Happiness:
+      return C(kWarning);
+    case ui::StatKind::IQ:
+      return C(kAccent);
+    case ui::StatKind::Looks:
+      return C(0xE8719F);
+    default:
+      return C(kPositive);
   }
-  if (name == "HappySlider") return C(kWarning);
-  if (name == "smartSlider") return C(kAccent);
-  if (name == "LooksSlider") return C(0xE8719F);
-  return C(kPositive);
 }
 
 std::vector<ui::Widget*> Shown(const ui::Widget& w) {
@@ -155,15 +162,17 @@ void CentredText(ImDrawList* dl, ImFont* font, ImVec2 min, ImVec2 max, ImU32 col
   }
 }
 
-// Buttons that step back or decline are drawn quieter than the one that goes on.
+// Buttons that step back, decline or were passed over are drawn quieter than the one that
+// goes on.
 bool Quiet(const ui::Button& b) {
-  static const char* const kNames[] = {"Back",  "CancleButton",    "NoButton",     "CloseDialog",
-                                       "Close", "CloseHelpButton", "PreviousePage"};
-  for (const char* n : kNames) {
-    if (b.Name() == n) return true;
+  switch (b.role) {
+    case ui::ButtonRole::Secondary:
+    case ui::ButtonRole::Cancel:
+    case ui::ButtonRole::ToggleOff:
+      return true;
+    default:
+      return false;
   }
-  // The rules tint an option that is not chosen black.
-  return b.tint == ui::Color{0, 0, 0, 255};
 }
 
 const char* const kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -375,29 +384,31 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
     auto* s = dynamic_cast<ui::Screen*>(w);
     if (!s || !s->Visible()) continue;
     switch (s->layout) {
-      case ui::Layout::Bar:
+      case ui::Layout::StatusStrip:
         bar = s;
         break;
       case ui::Layout::TabBar:
         tabs = s;
         break;
       case ui::Layout::Panel:
-        // One full panel at a time: the start panel and the creation screen come later in
+      case ui::Layout::Splash:
+      case ui::Layout::FullScreen:
+        // One full panel at a time: the start panels and the creation screen come later in
         // the tree than the switcher's panels and cover them.
         panel = s;
         break;
       case ui::Layout::Dialog:
       case ui::Layout::Overlay:
+      case ui::Layout::Toasts:
         floating.push_back(s);
         break;
       default:
         break;
     }
   }
-  // While the start panel or the creation screen is up, the status and the hubs wait.
-  const bool splash =
-      panel && (panel->Name() == "StartPanel" || panel->Name() == "FirstScreenOnStart");
-  const bool flow = splash || (panel && panel->Name() == "PlayerCreation");
+  // While a panel of its own is up, the status and the hubs wait.
+  const bool splash = panel && panel->layout == ui::Layout::Splash;
+  const bool flow = splash || (panel && panel->layout == ui::Layout::FullScreen);
 
   ImGui::SetNextWindowPos(origin);
   ImGui::SetNextWindowSize(canvas);
@@ -454,12 +465,12 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
     inert_ = false;
   }
   for (ui::Screen* s : floating) {
+    if (s->layout == ui::Layout::Toasts) {
+      DrawToasts(*s, origin, canvas.x, origin.y + std::max(top, Px(16)));
+      continue;
+    }
     if (s->layout == ui::Layout::Overlay) {
-      if (s->Name() == "DialogManager") {
-        DrawToasts(*s, origin, canvas.x, origin.y + std::max(top, Px(16)));
-      } else {
-        DrawOverlay(*s, origin, canvas);
-      }
+      DrawOverlay(*s, origin, canvas);
       continue;
     }
     DrawDialog(*s, origin, canvas, s == topDialog);
@@ -481,10 +492,18 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
 
 float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  auto* date = bar.Find("Date");
-  auto* age = bar.Find("Age");
-  auto* hours = bar.Find("WeekTime");
-  auto* pause = dynamic_cast<ui::Button*>(bar.Find("PausedResume"));
+  // The strip's rows in order: the facts, the month's money, the boosts; and its button.
+  std::vector<ui::Widget*> rows;
+  ui::Button* pause = nullptr;
+  for (ui::Widget* c : bar.Children()) {
+    if (c->GetKind() == ui::Kind::Group) rows.push_back(c);
+    if (c->GetKind() == ui::Kind::Button && !pause) pause = static_cast<ui::Button*>(c);
+  }
+  auto row = [&rows](std::size_t i) {
+    return i < rows.size() ? rows[i]->Children() : std::vector<ui::Widget*>{};
+  };
+  const auto facts = row(0);
+  auto fact = [&facts](std::size_t i) { return i < facts.size() ? facts[i] : nullptr; };
 
   // First line: the date, the age and the free hours; the pause button on the right.
   const float line = Px(36);
@@ -499,9 +518,10 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
                 C(kOnBackground), text);
     x += size.x + Px(16);
   };
-  item("calendar", TextOf(date));
-  item("person", TextOf(age));
-  item("clock", TextOf(hours));
+  // The date, the age and the free hours.
+  item("calendar", TextOf(fact(0)));
+  item("person", TextOf(fact(1)));
+  item("clock", TextOf(fact(2)));
   if (pause && pause->Visible()) {
     const char* text = pause->text.c_str();
     const float w = strong_->CalcTextSizeA(strong_->FontSize, FLT_MAX, 0.0f, text).x + Px(52);
@@ -514,12 +534,23 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
   const float stripHeight = Px(62);
   dl->AddRectFilled(ImVec2(at.x, stripTop), ImVec2(at.x + width, stripTop + stripHeight),
                     C(kRaised), Px(14));
+  // The month's figures in order, then the balance in its own style.
+  ui::Widget* month[3] = {nullptr, nullptr, nullptr};
+  ui::Widget* balance = nullptr;
+  std::size_t figuresFound = 0;
+  for (ui::Widget* c : row(1)) {
+    auto* l = dynamic_cast<ui::Label*>(c);
+    if (!l) continue;
+    if (l->style == ui::TextStyle::Balance) {
+      if (!balance) balance = l;
+    } else if (figuresFound < 3) {
+      month[figuresFound++] = l;
+    }
+  }
   struct Figure {
     const char* caption;
     ui::Widget* value;
-  } figures[] = {{"Income", bar.Find("MonthlyIncome")},
-                 {"Expenses", bar.Find("MonthlyExpenses")},
-                 {"Profit", bar.Find("MonthlyProfit")}};
+  } figures[] = {{"Income", month[0]}, {"Expenses", month[1]}, {"Profit", month[2]}};
   const float balanceWidth = width * 0.38f;
   const float column = (width - balanceWidth - Px(16)) / 3.0f;
   for (int i = 0; i < 3; ++i) {
@@ -537,7 +568,6 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
     }
   }
   {
-    ui::Widget* balance = bar.Find("BankBalance");
     const std::string text = TextOf(balance);
     const float right = at.x + width - Px(16);
     const ImVec2 size = balance_->CalcTextSizeA(balance_->FontSize, FLT_MAX, 0.0f, text.c_str());
@@ -557,8 +587,8 @@ float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
 
   // The time boosts, when there are any.
   std::string boosts;
-  for (const char* name : {"AirBoost", "SeaBoost", "LandBoost", "TotalTimeBoost"}) {
-    const std::string t = TextOf(bar.Find(name));
+  for (ui::Widget* boost : row(2)) {
+    const std::string t = TextOf(boost);
     if (t.empty()) continue;
     if (!boosts.empty()) boosts += "   ";
     boosts += t;
@@ -721,9 +751,15 @@ void Renderer::DrawSplash(ui::Screen& panel, ImVec2 origin, ImVec2 canvas) {
 }
 
 void Renderer::DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas) {
-  // The loading overlay fades with its image's opacity.
+  // The loading overlay fades with its background picture's opacity.
   float alpha = 1.0f;
-  if (auto* image = dynamic_cast<ui::Image*>(s.Find("image"))) alpha = image->tint.a / 255.0f;
+  for (ui::Widget* c : s.Children()) {
+    auto* picture = dynamic_cast<ui::Image*>(c);
+    if (picture && picture->sprite == "overlay/background") {
+      alpha = picture->tint.a / 255.0f;
+      break;
+    }
+  }
   ImGui::SetNextWindowPos(origin);
   ImGui::SetNextWindowSize(canvas);
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
@@ -853,6 +889,7 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
           DrawRow(w, width);
           break;
         case ui::Layout::Grid:
+        case ui::Layout::TileGrid:
           DrawGrid(w, width);
           break;
         default:
@@ -936,7 +973,7 @@ void Renderer::DrawVirtualList(ui::List& list, float width) {
 }
 
 void Renderer::DrawStack(ui::Widget& w, float width) {
-  if (w.layout == ui::Layout::Grid) {
+  if (w.layout == ui::Layout::Grid || w.layout == ui::Layout::TileGrid) {
     DrawGrid(w, width);
     return;
   }
@@ -1048,18 +1085,16 @@ void Renderer::DrawGrid(ui::Widget& w, float width) {
   const int columns = std::max(1, w.columns);
   const float gap = Px(12);
   const float cell = (width - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-  // Buttons with pictures become large tiles.
-  const bool tiles = std::all_of(kids.begin(), kids.end(), [](ui::Widget* c) {
-    auto* b = dynamic_cast<ui::Button*>(c);
-    return b && !b->icon.empty();
-  });
+  // The buttons of a tile grid are large tiles with their pictures.
+  const bool tiles = w.layout == ui::Layout::TileGrid;
   ImGui::BeginGroup();
   for (std::size_t i = 0; i < kids.size(); ++i) {
     if (i % static_cast<std::size_t>(columns) != 0) ImGui::SameLine(0.0f, gap);
     ImGui::BeginGroup();
-    if (tiles) {
-      ImGui::PushID(kids[i]);
-      DrawButton(static_cast<ui::Button&>(*kids[i]), cell, true);
+    auto* tile = tiles ? dynamic_cast<ui::Button*>(kids[i]) : nullptr;
+    if (tile) {
+      ImGui::PushID(tile);
+      DrawButton(*tile, cell, true);
       ImGui::PopID();
     } else {
       DrawWidget(*kids[i], cell);
@@ -1084,15 +1119,15 @@ void Renderer::DrawCard(ui::Widget& w, float width) {
   const Context saved = ctx_;
   ctx_.onCard = true;
   ImGui::BeginGroup();
-  // A status strip (an image "card/status") runs along the card's top edge; a picture
-  // named "Icon" sits in the top right corner, beside the title.
+  // A status strip (an image "card/status") runs along the card's top edge; the card's
+  // icon picture sits in the top right corner, beside the title.
   ui::Image* strip = nullptr;
   ui::Image* icon = nullptr;
   for (ui::Widget* c : kids) {
     auto* im = dynamic_cast<ui::Image*>(c);
     if (im && im->sprite == "card/status") {
       strip = im;
-    } else if (im && im->Name() == "Icon" && HasIcon(im->sprite)) {
+    } else if (im && !icon && HasIcon(im->sprite)) {
       icon = im;
     }
   }
@@ -1177,8 +1212,10 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
     place();
     return;
   }
-  const bool tinted = !(b.tint == ui::kWhite);
-  ui::Color fill = tinted ? b.tint : FromHex(kAccent);
+  // A button that cannot be taken back is tinted in the danger colour unless the rules tint it.
+  const bool danger = b.role == ui::ButtonRole::Danger && b.tint == ui::kWhite;
+  const bool tinted = !(b.tint == ui::kWhite) || danger;
+  ui::Color fill = danger ? FromHex(kDanger) : tinted ? b.tint : FromHex(kAccent);
   if (!b.enabled) {
     fill = tinted ? ui::Color{fill.r, fill.g, fill.b, 110} : FromHex(kDisabled);
   } else if (held) {
@@ -1250,7 +1287,7 @@ void Renderer::DrawBar(ui::Slider& s, float width, float height) {
   dl->AddRectFilled(min, max, C(ctx_.onCard ? kTrack : kRaised), height * 0.5f);
   if (fill > 0.0f) {
     const float w = std::max(height, (max.x - min.x) * fill);
-    dl->AddRectFilled(min, ImVec2(min.x + w, max.y), BarColour(s.Name(), fill), height * 0.5f);
+    dl->AddRectFilled(min, ImVec2(min.x + w, max.y), BarColour(s.stat, fill), height * 0.5f);
   }
   char text[32];
   std::snprintf(text, sizeof text, "%d", static_cast<int>(std::lround(s.Value())));

@@ -57,6 +57,7 @@ AskForRating::AskForRating(ui::Screen& dialog, Managers& m) : dialog_(dialog), m
                         "rate the game?");
   auto& row = dialog.Add<ui::Group>("Answers", ui::Layout::Row);
   dialog.cancel = &row.Add<ui::Button>("NoButton", "No, thanks", [this] { NoButton(); });
+  dialog.cancel->role = ui::ButtonRole::Cancel;
   row.Add<ui::Button>("YesButton", "Rate it", [this] { YesButton(); });
 }
 

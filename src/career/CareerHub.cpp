@@ -12,20 +12,20 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
   GameButtonMap& map = m.buttonMap;
   auto& hub = AddPanel(root, map, "CareerHub", "Career", Panel::CareerHub);
   {
-    auto& grid = hub.Add<ui::Group>("Career", ui::Layout::Grid);
+    auto& grid = hub.Add<ui::Group>("Career", ui::Layout::TileGrid);
     grid.columns = 2;
     PanelButton(grid, "OpenJobBoard", "Job board", "briefcase", map, Panel::JobBoard);
     PanelButton(grid, "OpenEducation", "Education", "cap", map, Panel::Education);
     PanelButton(grid, "OpenResume", "Resume", "book", map, Panel::Resume);
     PanelButton(grid, "OpenLicenseCenter", "Licence office", "car", map, Panel::LicenceOffice);
     PanelButton(grid, "OpenWeek", "Week", "calendar", map, Panel::WeekSchedule);
-    PanelButton(hub, "Back", "Back", "", map, Panel::MainScreen);
+    PanelButton(hub, "Back", "Back", "", map, Panel::MainScreen).role = ui::ButtonRole::Cancel;
   }
 
   auto& board = AddPanel(root, map, "JobBoard", "Job board", Panel::JobBoard);
   {
     board.Add<ui::Label>("FieldsTitle", "This month's offers", ui::TextStyle::Title);
-    auto& fields = board.Add<ui::Group>("Fields", ui::Layout::Grid);
+    auto& fields = board.Add<ui::Group>("Fields", ui::Layout::TileGrid);
     fields.columns = 2;
     for (int i = 0; i < 8; ++i) {
       fields
@@ -47,7 +47,7 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
     AddTaskCardList(board, "jobPartTime", m, std::move(partTime), true);
     board.Add<ui::Label>("FullTimeTitle", "Full-time jobs", ui::TextStyle::Title);
     AddTaskCardList(board, "jobJunior", m, std::move(junior), true);
-    PanelButton(board, "Back", "Back", "", map, Panel::CareerHub);
+    PanelButton(board, "Back", "Back", "", map, Panel::CareerHub).role = ui::ButtonRole::Cancel;
   }
 
   auto& list = AddPanel(root, map, "JobCategory", "Jobs", Panel::JobList);
@@ -73,7 +73,7 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
                                ui::TextStyle::Title);
       AddTaskCardList(education, sections[i].name, m, std::move(ids[i]), false);
     }
-    PanelButton(education, "Back", "Back", "", map, Panel::CareerHub);
+    PanelButton(education, "Back", "Back", "", map, Panel::CareerHub).role = ui::ButtonRole::Cancel;
   }
 
   auto& resume = AddPanel(root, map, "ResumeShow", "Resume", Panel::Resume);

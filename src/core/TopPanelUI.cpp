@@ -3,7 +3,7 @@
 namespace orv {
 
 void TopPanelUI::Build(ui::Root& root, std::function<void()> pausedResume) {
-  screen = &root.Add<ui::Screen>("TopPanelUI", ui::Layout::Bar);
+  screen = &root.Add<ui::Screen>("TopPanelUI", ui::Layout::StatusStrip);
   auto& first = screen->Add<ui::Group>("DateRow", ui::Layout::Row);
   Date = &first.Add<ui::Label>("Date");
   Age = &first.Add<ui::Label>("Age");

@@ -41,6 +41,7 @@ StartNewLifePrompt::StartNewLifePrompt(ui::Screen& prompt, Managers& m) : prompt
   prompt.Add<ui::Label>("Question", "Leave this life behind and start again at 18?");
   auto& row = prompt.Add<ui::Group>("Answers", ui::Layout::Row);
   prompt.cancel = &row.Add<ui::Button>("CancleButton", "Cancel", [this] { CancleButton(); });
+  prompt.cancel->role = ui::ButtonRole::Cancel;
   row.Add<ui::Button>("StartLifeButton", "Start Life", [this] { StartLifeButton(); });
 }
 

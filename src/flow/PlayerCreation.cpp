@@ -13,6 +13,12 @@ namespace {
 const ui::Color kChosen{255, 255, 255, 255};
 const ui::Color kNotChosen{0, 0, 0, 255};
 
+// An option of a set: its tint, and the look of a chosen or a passed-over option.
+void MarkChoice(ui::Button& option, bool chosen) {
+  option.tint = chosen ? kChosen : kNotChosen;
+  option.role = chosen ? ui::ButtonRole::ToggleOn : ui::ButtonRole::ToggleOff;
+}
+
 // A name is shown on one line: control characters (line breaks, tabs) are dropped.
 std::string CleanName(const std::string& typed) {
   std::string out;
@@ -92,9 +98,9 @@ void PlayerCreation::OnShow() {
   ShowGuide = m_.player.ShowGuideAtStart;
   DrawGuide();
   // The highlight starts on the first choice; the choice itself is kept.
-  HetroHighLight->tint = kChosen;
-  HomoHighLight->tint = kNotChosen;
-  BiHighLight->tint = kNotChosen;
+  MarkChoice(*HetroHighLight, true);
+  MarkChoice(*HomoHighLight, false);
+  MarkChoice(*BiHighLight, false);
   CharacterName.clear();
 }
 
@@ -110,9 +116,9 @@ void PlayerCreation::DrawGuide() {
 }
 
 void PlayerCreation::DrawPreference() {
-  HetroHighLight->tint = sexualPreference == 1 ? kChosen : kNotChosen;
-  HomoHighLight->tint = sexualPreference == 2 ? kChosen : kNotChosen;
-  BiHighLight->tint = sexualPreference == 3 ? kChosen : kNotChosen;
+  MarkChoice(*HetroHighLight, sexualPreference == 1);
+  MarkChoice(*HomoHighLight, sexualPreference == 2);
+  MarkChoice(*BiHighLight, sexualPreference == 3);
 }
 
 void PlayerCreation::SelectSexualPrefrence(int num) {

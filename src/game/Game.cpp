@@ -41,7 +41,8 @@ void Game::BuildScreens() {
 
   m.week.Build(ui_);
   map.SetPanel(Panel::WeekSchedule, m.week.screen);
-  PanelButton(*m.week.screen, "Back", "Back", "", map, Panel::MainScreen);
+  PanelButton(*m.week.screen, "Back", "Back", "", map, Panel::MainScreen).role =
+      ui::ButtonRole::Cancel;
 
   BuildMoneyScreens(ui_, m);
 
@@ -96,13 +97,13 @@ void Game::BuildScreens() {
 
 void Game::BuildFlowScreens() {
   Managers& m = *m_;
-  auto& start = ui_.Add<ui::Screen>("StartPanel", ui::Layout::Panel);
+  auto& start = ui_.Add<ui::Screen>("StartPanel", ui::Layout::Splash);
   start.Hide();
   m.startPanel = &start.Attach<StartPanel>(start, m);
-  auto& first = ui_.Add<ui::Screen>("FirstScreenOnStart", ui::Layout::Panel);
+  auto& first = ui_.Add<ui::Screen>("FirstScreenOnStart", ui::Layout::Splash);
   first.Hide();
   first.Attach<FirstScreenOnStart>(first, m);
-  auto& creation = ui_.Add<ui::Screen>("PlayerCreation", ui::Layout::Panel);
+  auto& creation = ui_.Add<ui::Screen>("PlayerCreation", ui::Layout::FullScreen);
   creation.Hide();
   m.playerCreation = &creation.Attach<PlayerCreation>(creation, m);
   m.dialogs.CharacterCreatorMenu = &creation;

@@ -21,7 +21,9 @@ Hospital::Hospital(ui::Screen& s, Managers& m) : m_(m) {
   DoctorButton =
       &card.Add<ui::Button>("CheckUpDoctor", "See the doctor", [this] { CheckUpDoctor(); });
   DoctorButton->icon = "stethoscope";
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::ActivitiesHub); });
+  s.Add<ui::Button>("Back", "Back", [&m] {
+     m.buttonMap.ActivatePanel(Panel::ActivitiesHub);
+   }).role = ui::ButtonRole::Cancel;
   Tint();
 }
 

@@ -32,7 +32,7 @@ void BuildLifeScreens(ui::Root& root, Managers& m) {
   auto& badges = main.Add<ui::Group>("Badges", ui::Layout::Row);
   m.tags = &badges.Attach<MainScreenTagsShow>(badges, m.player, m.finance);
   {
-    auto& hubs = main.Add<ui::Group>("Hubs", ui::Layout::Grid);
+    auto& hubs = main.Add<ui::Group>("Hubs", ui::Layout::TileGrid);
     hubs.columns = 2;
     PanelButton(hubs, "OpenActivities", "Activities", "dumbbell", map, Panel::ActivitiesHub);
     PanelButton(hubs, "OpenCareer", "Career", "briefcase", map, Panel::CareerHub);

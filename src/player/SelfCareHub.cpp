@@ -10,14 +10,15 @@ void BuildSelfCareScreens(ui::Root& root, Managers& m) {
   GameButtonMap& map = m.buttonMap;
   auto& activities = AddPanel(root, map, "ActivitiesHub", "Activities", Panel::ActivitiesHub);
   {
-    auto& grid = activities.Add<ui::Group>("Activities", ui::Layout::Grid);
+    auto& grid = activities.Add<ui::Group>("Activities", ui::Layout::TileGrid);
     grid.columns = 2;
     PanelButton(grid, "OpenGym", "Gym", "dumbbell", map, Panel::Gym);
     PanelButton(grid, "OpenFood", "Food", "bowl", map, Panel::Food);
     PanelButton(grid, "OpenLibrary", "Library", "book", map, Panel::Library);
     PanelButton(grid, "OpenSalon", "Salon", "scissors", map, Panel::Salon);
     PanelButton(grid, "OpenHospital", "Hospital", "stethoscope", map, Panel::Hospital);
-    PanelButton(activities, "Back", "Back", "", map, Panel::MainScreen);
+    PanelButton(activities, "Back", "Back", "", map, Panel::MainScreen).role =
+        ui::ButtonRole::Cancel;
   }
   auto& gym = AddPanel(root, map, "Gym", "Gym", Panel::Gym);
   m.gym = &gym.Attach<Gym>(gym, m);

@@ -21,7 +21,9 @@ void PlanButtons(ui::Widget& grid, std::span<const CarePlan> plans, OnPick pick)
 ui::Widget& SummaryCard(ui::Screen& s) { return s.Add<ui::Group>("Current", ui::Layout::Card); }
 
 void BackButton(ui::Screen& s, Managers& m) {
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::ActivitiesHub); });
+  s.Add<ui::Button>("Back", "Back", [&m] {
+     m.buttonMap.ActivatePanel(Panel::ActivitiesHub);
+   }).role = ui::ButtonRole::Cancel;
 }
 }  // namespace
 
@@ -39,7 +41,7 @@ Gym::Gym(ui::Screen& s, Managers& m) : m_(m) {
   Charges = &card.Add<ui::Label>("Charges", "", ui::TextStyle::Title);
   Hour = &card.Add<ui::Label>("Hour");
   Fitness = &card.Add<ui::Label>("Fitness");
-  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::Grid);
+  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
   grid.columns = 2;
   PlanButtons(grid, kGymPlans, [this](const CarePlan& plan) { Plan(plan); });
   s.Add<ui::Button>("StopGym", "Stop the gym", [this] { StopGym(); });
@@ -74,7 +76,7 @@ Food::Food(ui::Screen& s, Managers& m) : m_(m) {
   Charges = &card.Add<ui::Label>("Charges", "", ui::TextStyle::Title);
   FitnessText = &card.Add<ui::Label>("FitnessText");
   HappinessText = &card.Add<ui::Label>("HappinessText");
-  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::Grid);
+  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
   grid.columns = 2;
   PlanButtons(grid, kFoodPlans, [this](const CarePlan& plan) { FoodPlan(plan); });
   BackButton(s, m);
@@ -106,7 +108,7 @@ Library::Library(ui::Screen& s, Managers& m) : m_(m) {
   Charges = &card.Add<ui::Label>("Charges", "", ui::TextStyle::Title);
   Hour = &card.Add<ui::Label>("Hour");
   Boost = &card.Add<ui::Label>("Boost");
-  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::Grid);
+  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
   grid.columns = 2;
   PlanButtons(grid, kLibraryPlans, [this](const CarePlan& plan) { Plan(plan); });
   s.Add<ui::Button>("StopLibrary", "Stop the library", [this] { StopLibrary(); });
@@ -141,7 +143,7 @@ Salon::Salon(ui::Screen& s, Managers& m) : m_(m) {
   Charges = &card.Add<ui::Label>("Charges", "", ui::TextStyle::Title);
   Hour = &card.Add<ui::Label>("Hour");
   Boost = &card.Add<ui::Label>("Boost");
-  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::Grid);
+  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
   grid.columns = 2;
   PlanButtons(grid, kSalonPlans, [this](const CarePlan& plan) { Plan(plan); });
   s.Add<ui::Button>("StopSalon", "Stop the salon", [this] { StopSalon(); });

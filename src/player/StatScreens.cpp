@@ -7,19 +7,20 @@
 namespace orv {
 
 PlayerStatsUIUpdater::PlayerStatsUIUpdater(ui::Widget& card, Managers& m) : m_(m) {
-  auto bar = [&card](const char* name, const char* caption) {
+  auto bar = [&card](const char* name, const char* caption, ui::StatKind stat) {
     auto& row = card.Add<ui::Group>(std::string(name) + "Row", ui::Layout::Row);
     row.Add<ui::Label>(std::string(name) + "Caption", caption, ui::TextStyle::Caption);
     auto& s = row.Add<ui::Slider>(name, 0.0f, 100.0f);
     s.interactable = false;
     s.wholeNumbers = true;
+    s.stat = stat;
     return &s;
   };
-  Health = bar("Health", "Health");
-  FitnessSlider = bar("FitnessSlider", "Fitness");
-  HappySlider = bar("HappySlider", "Happiness");
-  smartSlider = bar("smartSlider", "IQ");
-  LooksSlider = bar("LooksSlider", "Looks");
+  Health = bar("Health", "Health", ui::StatKind::Health);
+  FitnessSlider = bar("FitnessSlider", "Fitness", ui::StatKind::Fitness);
+  HappySlider = bar("HappySlider", "Happiness", ui::StatKind::Happiness);
+  smartSlider = bar("smartSlider", "IQ", ui::StatKind::IQ);
+  LooksSlider = bar("LooksSlider", "Looks", ui::StatKind::Looks);
   MinimumFitness = &card.Add<ui::Label>("MinimumFitness", "", ui::TextStyle::Caption);
 }
 
@@ -94,8 +95,11 @@ StatFullDetails::StatFullDetails(ui::Screen& dialog, Managers& m) : dialog_(dial
   SliderLableUpper = &dialog.Add<ui::Label>("SliderLableUpper", "", ui::TextStyle::Caption);
   // The main screen's bars of the same stats, in tab order.
   const char* bars[] = {"FitnessSlider", "HappySlider", "smartSlider", "LooksSlider"};
+  const ui::StatKind stats[] = {ui::StatKind::Fitness, ui::StatKind::Happiness, ui::StatKind::IQ,
+                                ui::StatKind::Looks};
   for (std::size_t i = 0; i < StatBars.size(); ++i) {
     StatBars[i] = &dialog.Add<ui::Slider>(bars[i], 0.0f, 100.0f);
+    StatBars[i]->stat = stats[i];
     StatBars[i]->interactable = false;
     StatBars[i]->SetVisible(i == 0);
   }
@@ -105,6 +109,7 @@ StatFullDetails::StatFullDetails(ui::Screen& dialog, Managers& m) : dialog_(dial
   upperHelp = &dialog.Add<ui::Label>("upperHelp", "", ui::TextStyle::Caption);
   lowerHelp = &dialog.Add<ui::Label>("lowerHelp", "", ui::TextStyle::Caption);
   dialog.cancel = &dialog.Add<ui::Button>("CloseDialog", "Close", [this] { CloseDialog(); });
+  dialog.cancel->role = ui::ButtonRole::Cancel;
 }
 
 StatFullDetails::Parts StatFullDetails::Current() const {

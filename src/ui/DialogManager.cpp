@@ -22,6 +22,7 @@ void DialogManager::Build(ui::Root& root) {
   StateExplainDialogBox->Add<ui::Label>("Title", m_.data.stateExplain.title, ui::TextStyle::Title);
   StateExplainDialogBox->Add<ui::Label>("Text", m_.data.stateExplain.text);
   auto& close = StateExplainDialogBox->Add<ui::Button>("CloseHelpButton", "Close");
+  close.role = ui::ButtonRole::Cancel;
   close.onClick = [&close] { OnlyCloseButtonScript::CloseHelpButton(close); };
   StateExplainDialogBox->cancel = &close;
   StateExplainDialogBox->Hide();
@@ -35,7 +36,7 @@ void DialogManager::Build(ui::Root& root) {
   InfoDialogBoxObj->Hide();
 
   // Short-message bars float above everything and never block input.
-  MiniDialogScreen = &root.Add<ui::Screen>("DialogManager", ui::Layout::Overlay);
+  MiniDialogScreen = &root.Add<ui::Screen>("DialogManager", ui::Layout::Toasts);
   MiniDialogHolder = &MiniDialogScreen->Add<ui::List>("MiniDialogHolder", [this] {
     auto bar = std::make_unique<ui::Group>("MiniDialogBar", ui::Layout::Card);
     auto& board = bar->Add<ui::Label>("MessageBoard");

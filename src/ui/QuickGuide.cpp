@@ -16,8 +16,10 @@ QuickGuide::QuickGuide(ui::Screen& screen, TimeCode& tc, const std::vector<Guide
   }
   PageShow = &screen.Add<ui::Label>("PageShow", "", ui::TextStyle::Caption);
   auto& nav = screen.Add<ui::Group>("Navigation", ui::Layout::Row);
-  nav.Add<ui::Button>("PreviousePage", "Back", [this] { PreviousePage(); });
+  nav.Add<ui::Button>("PreviousePage", "Back", [this] { PreviousePage(); }).role =
+      ui::ButtonRole::Secondary;
   screen.cancel = &nav.Add<ui::Button>("Close", "Close", [this] { Close(); });
+  screen.cancel->role = ui::ButtonRole::Cancel;
   nav.Add<ui::Button>("NextPage", "Next", [this] { NextPage(); });
   ShowPage();
 }

@@ -250,11 +250,14 @@ TEST(StatDetails, TheChosenTabIsMarkedAndItsBarIsThatStats) {
   WithDetails t;
   const char* mainBars[] = {"MainScreen/FitnessSlider", "MainScreen/HappySlider",
                             "MainScreen/smartSlider", "MainScreen/LooksSlider"};
+  const ui::StatKind stats[] = {ui::StatKind::Fitness, ui::StatKind::Happiness, ui::StatKind::IQ,
+                                ui::StatKind::Looks};
   auto* dialog = t.ui().Find("StatFullDetails");
   ASSERT_NE(dialog, nullptr);
   auto check = [&](int tab) {
     SCOPED_TRACE(tab);
     std::vector<std::string> shownBars, chosenTabs;
+    std::vector<ui::StatKind> shownStats;
     for (int i = 1; i <= 4; ++i) {
       auto* b = t.ui().FindAs<ui::Button>("StatFullDetails/SelectStateNow" + std::to_string(i));
       ASSERT_NE(b, nullptr);
@@ -265,11 +268,17 @@ TEST(StatDetails, TheChosenTabIsMarkedAndItsBarIsThatStats) {
       ui::Widget* w = walk.back();
       walk.pop_back();
       for (ui::Widget* c : w->Children()) walk.push_back(c);
-      if (w->GetKind() == ui::Kind::Slider && w->IsShown()) shownBars.push_back(w->Name());
+      if (w->GetKind() == ui::Kind::Slider && w->IsShown()) {
+        shownBars.push_back(w->Name());
+        shownStats.push_back(static_cast<ui::Slider*>(w)->stat);
+      }
     }
-    auto* main = t.ui().Find(mainBars[tab - 1]);
+    auto* main = t.ui().FindAs<ui::Slider>(mainBars[tab - 1]);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(shownBars, std::vector<std::string>{main->Name()});
+    // The bar is drawn as that stat's, as the main screen's bar is.
+    EXPECT_EQ(main->stat, stats[tab - 1]);
+    EXPECT_EQ(shownStats, std::vector<ui::StatKind>{main->stat});
     EXPECT_EQ(chosenTabs, std::vector<std::string>{"SelectStateNow" + std::to_string(tab)});
     EXPECT_EQ(t.d().MainSliderValue->Name(), main->Name());
     EXPECT_TRUE(t.d().MainSliderValue->IsShown());

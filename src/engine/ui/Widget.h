@@ -19,16 +19,34 @@ enum class Kind { Root, Screen, Group, Label, Button, Image, Slider, InputField,
 
 // Layout hints for the client; the game never measures anything.
 enum class Layout {
-  Stack,    // children top to bottom
-  Row,      // children left to right
-  Grid,     // `columns` per row
-  Card,     // a rounded card holding a stack
-  Panel,    // (screens) a full panel, one at a time
-  Dialog,   // (screens) a centred card over the dimmed screen
-  Overlay,  // (screens) drawn above everything, not modal
-  Bar,      // the top status bar
-  TabBar,   // the bottom bar of hubs, always there
+  Stack,        // children top to bottom
+  Row,          // children left to right
+  Grid,         // `columns` per row
+  TileGrid,     // a grid of buttons drawn as large tiles with their pictures
+  Card,         // a rounded card holding a stack
+  Panel,        // (screens) a full panel, one at a time
+  Splash,       // (screens) a full panel under the game's mark, lines centred, on its own
+  FullScreen,   // (screens) a full panel on its own: the status strip and the tab bar wait
+  Dialog,       // (screens) a centred card over the dimmed screen
+  Overlay,      // (screens) drawn above everything, not modal
+  Toasts,       // (screens) short messages under the status strip, never taking input
+  StatusStrip,  // (screens) the top status: a row of facts, a row of the month's money
+                // ending in the balance, a row of boosts, and the pause button
+  TabBar,       // the bottom bar of hubs, always there
 };
+
+// What a button does, so the client can choose its look.
+enum class ButtonRole {
+  Primary,    // goes on
+  Secondary,  // another way, drawn quieter than the one that goes on
+  Cancel,     // steps back or declines, drawn quieter
+  Danger,     // cannot be taken back
+  ToggleOn,   // the chosen option of a set
+  ToggleOff,  // an option of a set that is not chosen, drawn quieter
+};
+
+// Which stat a bar shows; each has its colour.
+enum class StatKind { Plain, Health, Fitness, Happiness, IQ, Looks };
 
 enum class TextStyle { Body, Caption, Title, Balance };
 
@@ -183,6 +201,7 @@ class Button : public Widget {
   Color tint = kWhite;
   std::string icon;       // sprite id, optional
   bool selected = false;  // drawn as the current choice (the tab of the shown hub)
+  ButtonRole role = ButtonRole::Primary;
   std::function<void()> onClick;
 };
 
@@ -207,6 +226,7 @@ class Slider : public Widget {
   float maxValue;
   bool wholeNumbers = false;
   bool interactable = true;  // false: a bar that only shows a value
+  StatKind stat = StatKind::Plain;
   std::function<void(float)> onValueChanged;
 
  private:
