@@ -56,12 +56,12 @@ const std::filesystem::path& Dir() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto read = orv::ReadSaveForGame(std::span(data, size), Data().catalogue);
-  auto* record = std::get_if<orv::SaveData>(&read);
-  if (!record) return 0;
+  if (!read) return 0;
+  const orv::SaveData* record = &read.value();
   // What the load accepts is inside every range: fitting it again changes nothing.
   orv::SaveData again = *record;
-  if (!orv::FitSaveToCatalogue(again, Data().catalogue).empty() ||
-      !orv::FitSaveToPlay(again).empty() || !(again == *record)) {
+  if (!orv::FitSaveToCatalogue(again, Data().catalogue) || !orv::FitSaveToPlay(again) ||
+      !(again == *record)) {
     std::fprintf(stderr, "a record the load accepted does not fit again unchanged\n");
     std::abort();
   }
@@ -75,10 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < 60 && game.M().player.Health > 0; ++i) game.Frame(0.1);
   game.M().saves.SaveGame();
   orv::SaveData back;
-  std::string error;
-  if (orv::SaveSystem::LoadGame(game.M().storage, game.M().data.catalogue, back, &error) !=
-      orv::SaveSystem::LoadResult::Loaded) {
-    std::fprintf(stderr, "the save written after play is refused: %s\n", error.c_str());
+  const auto loaded = orv::SaveSystem::LoadGame(game.M().storage, game.M().data.catalogue, back);
+  if (loaded.result != orv::SaveSystem::LoadResult::Loaded) {
+    std::fprintf(stderr, "the save written after play is refused: %s\n", loaded.error.c_str());
     std::abort();
   }
   return 0;

@@ -68,11 +68,11 @@ int main(int argc, char** argv) {
   }
   if (*dump) {
     auto decoded = orv::DecodeSaveData(*bytes);
-    if (auto* error = std::get_if<std::string>(&decoded)) {
-      std::cerr << file << ": " << *error << "\n";
+    if (!decoded) {
+      std::cerr << file << ": " << decoded.error() << "\n";
       return 1;
     }
-    std::cout << ToJson(std::get<orv::SaveData>(decoded)).dump(2) << "\n";
+    std::cout << ToJson(*decoded).dump(2) << "\n";
     return 0;
   }
   auto data = orv::LoadDesignData(dataDir.empty() ? std::nullopt
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
   }
   // The game's own load path: what passes here is what the game restores.
   auto read = orv::ReadSaveForGame(*bytes, data.data->catalogue);
-  if (auto* problem = std::get_if<std::string>(&read)) {
-    std::cerr << file << ": " << *problem << "\n";
+  if (!read) {
+    std::cerr << file << ": " << read.error() << "\n";
     return 1;
   }
   std::cout << file << ": a valid save\n";

@@ -122,24 +122,24 @@ const Range kArrayRanges[] = {
 
 }  // namespace
 
-std::string FitSaveToCatalogue(SaveData& d, const Catalogue& c) {
+Status FitSaveToCatalogue(SaveData& d, const Catalogue& c) {
   const std::size_t jobs = c.jobs.size();
   const std::size_t courses = c.courses.size();
   if (!Within(d.Get<SaveData::Ints>("ActiveJobIds"), jobs))
-    return "a held job is not in the job catalogue";
+    return Fail("a held job is not in the job catalogue");
   if (!FitToCount(d.Get<SaveData::Ints>("Experiance"), jobs, 0)) {
-    return "the experience counts hold a job the job catalogue does not have";
+    return Fail("the experience counts hold a job the job catalogue does not have");
   }
   if (!Within(d.Get<SaveData::Ints>("ActiveCourseIds"), courses))
-    return "an active course is not in the course catalogue";
+    return Fail("an active course is not in the course catalogue");
   if (!FitToCount(d.Get<SaveData::Bools>("itsGraduated"), courses, false)) {
-    return "the course records hold a course the course catalogue does not have";
+    return Fail("the course records hold a course the course catalogue does not have");
   }
   // Months left count only for a course in progress (enrolling sets them afresh), and a
   // course in progress is in the catalogue: what is beyond it is dropped whatever it holds.
   d.Get<SaveData::Ints>("TimeLeft").resize(courses, 0);
   if (!Within(d.Get<SaveData::Ints>("OccupationID"), jobs))
-    return "a contact's job is not in the job catalogue";
+    return Fail("a contact's job is not in the job catalogue");
   const std::size_t n = d.Get<SaveData::Ints>("ContactID").size();
   const std::size_t lengths[] = {d.Get<SaveData::Ints>("AvtarIDOfCharacters").size(),
                                  d.Get<SaveData::Strings>("CharacterNames").size(),
@@ -162,28 +162,29 @@ std::string FitSaveToCatalogue(SaveData& d, const Catalogue& c) {
                                  d.Get<SaveData::Bools>("CheapGifted").size(),
                                  d.Get<SaveData::Bools>("ExpensiveGifted").size()};
   for (std::size_t len : lengths) {
-    if (len != n) return "the contact arrays have different lengths";
+    if (len != n) return Fail("the contact arrays have different lengths");
   }
   const int partner = d.Get<int>("partnerID");
-  if (partner < -1 || partner >= static_cast<int>(n)) return "the partner is not a contact";
+  if (partner < -1 || partner >= static_cast<int>(n)) return Fail("the partner is not a contact");
   return {};
 }
 
-std::string CheckSaveAgainstCatalogue(const SaveData& d, const Catalogue& c) {
+Status CheckSaveAgainstCatalogue(const SaveData& d, const Catalogue& c) {
   SaveData copy = d;
   return FitSaveToCatalogue(copy, c);
 }
 
-std::string FitSaveToPlay(SaveData& d) {
+Status FitSaveToPlay(SaveData& d) {
   // The calendar decides when every monthly and yearly rule runs: a day that is not on it has
   // no nearest day that means the same, so the record is refused.
   const int year = d.Get<int>("year"), month = d.Get<int>("month"), date = d.Get<int>("date");
-  if (year < lim::kMinYear || year > lim::kMaxYear) return "the calendar year is out of range";
+  if (year < lim::kMinYear || year > lim::kMaxYear)
+    return Fail("the calendar year is out of range");
   if (month < lim::kMinMonth || month > lim::kMaxMonth) {
-    return "the calendar month is out of range";
+    return Fail("the calendar month is out of range");
   }
   if (date < lim::kMinDate || date > lim::kMonthLength[month - 1]) {
-    return "the calendar day is not a day of its month";
+    return Fail("the calendar day is not a day of its month");
   }
   // Play never makes a number that is not finite; no rule can do anything sensible with one.
   const auto members = SaveMembers();
@@ -194,7 +195,7 @@ std::string FitSaveToPlay(SaveData& d) {
     } else if (auto* v = std::get_if<SaveData::Floats>(&d.At(i))) {
       finite = std::all_of(v->begin(), v->end(), [](float x) { return std::isfinite(x); });
     }
-    if (!finite) return std::string(members[i].name) + " is not a finite number";
+    if (!finite) return Fail(std::string(members[i].name) + " is not a finite number");
   }
   for (const Range& r : kIntRanges) {
     int& x = d.Get<int>(r.member);
@@ -206,14 +207,11 @@ std::string FitSaveToPlay(SaveData& d) {
   return {};
 }
 
-std::variant<SaveData, std::string> ReadSaveForGame(std::span<const std::uint8_t> bytes,
-                                                    const Catalogue& c) {
+Result<SaveData> ReadSaveForGame(std::span<const std::uint8_t> bytes, const Catalogue& c) {
   auto decoded = DecodeSaveData(bytes);
-  auto* d = std::get_if<SaveData>(&decoded);
-  if (!d) return decoded;
-  std::string problem = FitSaveToCatalogue(*d, c);
-  if (problem.empty()) problem = FitSaveToPlay(*d);
-  if (!problem.empty()) return problem;
+  if (!decoded) return decoded;
+  if (Status fit = FitSaveToCatalogue(*decoded, c); !fit) return Fail(fit.error());
+  if (Status fit = FitSaveToPlay(*decoded); !fit) return Fail(fit.error());
   return decoded;
 }
 

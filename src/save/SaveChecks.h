@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <variant>
 
 #include "career/Catalogue.h"
+#include "engine/base/Result.h"
 #include "save/SaveData.h"
 
 namespace orv {
@@ -15,18 +15,17 @@ namespace orv {
 // shrank, as long as what is cut holds nothing (0, false; the months left of a course not in
 // progress mean nothing and are cut whatever they are). Returns the first reason the record
 // cannot be fitted (an id outside a catalogue, a count of a job or course that is gone,
-// parallel arrays of different lengths), or empty.
-std::string FitSaveToCatalogue(SaveData& d, const Catalogue& c);
+// parallel arrays of different lengths).
+Status FitSaveToCatalogue(SaveData& d, const Catalogue& c);
 
 // Holds a record to what play can produce, so that no rule overflows or stalls on it: a
 // calendar date outside the calendar or a number that is not finite refuses the record (the
 // reason is returned); every other value outside its range is clamped to the nearest one
-// inside. Returns empty when the record can be restored.
-std::string FitSaveToPlay(SaveData& d);
+// inside.
+Status FitSaveToPlay(SaveData& d);
 
 // The whole way from bytes to a record the game restores: decoding, the catalogue fit and the
 // range fit. The game's load and `orvanta-save check` use this one path.
-std::variant<SaveData, std::string> ReadSaveForGame(std::span<const std::uint8_t> bytes,
-                                                    const Catalogue& c);
+Result<SaveData> ReadSaveForGame(std::span<const std::uint8_t> bytes, const Catalogue& c);
 
 }  // namespace orv

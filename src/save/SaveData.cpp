@@ -284,12 +284,12 @@ std::vector<std::uint8_t> EncodeSaveData(const SaveData& d, const std::string& l
   return nrbf::Write(root);
 }
 
-std::variant<SaveData, std::string> DecodeSaveData(std::span<const std::uint8_t> bytes) {
+Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
   auto read = nrbf::Read(bytes);
-  if (auto* e = std::get_if<nrbf::Error>(&read)) return e->ToString();
+  if (auto* e = std::get_if<nrbf::Error>(&read)) return Fail(e->ToString());
   const nrbf::Object& root = *std::get<nrbf::ObjectRef>(read);
   if (root.kind != nrbf::Object::Kind::Class || root.className != "SaveData") {
-    return std::string("the file does not hold a SaveData record");
+    return Fail("the file does not hold a SaveData record");
   }
   SaveData d;
   const auto members = SaveMembers();
@@ -297,7 +297,7 @@ std::variant<SaveData, std::string> DecodeSaveData(std::span<const std::uint8_t>
     const nrbf::Member* m = root.Find(members[i].name);
     if (!m) continue;  // a member this file does not have keeps its default
     std::string error = ReadMember(members[i], *m->value, d.At(i));
-    if (!error.empty()) return error;
+    if (!error.empty()) return Fail(std::move(error));
   }
   return d;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "career/Catalogue.h"
+#include "engine/base/Result.h"
 #include "save/SaveMembers.h"
 
 namespace orv {
@@ -64,10 +65,10 @@ class SaveData {
 // The record as MS-NRBF bytes; `library` is the name recorded for the game's types.
 std::vector<std::uint8_t> EncodeSaveData(const SaveData& d, const std::string& library);
 // Reads a record; an error names the first problem.
-std::variant<SaveData, std::string> DecodeSaveData(std::span<const std::uint8_t> bytes);
-// The first reason the record cannot be restored with these catalogues, or empty (see
+Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes);
+// Whether the record can be restored with these catalogues, and if not the first reason (see
 // FitSaveToCatalogue in SaveChecks.h, which also pads the arrays).
-std::string CheckSaveAgainstCatalogue(const SaveData& d, const Catalogue& c);
+Status CheckSaveAgainstCatalogue(const SaveData& d, const Catalogue& c);
 // Copies the record back into the game's saved fields, in the record's group order.
 void RestoreSaveData(const SaveData& d, SavedFields& fields);
 

@@ -10,45 +10,48 @@
 
 namespace orv {
 
-bool SaveSystem::SaveGame(const Storage& storage, SavedFields& fields, const std::string& library,
-                          std::string* error) {
+Status SaveSystem::SaveGame(const Storage& storage, SavedFields& fields,
+                            const std::string& library) {
   const std::vector<std::uint8_t> bytes = EncodeSaveData(SaveData::FromGame(fields), library);
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return storage.WriteAtomic(kFileName, content, error);
+  return storage.WriteAtomic(kFileName, content);
 }
 
-SaveSystem::LoadResult SaveSystem::LoadGame(const Storage& storage, const Catalogue& catalogue,
-                                            SaveData& out, std::string* error,
-                                            std::string* keptAs) {
-  if (keptAs) keptAs->clear();
-  if (!storage.Occupied(kFileName)) return LoadResult::NoSave;
-  std::string problem;
+SaveSystem::LoadOutcome SaveSystem::LoadGame(const Storage& storage, const Catalogue& catalogue,
+                                             SaveData& out) {
+  LoadOutcome outcome;
+  if (!storage.Occupied(kFileName)) return outcome;
   // The reader's own size limit, applied before anything is read.
-  auto text = storage.Read(kFileName, nrbf::Limits{}.maxBytes, &problem);
+  auto text = storage.Read(kFileName, nrbf::Limits{}.maxBytes);
   if (text) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text->data());
     auto read = ReadSaveForGame({p, text->size()}, catalogue);
-    if (auto* d = std::get_if<SaveData>(&read)) {
-      out = std::move(*d);
-      return LoadResult::Loaded;
+    if (read) {
+      out = std::move(read).value();
+      outcome.result = LoadResult::Loaded;
+      return outcome;
     }
-    problem = std::get<std::string>(read);
-  }
-  std::string moveError;
-  auto kept = storage.MoveToFreeName(kFileName, kUnreadableName, &moveError);
-  std::string copyError;
-  if (!kept) kept = storage.CopyToFreeName(kFileName, kUnreadableName, &copyError);
-  if (kept) {
-    if (keptAs) *keptAs = *kept;
+    outcome.error = read.error();
   } else {
-    problem += "; no copy could be kept (" + moveError + "; " + copyError + ")";
+    outcome.error = text.error();
   }
-  if (error) *error = problem;
-  return LoadResult::Unreadable;
+  outcome.result = LoadResult::Unreadable;
+  auto moved = storage.MoveToFreeName(kFileName, kUnreadableName);
+  if (moved) {
+    outcome.keptAs = *moved;
+    return outcome;
+  }
+  auto copied = storage.CopyToFreeName(kFileName, kUnreadableName);
+  if (copied) {
+    outcome.keptAs = *copied;
+  } else {
+    outcome.error += "; no copy could be kept (" + moved.error() + "; " + copied.error() + ")";
+  }
+  return outcome;
 }
 
 void SaveSystem::DestroySaves(const Storage& storage) {
-  if (storage.Exists(kFileName)) storage.Remove(kFileName, nullptr);
+  if (storage.Exists(kFileName)) (void)storage.Remove(kFileName);
 }
 
 void SaveManager::Unreadable(const std::string& error, const std::string& keptAs) {
@@ -69,11 +72,9 @@ void SaveManager::Unreadable(const std::string& error, const std::string& keptAs
 bool SaveManager::MayWriteOver() {
   if (onDisk_ == OnDisk::Safe) return true;
   SaveData scratch;
-  std::string error;
-  std::string keptAs;
-  if (SaveSystem::LoadGame(storage_, data_.catalogue, scratch, &error, &keptAs) ==
-      SaveSystem::LoadResult::Unreadable) {
-    Unreadable(error, keptAs);
+  const auto outcome = SaveSystem::LoadGame(storage_, data_.catalogue, scratch);
+  if (outcome.result == SaveSystem::LoadResult::Unreadable) {
+    Unreadable(outcome.error, outcome.keptAs);
   } else {
     onDisk_ = OnDisk::Safe;
   }
@@ -81,23 +82,23 @@ bool SaveManager::MayWriteOver() {
 }
 
 void SaveManager::SaveGame() {
-  std::string error;
-  if (!MayWriteOver()) {
-    error = "the unreadable save in place could not be kept aside, so it is not written over";
-  } else if (SaveSystem::SaveGame(storage_, fields_, data_.saveLibrary, &error)) {
+  Status saved =
+      MayWriteOver()
+          ? SaveSystem::SaveGame(storage_, fields_, data_.saveLibrary)
+          : Fail("the unreadable save in place could not be kept aside, so it is not written over");
+  if (saved) {
     failing_ = false;
     return;
   }
-  lastError = error;
+  lastError = saved.error();
   if (!failing_) dialogs_.ShowMiniDialog("Game could not be saved");
   failing_ = true;
 }
 
 bool SaveManager::LoadGame() {
   SaveData d;
-  std::string error;
-  std::string keptAs;
-  switch (SaveSystem::LoadGame(storage_, data_.catalogue, d, &error, &keptAs)) {
+  const auto outcome = SaveSystem::LoadGame(storage_, data_.catalogue, d);
+  switch (outcome.result) {
     case SaveSystem::LoadResult::Loaded:
       onDisk_ = OnDisk::Safe;
       RestoreSaveData(d, fields_);
@@ -110,7 +111,7 @@ bool SaveManager::LoadGame() {
       onDisk_ = OnDisk::Safe;
       return false;
     case SaveSystem::LoadResult::Unreadable:
-      Unreadable(error, keptAs);
+      Unreadable(outcome.error, outcome.keptAs);
       return false;
   }
   return false;

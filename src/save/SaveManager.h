@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Result.h"
 #include "save/SaveData.h"
 #include "save/SavedFields.h"
 
@@ -22,18 +23,20 @@ class SaveSystem {
   static constexpr const char* kUnreadableName = "OrvantaSim.Save.unreadable";
 
   // Builds the record from the game's saved fields and writes it atomically: the file on
-  // disk is always the old save or the new one. Returns false with error when the write
-  // failed.
-  static bool SaveGame(const Storage& storage, SavedFields& fields, const std::string& library,
-                       std::string* error);
+  // disk is always the old save or the new one.
+  static Status SaveGame(const Storage& storage, SavedFields& fields, const std::string& library);
   enum class LoadResult { Loaded, NoSave, Unreadable };
+  struct LoadOutcome {
+    LoadResult result = LoadResult::NoSave;
+    std::string error;   // what was wrong with an unreadable file
+    std::string keptAs;  // where it was kept; empty when no copy could be made
+  };
   // Reads the file (anything in its place counts: a directory is unreadable too). What
   // cannot be read as a record of this game is kept aside under the first free name of
   // kUnreadableName, kUnreadableName.1, ...: moved there, or, when it cannot be moved, copied.
-  // keptAs gets that name, or stays empty when no copy could be made (the file is then left
-  // where it is, and must not be written over).
-  static LoadResult LoadGame(const Storage& storage, const Catalogue& catalogue, SaveData& out,
-                             std::string* error, std::string* keptAs = nullptr);
+  // keptAs is that name, or empty when no copy could be made (the file is then left where it
+  // is, and must not be written over).
+  static LoadOutcome LoadGame(const Storage& storage, const Catalogue& catalogue, SaveData& out);
   static void DestroySaves(const Storage& storage);
 };
 

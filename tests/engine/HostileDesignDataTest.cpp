@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "data/DesignData.h"
-#include "support/ScratchDir.h"
 #include "data/EmbeddedData.h"
 #include "flow/OnStartNewGame.h"
 #include "game/Managers.h"
 #include "save/SaveManager.h"
 #include "support/DataFiles.h"
+#include "support/ScratchDir.h"
 #include "support/TestGame.h"
 
 namespace orv {
@@ -273,12 +273,11 @@ TEST(HostileDesignData, ALifeSavedWithTheLongestValuesIsReadBack) {
   const std::string drawn = RandomName(t.m(), true);
   EXPECT_EQ(drawn, longName);
   t.m().newLife.OnStartFreshGame(drawn, 0, 1);
-  std::string error;
-  ASSERT_TRUE(SaveSystem::SaveGame(t.m().storage, t.m(), t.m().data.saveLibrary, &error)) << error;
+  const Status saved = SaveSystem::SaveGame(t.m().storage, t.m(), t.m().data.saveLibrary);
+  ASSERT_TRUE(saved) << saved.error();
   SaveData back;
-  ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, back, &error),
-            SaveSystem::LoadResult::Loaded)
-      << error;
+  const auto loaded_back = SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, back);
+  ASSERT_EQ(loaded_back.result, SaveSystem::LoadResult::Loaded) << loaded_back.error;
   EXPECT_EQ(back.Get<std::string>("playerName"), longName);
 }
 

@@ -20,6 +20,19 @@ namespace fs = std::filesystem;
 using testing::EntryNames;
 using testing::ScratchDir;
 
+// Each step's error text goes where the checks look for it.
+template <class R>
+bool Ok(const R& r, std::string& error) {
+  error = r.error();
+  return r.ok();
+}
+template <class T>
+std::optional<T> Value(Result<T> r, std::string& error) {
+  error = r.error();
+  if (!r) return std::nullopt;
+  return std::move(r).value();
+}
+
 // Sets or clears an environment variable for the scope of a test.
 class EnvOverride {
  public:
@@ -68,7 +81,7 @@ TEST(Storage, DefaultDataDirPrefersAnAbsoluteXdgDataHomeThenHome) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)")
-                                    << " HOME=" << (c.home ? c.home : "(unset)"));
+                                      << " HOME=" << (c.home ? c.home : "(unset)"));
     EnvOverride xdg("XDG_DATA_HOME", c.xdg);
     EnvOverride home("HOME", c.home);
     EXPECT_EQ(Storage::DefaultDataDir(), c.expected);
@@ -83,16 +96,16 @@ TEST(Storage, WriteAtomicCreatesTheDirectoryAndReplacesTheWholeContent) {
 
   std::string error;
   const std::string first = std::string("first version\n") + '\0' + "after a zero byte";
-  ASSERT_TRUE(storage.WriteAtomic("save.json", first, &error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", first), error)) << error;
   EXPECT_TRUE(fs::is_directory(dir));
   EXPECT_TRUE(storage.Exists("save.json"));
   EXPECT_EQ(Slurp(dir / "save.json"), first);
 
   for (const char* content : {"short", "", "a second file's worth of text"}) {
-    ASSERT_TRUE(storage.WriteAtomic("save.json", content, &error)) << error;
-    EXPECT_EQ(storage.Read("save.json", &error), std::string(content));
+    ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", content), error)) << error;
+    EXPECT_EQ(Value(storage.Read("save.json"), error), std::string(content));
   }
-  ASSERT_TRUE(storage.WriteAtomic("settings.json", "{}", &error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("settings.json", "{}"), error)) << error;
   // Nothing but the targets is left behind.
   EXPECT_EQ(EntryNames(dir), (std::vector<std::string>{"save.json", "settings.json"}));
 }
@@ -101,7 +114,7 @@ TEST(Storage, WriteAtomicFailsWhenTheDataDirectoryIsAFile) {
   ScratchDir scratch;
   Storage storage(scratch.Path() / "data");
   std::string error;
-  ASSERT_TRUE(storage.WriteAtomic("save.json", "old", &error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", "old"), error)) << error;
 
   // The data directory of this storage is the save file of the other one.
   for (const fs::path& dir :
@@ -109,9 +122,9 @@ TEST(Storage, WriteAtomicFailsWhenTheDataDirectoryIsAFile) {
     SCOPED_TRACE(dir.string());
     Storage broken(dir);
     error.clear();
-    EXPECT_FALSE(broken.WriteAtomic("other.json", "new", &error));
+    EXPECT_FALSE(Ok(broken.WriteAtomic("other.json", "new"), error));
     EXPECT_NE(error.find("save.json"), std::string::npos) << error;
-    EXPECT_FALSE(broken.EnsureDir(nullptr));  // no error text wanted: must not crash
+    EXPECT_FALSE(broken.EnsureDir().ok());
   }
   EXPECT_EQ(Slurp(scratch.Path() / "data" / "save.json"), "old");
   EXPECT_EQ(EntryNames(scratch.Path() / "data"), std::vector<std::string>{"save.json"});
@@ -121,11 +134,11 @@ TEST(Storage, WriteAtomicLeavesNoTemporaryFileWhenTheTargetCannotBeReplaced) {
   ScratchDir scratch;
   Storage storage(scratch.Path());
   std::string error;
-  ASSERT_TRUE(storage.WriteAtomic("keep.json", "kept", &error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("keep.json", "kept"), error)) << error;
   // A directory sits where the file should go, so the final rename fails.
   fs::create_directories(scratch.Path() / "slot" / "inside");
 
-  EXPECT_FALSE(storage.WriteAtomic("slot", "new", &error));
+  EXPECT_FALSE(Ok(storage.WriteAtomic("slot", "new"), error));
   EXPECT_NE(error.find("slot"), std::string::npos) << error;
   EXPECT_EQ(EntryNames(scratch.Path()), (std::vector<std::string>{"keep.json", "slot"}));
   EXPECT_EQ(EntryNames(scratch.Path() / "slot"), std::vector<std::string>{"inside"});
@@ -136,7 +149,7 @@ TEST(Storage, AWriteThatFailsHalfwayKeepsTheOldFile) {
   ScratchDir scratch;
   Storage storage(scratch.Path());
   std::string error;
-  ASSERT_TRUE(storage.WriteAtomic("save.json", "old", &error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", "old"), error)) << error;
 
   // A file size limit makes the write stop after the first kilobyte.
   rlimit saved{};
@@ -145,7 +158,7 @@ TEST(Storage, AWriteThatFailsHalfwayKeepsTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = storage.WriteAtomic("save.json", std::string(64 * 1024, 'n'), &error);
+  const bool written = Ok(storage.WriteAtomic("save.json", std::string(64 * 1024, 'n')), error);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -161,10 +174,10 @@ TEST(Storage, WriteAtomicIntoAReadOnlyDirectoryKeepsTheOldFile) {
   const fs::path dir = scratch.Path() / "data";
   Storage storage(dir);
   std::string error;
-  ASSERT_TRUE(storage.WriteAtomic("save.json", "old", &error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", "old"), error)) << error;
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
 
-  EXPECT_FALSE(storage.WriteAtomic("save.json", "new", &error));
+  EXPECT_FALSE(Ok(storage.WriteAtomic("save.json", "new"), error));
   EXPECT_FALSE(error.empty());
   fs::permissions(dir, fs::perms::owner_all);
   EXPECT_EQ(Slurp(dir / "save.json"), "old");
@@ -175,11 +188,11 @@ TEST(Storage, ReadAndRemove) {
   ScratchDir scratch;
   Storage storage(scratch.Path());
   std::string error;
-  EXPECT_EQ(storage.Read("absent.json", &error), std::nullopt);
+  EXPECT_EQ(Value(storage.Read("absent.json"), error), std::nullopt);
   EXPECT_NE(error.find("absent.json"), std::string::npos) << error;
 
-  ASSERT_TRUE(storage.WriteAtomic("gone.json", "x", &error)) << error;
-  EXPECT_TRUE(storage.Remove("gone.json", &error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("gone.json", "x"), error)) << error;
+  EXPECT_TRUE(Ok(storage.Remove("gone.json"), error)) << error;
   EXPECT_FALSE(storage.Exists("gone.json"));
   EXPECT_TRUE(EntryNames(scratch.Path()).empty());
 
@@ -196,14 +209,14 @@ TEST(Storage, ReadWithALimitRefusesABiggerFileUnread) {
   { std::ofstream(scratch.Path() / "huge.bin", std::ios::binary) << "x"; }
   fs::resize_file(scratch.Path() / "huge.bin", std::uintmax_t{2} << 30);
   std::string error;
-  EXPECT_EQ(storage.Read("huge.bin", 64u << 20, &error), std::nullopt);
+  EXPECT_EQ(Value(storage.Read("huge.bin", 64u << 20), error), std::nullopt);
   EXPECT_NE(error.find("2147483648 bytes"), std::string::npos) << error;
 
-  ASSERT_TRUE(storage.WriteAtomic("small.bin", "12345", &error)) << error;
-  EXPECT_EQ(storage.Read("small.bin", 5, &error), std::string("12345"));
-  EXPECT_EQ(storage.Read("small.bin", 4, &error), std::nullopt);
+  ASSERT_TRUE(Ok(storage.WriteAtomic("small.bin", "12345"), error)) << error;
+  EXPECT_EQ(Value(storage.Read("small.bin", 5), error), std::string("12345"));
+  EXPECT_EQ(Value(storage.Read("small.bin", 4), error), std::nullopt);
   fs::create_directory(scratch.Path() / "folder");
-  EXPECT_EQ(storage.Read("folder", 64, &error), std::nullopt);
+  EXPECT_EQ(Value(storage.Read("folder", 64), error), std::nullopt);
   EXPECT_NE(error.find("not a file"), std::string::npos) << error;
 }
 
@@ -222,24 +235,24 @@ TEST(Storage, MovingAndCopyingAsideTakeTheFirstFreeName) {
   ScratchDir scratch;
   Storage storage(scratch.Path());
   std::string error;
-  ASSERT_TRUE(storage.WriteAtomic("kept", "older", &error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("kept", "older"), error)) << error;
   fs::create_directories(scratch.Path() / "kept.1" / "inside");
 
-  ASSERT_TRUE(storage.WriteAtomic("bad", "one", &error)) << error;
-  EXPECT_EQ(storage.CopyToFreeName("bad", "kept", &error), std::string("kept.2")) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("bad", "one"), error)) << error;
+  EXPECT_EQ(Value(storage.CopyToFreeName("bad", "kept"), error), std::string("kept.2")) << error;
   EXPECT_EQ(Slurp(scratch.Path() / "kept.2"), "one");
   EXPECT_EQ(Slurp(scratch.Path() / "bad"), "one");
-  EXPECT_EQ(storage.MoveToFreeName("bad", "kept", &error), std::string("kept.3")) << error;
+  EXPECT_EQ(Value(storage.MoveToFreeName("bad", "kept"), error), std::string("kept.3")) << error;
   EXPECT_EQ(Slurp(scratch.Path() / "kept.3"), "one");
   EXPECT_FALSE(storage.Occupied("bad"));
   EXPECT_EQ(Slurp(scratch.Path() / "kept"), "older");
 
   // A directory moves like a file; it cannot be copied.
   fs::create_directories(scratch.Path() / "dir" / "inside");
-  EXPECT_EQ(storage.CopyToFreeName("dir", "kept", &error), std::nullopt);
-  EXPECT_EQ(storage.MoveToFreeName("dir", "kept", &error), std::string("kept.4")) << error;
+  EXPECT_EQ(Value(storage.CopyToFreeName("dir", "kept"), error), std::nullopt);
+  EXPECT_EQ(Value(storage.MoveToFreeName("dir", "kept"), error), std::string("kept.4")) << error;
   EXPECT_TRUE(fs::is_directory(scratch.Path() / "kept.4" / "inside"));
-  EXPECT_EQ(storage.MoveToFreeName("absent", "kept", &error), std::nullopt);
+  EXPECT_EQ(Value(storage.MoveToFreeName("absent", "kept"), error), std::nullopt);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(EntryNames(scratch.Path()),
             (std::vector<std::string>{"kept", "kept.1", "kept.2", "kept.3", "kept.4"}));

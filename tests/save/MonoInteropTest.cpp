@@ -173,8 +173,8 @@ TEST_F(MonoPeer, WeReadItsFileMemberForMember) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   auto d = DecodeSaveData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-  ASSERT_TRUE(std::holds_alternative<SaveData>(d)) << std::get<std::string>(d);
-  EXPECT_EQ(Lines(std::get<SaveData>(d)), Sorted(*out));
+  ASSERT_TRUE(d.ok()) << d.error();
+  EXPECT_EQ(Lines(d.value()), Sorted(*out));
 }
 
 }  // namespace

@@ -60,13 +60,13 @@ TEST(SaveRecord, HasItsMembersInDeclaredOrder) {
 TEST(SaveRecord, EveryMemberSurvivesARoundTrip) {
   const SaveData d = Rich();
   auto back = DecodeSaveData(EncodeSaveData(d, "Orvanta"));
-  ASSERT_TRUE(std::holds_alternative<SaveData>(back)) << std::get<std::string>(back);
-  EXPECT_TRUE(std::get<SaveData>(back) == d);
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_TRUE(back.value() == d);
 
   SaveData empty;  // empty arrays, an empty list, an empty name
   auto back2 = DecodeSaveData(EncodeSaveData(empty, "Orvanta"));
-  ASSERT_TRUE(std::holds_alternative<SaveData>(back2));
-  EXPECT_TRUE(std::get<SaveData>(back2) == empty);
+  ASSERT_TRUE(back2.ok());
+  EXPECT_TRUE(back2.value() == empty);
 }
 
 TEST(SaveRecord, TheFileHoldsTheFormatsOwnShapes) {
@@ -94,18 +94,18 @@ TEST(SaveRecord, ForeignAndBrokenRecordsAreRefusedWithAReason) {
   other.className = "Settings";
   other.libraryName = "Orvanta";
   auto r = DecodeSaveData(nrbf::Write(other));
-  ASSERT_TRUE(std::holds_alternative<std::string>(r));
-  EXPECT_NE(std::get<std::string>(r).find("SaveData"), std::string::npos);
+  ASSERT_TRUE(!r.ok());
+  EXPECT_NE(r.error().find("SaveData"), std::string::npos);
 
   nrbf::Object wrong = other;
   wrong.className = "SaveData";
   wrong.members.push_back({"age", nrbf::StringMember(), nrbf::MakeString("eighteen")});
   r = DecodeSaveData(nrbf::Write(wrong));
-  ASSERT_TRUE(std::holds_alternative<std::string>(r));
-  EXPECT_NE(std::get<std::string>(r).find("age"), std::string::npos);
+  ASSERT_TRUE(!r.ok());
+  EXPECT_NE(r.error().find("age"), std::string::npos);
 
   const std::uint8_t junk[] = {1, 2, 3};
-  EXPECT_TRUE(std::holds_alternative<std::string>(DecodeSaveData(junk)));
+  EXPECT_FALSE(DecodeSaveData(junk).ok());
 }
 
 TEST(SaveRecord, MissingMembersKeepTheirDefaults) {
@@ -118,16 +118,16 @@ TEST(SaveRecord, MissingMembersKeepTheirDefaults) {
   partial.members.push_back(
       {"Unknown", nrbf::PrimitiveMember(nrbf::PrimitiveType::Int32), nrbf::MakeInt32(1)});
   auto r = DecodeSaveData(nrbf::Write(partial));
-  ASSERT_TRUE(std::holds_alternative<SaveData>(r));
-  EXPECT_EQ(std::get<SaveData>(r).Get<int>("age"), 44);
-  EXPECT_EQ(std::get<SaveData>(r).Get<int>("myPropertyID"), -100);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.value().Get<int>("age"), 44);
+  EXPECT_EQ(r.value().Get<int>("myPropertyID"), -100);
 }
 
 TEST(SaveRecord, RecordsThatDoNotFitTheCataloguesAreRefused) {
   TestGame t;
   const SaveData good = SaveData::FromGame(t.m());
   const Catalogue& c = t.m().data.catalogue;
-  EXPECT_EQ(CheckSaveAgainstCatalogue(good, c), "");
+  EXPECT_EQ(CheckSaveAgainstCatalogue(good, c).error(), "");
   struct Case {
     const char* what;
     void (*spoil)(SaveData&);
@@ -165,7 +165,7 @@ TEST(SaveRecord, RecordsThatDoNotFitTheCataloguesAreRefused) {
   for (const Case& k : cases) {
     SaveData d = good;
     k.spoil(d);
-    EXPECT_NE(CheckSaveAgainstCatalogue(d, c), "") << k.what;
+    EXPECT_NE(CheckSaveAgainstCatalogue(d, c).error(), "") << k.what;
   }
 }
 
@@ -234,10 +234,10 @@ TEST(SaveRecord, ALifeRoundTripsThroughTheManagers) {
   m.characters.partnerID = 0;
   const SaveData saved = SaveData::FromGame(m);
   auto back = DecodeSaveData(EncodeSaveData(saved, "Orvanta"));
-  ASSERT_TRUE(std::holds_alternative<SaveData>(back));
+  ASSERT_TRUE(back.ok());
 
   TestGame b;
-  RestoreSaveData(std::get<SaveData>(back), b.m());
+  RestoreSaveData(back.value(), b.m());
   EXPECT_TRUE(SaveData::FromGame(b.m()) == saved);
   EXPECT_EQ(b.m().characters.relationType[0], RelationType::LifePartner);
   EXPECT_EQ(b.m().jobs.ActiveJobs, (std::vector<int>{3, 0}));

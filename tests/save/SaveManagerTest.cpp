@@ -35,7 +35,7 @@ TEST(SaveManager, SavesHalfASecondAfterEveryNewMonth) {
   t.Frames(1);
   ASSERT_TRUE(fs::exists(SaveFile(t)));
   SaveData d;
-  ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, d, nullptr),
+  ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, d).result,
             SaveSystem::LoadResult::Loaded);
   EXPECT_EQ(d.Get<int>("date"), 1);
   EXPECT_EQ(d.Get<int>("month"), 2);
@@ -49,7 +49,7 @@ TEST(SaveManager, EveryPaymentSavesAlsoOneThatIsRefused) {
   fs::remove(SaveFile(t));
   t.m().finance.AddThisAmount(25.0f);
   SaveData d;
-  ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, d, nullptr),
+  ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, d).result,
             SaveSystem::LoadResult::Loaded);
   EXPECT_EQ(d.Get<float>("BankBalance"), 75.0f);
 }

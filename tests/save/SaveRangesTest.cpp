@@ -128,7 +128,7 @@ TEST(SaveRanges, EachValueIsHeldToWhatPlayCanProduce) {
     SCOPED_TRACE(c.what);
     SaveData d = base;
     c.set(d);
-    const std::string problem = FitSaveToPlay(d);
+    const std::string problem = FitSaveToPlay(d).error();
     if (!c.fitted) {
       EXPECT_NE(problem, "");
     } else {
@@ -137,7 +137,7 @@ TEST(SaveRanges, EachValueIsHeldToWhatPlayCanProduce) {
     }
   }
   SaveData untouched = base;
-  EXPECT_EQ(FitSaveToPlay(untouched), "");
+  EXPECT_EQ(FitSaveToPlay(untouched).error(), "");
   EXPECT_TRUE(untouched == base);
 }
 
@@ -191,7 +191,7 @@ TEST(SaveRanges, MonthsOfPlayFollowALoadedSaveAtTheLimits) {
     }
     // Whatever came of it is a save the game reads back.
     SaveData back;
-    EXPECT_EQ(SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, back, nullptr),
+    EXPECT_EQ(SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, back).result,
               SaveSystem::LoadResult::Loaded)
         << g.M().saves.lastError;
   }
@@ -219,10 +219,10 @@ std::uint64_t CheckEveryWrittenSave(int years, const std::function<void(Managers
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
     auto decoded = DecodeSaveData(bytes);
-    ASSERT_TRUE(std::holds_alternative<SaveData>(decoded)) << std::get<std::string>(decoded);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
     auto read = ReadSaveForGame(bytes, m.data.catalogue);
-    ASSERT_TRUE(std::holds_alternative<SaveData>(read)) << std::get<std::string>(read);
-    ASSERT_TRUE(std::get<SaveData>(read) == std::get<SaveData>(decoded))
+    ASSERT_TRUE(read.ok()) << read.error();
+    ASSERT_TRUE(read.value() == decoded.value())
         << "a value the game wrote is outside its range, on " << m.timeCode.DateText();
     ++checked;
   };

@@ -240,7 +240,7 @@ TEST(UnreadableSave, NoCopyPossibleLeavesItInPlaceAndRefusesToSaveOverIt) {
     g.M().saves.SaveGame();
     if (Slurp(dir / SaveSystem::kUnreadableName) != bytes) return 6;
     SaveData d;
-    if (SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, d, nullptr) !=
+    if (SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, d).result !=
         SaveSystem::LoadResult::Loaded)
       return 7;
     if (d.Get<std::string>("playerName") != "New") return 8;
@@ -290,7 +290,7 @@ TEST(UnreadableSave, ADirectoryInTheSavesPlaceIsMovedAsideAndSavingWorksAgain) {
   g.m().saves.SaveGame();
   EXPECT_TRUE(MiniMessages(*g.game).empty());
   SaveData d;
-  ASSERT_EQ(SaveSystem::LoadGame(g.m().storage, g.m().data.catalogue, d, nullptr),
+  ASSERT_EQ(SaveSystem::LoadGame(g.m().storage, g.m().data.catalogue, d).result,
             SaveSystem::LoadResult::Loaded);
   EXPECT_EQ(d.Get<std::string>("playerName"), "Ada");
 }
@@ -322,7 +322,7 @@ TEST(UnreadableSave, TheFirstSaveOfARunKeepsAnUnreadableFileFirst) {
   g.M().saves.SaveGame();
   EXPECT_EQ(Slurp(life.path / SaveSystem::kUnreadableName), "garbled");
   SaveData d;
-  EXPECT_EQ(SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, d, nullptr),
+  EXPECT_EQ(SaveSystem::LoadGame(g.M().storage, g.M().data.catalogue, d).result,
             SaveSystem::LoadResult::Loaded);
 }
 

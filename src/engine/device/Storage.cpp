@@ -46,14 +46,13 @@ std::optional<fs::path> Storage::DefaultDataDir() {
   return std::nullopt;
 }
 
-bool Storage::EnsureDir(std::string* error) const {
+Status Storage::EnsureDir() const {
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec || !fs::is_directory(dir_)) {
-    if (error) *error = "cannot create data directory " + dir_.string() + ": " + ec.message();
-    return false;
+    return Fail("cannot create data directory " + dir_.string() + ": " + ec.message());
   }
-  return true;
+  return {};
 }
 
 bool Storage::Exists(std::string_view fileName) const {
@@ -66,18 +65,13 @@ bool Storage::Occupied(std::string_view fileName) const {
   return fs::exists(fs::symlink_status(PathOf(fileName), ec));
 }
 
-std::optional<std::string> Storage::Read(std::string_view fileName, std::size_t maxBytes,
-                                         std::string* error) const {
+Result<std::string> Storage::Read(std::string_view fileName, std::size_t maxBytes) const {
   const fs::path p = PathOf(fileName);
   const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (error) *error = Describe("cannot open", p, errno);
-    return std::nullopt;
-  }
-  auto fail = [&](std::string message) -> std::optional<std::string> {
+  if (fd < 0) return Fail(Describe("cannot open", p, errno));
+  auto fail = [&](std::string message) -> Result<std::string> {
     ::close(fd);
-    if (error) *error = std::move(message);
-    return std::nullopt;
+    return Fail(std::move(message));
   };
   struct stat st {};
   if (::fstat(fd, &st) != 0) return fail(Describe("cannot read", p, errno));
@@ -110,72 +104,56 @@ std::optional<std::string> Storage::Read(std::string_view fileName, std::size_t 
   return content;
 }
 
-std::optional<std::string> Storage::Read(std::string_view fileName, std::string* error) const {
+Result<std::string> Storage::Read(std::string_view fileName) const {
   const fs::path p = PathOf(fileName);
   std::ifstream in(p, std::ios::binary);
-  if (!in) {
-    if (error) *error = Describe("cannot open", p, errno);
-    return std::nullopt;
-  }
+  if (!in) return Fail(Describe("cannot open", p, errno));
   std::ostringstream ss;
   ss << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = Describe("cannot read", p, errno);
-    return std::nullopt;
-  }
+  if (in.bad()) return Fail(Describe("cannot read", p, errno));
   return std::move(ss).str();
 }
 
-bool Storage::WriteAtomic(std::string_view fileName, std::string_view content,
-                          std::string* error) const {
-  if (!EnsureDir(error)) return false;
+Status Storage::WriteAtomic(std::string_view fileName, std::string_view content) const {
+  if (Status dir = EnsureDir(); !dir) return dir;
   const fs::path target = PathOf(fileName);
   // Built by appending: GCC 12 misreports operator+ chains at -O3 (-Wrestrict).
   std::string tmpName(".");
   tmpName.append(fileName).append(".XXXXXX");
   std::string tmpl = (dir_ / tmpName).string();
   int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) {
-    if (error) *error = Describe("cannot create a temporary file in", dir_, errno);
-    return false;
-  }
-  auto fail = [&](const char* what) {
+  if (fd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
+  auto fail = [&](const char* what) -> Status {
     const int err = errno;
     ::close(fd);
     ::unlink(tmpl.c_str());
-    if (error) *error = Describe(what, target, err);
-    return false;
+    return Fail(Describe(what, target, err));
   };
   if (!WriteAll(fd, content)) return fail("cannot write");
   if (::fsync(fd) != 0) return fail("cannot sync");
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(tmpl.c_str());
-    if (error) *error = Describe("cannot close", target, err);
-    return false;
+    return Fail(Describe("cannot close", target, err));
   }
   if (::rename(tmpl.c_str(), target.c_str()) != 0) {
     const int err = errno;
     ::unlink(tmpl.c_str());
-    if (error) *error = Describe("cannot replace", target, err);
-    return false;
+    return Fail(Describe("cannot replace", target, err));
   }
   // Make the rename itself durable.
   if (int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
-  return true;
+  return {};
 }
 
-bool Storage::Remove(std::string_view fileName, std::string* error) const {
+Status Storage::Remove(std::string_view fileName) const {
   std::error_code ec;
   fs::remove(PathOf(fileName), ec);
-  if (ec) {
-    if (error) *error = "cannot remove " + PathOf(fileName).string() + ": " + ec.message();
-    return false;
-  }
-  return true;
+  if (ec) return Fail("cannot remove " + PathOf(fileName).string() + ": " + ec.message());
+  return {};
 }
 
 std::string Storage::FreeNameCandidate(std::string_view base, int n) {
@@ -189,8 +167,8 @@ namespace {
 constexpr int kFreeNames = 1000;
 }  // namespace
 
-std::optional<std::string> Storage::MoveToFreeName(std::string_view fileName, std::string_view base,
-                                                   std::string* error) const {
+Result<std::string> Storage::MoveToFreeName(std::string_view fileName,
+                                            std::string_view base) const {
   const fs::path from = PathOf(fileName);
   for (int n = 0; n < kFreeNames; ++n) {
     const std::string name = FreeNameCandidate(base, n);
@@ -203,26 +181,20 @@ std::optional<std::string> Storage::MoveToFreeName(std::string_view fileName, st
       return name;
     }
     if (errno == EEXIST) continue;
-    if (error) *error = Describe("cannot move", from, errno) + " to " + name;
-    return std::nullopt;
+    return Fail(Describe("cannot move", from, errno) + " to " + name);
   }
-  if (error) *error = "no free name to move " + from.string() + " to";
-  return std::nullopt;
+  return Fail("no free name to move " + from.string() + " to");
 }
 
-std::optional<std::string> Storage::CopyToFreeName(std::string_view fileName, std::string_view base,
-                                                   std::string* error) const {
+Result<std::string> Storage::CopyToFreeName(std::string_view fileName,
+                                            std::string_view base) const {
   const fs::path from = PathOf(fileName);
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
-    if (error) *error = Describe("cannot open", from, errno);
-    return std::nullopt;
-  }
+  if (in < 0) return Fail(Describe("cannot open", from, errno));
   struct stat st {};
   if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(in);
-    if (error) *error = from.string() + " is not a file that can be copied";
-    return std::nullopt;
+    return Fail(from.string() + " is not a file that can be copied");
   }
   int out = -1;
   std::string name;
@@ -234,17 +206,15 @@ std::optional<std::string> Storage::CopyToFreeName(std::string_view fileName, st
   if (out < 0) {
     const int err = errno;
     ::close(in);
-    if (error) *error = Describe("cannot make a copy of", from, err);
-    return std::nullopt;
+    return Fail(Describe("cannot make a copy of", from, err));
   }
   const fs::path to = PathOf(name);
-  auto fail = [&](const char* what) -> std::optional<std::string> {
+  auto fail = [&](const char* what) -> Result<std::string> {
     const int err = errno;
     ::close(in);
     ::close(out);
     ::unlink(to.c_str());
-    if (error) *error = Describe(what, to, err);
-    return std::nullopt;
+    return Fail(Describe(what, to, err));
   };
   char buf[1 << 16];
   for (;;) {
@@ -263,8 +233,7 @@ std::optional<std::string> Storage::CopyToFreeName(std::string_view fileName, st
   if (::close(out) != 0) {
     const int err = errno;
     ::unlink(to.c_str());
-    if (error) *error = Describe("cannot close", to, err);
-    return std::nullopt;
+    return Fail(Describe("cannot close", to, err));
   }
   if (int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
     ::fsync(dfd);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Result.h"
+
 namespace orv {
 
 // The application's persistent data directory and the file operations the game needs.
@@ -20,34 +22,30 @@ class Storage {
   const std::filesystem::path& DataDir() const { return dir_; }
   std::filesystem::path PathOf(std::string_view fileName) const { return dir_ / fileName; }
 
-  // Creates the data directory if needed. Returns false and sets error on failure.
-  bool EnsureDir(std::string* error) const;
+  // Creates the data directory if needed.
+  Status EnsureDir() const;
   // True for a regular file of that name.
   bool Exists(std::string_view fileName) const;
   // True when anything at all has that name (a file, a directory, a dangling link).
   bool Occupied(std::string_view fileName) const;
-  std::optional<std::string> Read(std::string_view fileName, std::string* error) const;
+  Result<std::string> Read(std::string_view fileName) const;
   // Reads a regular file of at most maxBytes; a bigger one is refused from its size alone,
   // without reading it.
-  std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes,
-                                  std::string* error) const;
+  Result<std::string> Read(std::string_view fileName, std::size_t maxBytes) const;
   // Writes the whole content or nothing: a temporary file in the same directory is written,
   // flushed and synced, then renamed over the target, and the directory is synced. On any
   // failure the previous file is left as it was and the temporary file is removed.
-  bool WriteAtomic(std::string_view fileName, std::string_view content, std::string* error) const;
-  bool Remove(std::string_view fileName, std::string* error) const;
+  Status WriteAtomic(std::string_view fileName, std::string_view content) const;
+  Status Remove(std::string_view fileName) const;
 
   // Names to keep something aside under: base, then base.1, base.2, ...
   static std::string FreeNameCandidate(std::string_view base, int n);
   // Renames fileName (whatever it is) to the first free name after base, never replacing
-  // anything. Returns the name it now has, or nullopt with error.
-  std::optional<std::string> MoveToFreeName(std::string_view fileName, std::string_view base,
-                                            std::string* error) const;
+  // anything. Returns the name it now has.
+  Result<std::string> MoveToFreeName(std::string_view fileName, std::string_view base) const;
   // Copies the bytes of the regular file fileName to a new file at the first free name after
-  // base (synced before it counts). Returns that name, or nullopt with error; a partial copy
-  // is removed again.
-  std::optional<std::string> CopyToFreeName(std::string_view fileName, std::string_view base,
-                                            std::string* error) const;
+  // base (synced before it counts). Returns that name; a partial copy is removed again.
+  Result<std::string> CopyToFreeName(std::string_view fileName, std::string_view base) const;
   // Removes the temporary files WriteAtomic(fileName, ...) leaves when the program dies
   // mid-write (".NAME.XXXXXX", regular files only) and returns how many went.
   int RemoveStaleTemporaries(std::string_view fileName) const;
