@@ -514,17 +514,21 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     if (!need(3) || !literal(t[2], v)) return false;
     // A ranged whole-number field tests the range first; a word is the wrong type, not out
     // of range.
-    if (auto now = reg.Get(t[1].text, nullptr);
-        now && now->type == Value::Type::Int && !v.IsNumber()) {
+    if (auto now = reg.Get(t[1].text); now && now->type == Value::Type::Int && !v.IsNumber()) {
       error = t[1].text + ": " + v.ToString() + " has the wrong type";
       return false;
     }
-    return reg.Set(t[1].text, v, &error);
+    const Status set = reg.Set(t[1].text, v);
+    error = set.error();
+    return set.ok();
   }
   if (cmd == "get") {
     if (!need(2)) return false;
-    auto v = reg.Get(t[1].text, &error);
-    if (!v) return false;
+    auto v = reg.Get(t[1].text);
+    if (!v) {
+      error = v.error();
+      return false;
+    }
     out_ << t[1].text << " = " << v->ToString() << "\n";
     return true;
   }
@@ -536,8 +540,11 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       return false;
     }
     if (!literal(t[3], want)) return false;
-    auto got = reg.Get(t[1].text, &error);
-    if (!got) return false;
+    auto got = reg.Get(t[1].text);
+    if (!got) {
+      error = got.error();
+      return false;
+    }
     auto ok = Compare(*got, t[2].text, want, error);
     if (!ok) return false;
     if (!*ok) {
@@ -660,8 +667,11 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       if (!literal(t[k], v)) return false;
       args.push_back(v);
     }
-    auto result = reg.Call(t[1].text, args, &error);
-    if (!result) return false;
+    auto result = reg.Call(t[1].text, args);
+    if (!result) {
+      error = result.error();
+      return false;
+    }
     if (cmd == "call") {
       if (result->type != Value::Type::None)
         out_ << t[1].text << " -> " << result->ToString() << "\n";
@@ -943,8 +953,7 @@ void RunInteractive(Session& session, std::istream& in, std::ostream& out, bool 
 std::string DumpState(Game& game) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   for (const auto& name : game.Reg().FieldNames()) {
-    std::string error;
-    auto v = game.Reg().Get(name, &error);
+    auto v = game.Reg().Get(name);
     j[name] = v ? ToJson(*v) : nlohmann::json(nullptr);
   }
   return j.dump(2);

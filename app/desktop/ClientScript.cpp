@@ -219,9 +219,8 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
     } else if (cmd == "set" && t.size() == 3) {
       // Puts the life where a screen can be looked at (late in life, at its end).
       auto v = console::ParseLiteral(t[2]);
-      std::string error;
       if (!v) return fail("not a value: " + t[2].text);
-      if (!game.Reg().Set(t[1].text, *v, &error)) return fail(error);
+      if (const Status set = game.Reg().Set(t[1].text, *v); !set) return fail(set.error());
     } else if (cmd == "expect-label" && t.size() == 3) {
       ui::Widget* w = widget(t[1].text);
       const std::string* text = nullptr;

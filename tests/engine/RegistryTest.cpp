@@ -13,6 +13,17 @@
 namespace orv {
 namespace {
 
+// Each step's error text goes where the checks look for it (nowhere for nullptr).
+std::optional<Value> Got(Result<Value> r, std::string* error) {
+  if (error) *error = r.error();
+  if (!r) return std::nullopt;
+  return std::move(r).value();
+}
+bool Did(const Status& s, std::string* error) {
+  if (error) *error = s.error();
+  return s.ok();
+}
+
 enum class Mood { Calm = 0, Cheerful = 1, Gloomy = 2 };
 
 // A little manager's worth of state, bound under design names.
@@ -40,7 +51,7 @@ struct Fields {
 
   std::string Text(const std::string& field) {
     std::string error;
-    const std::optional<Value> v = reg.Get(field, &error);
+    const std::optional<Value> v = Got(reg.Get(field), &error);
     return v ? v->ToString() : "error: " + error;
   }
 };
@@ -52,14 +63,14 @@ TEST(Registry, BoundFieldsReadAndWriteTheGameState) {
   EXPECT_EQ(f.Text("Paused"), "false");
   EXPECT_EQ(f.Text("Name"), "\"Ada\"");
   EXPECT_EQ(f.Text("Mood"), "1");
-  EXPECT_EQ(f.reg.Get("Health", nullptr)->type, Value::Type::Float);
+  EXPECT_EQ(Got(f.reg.Get("Health"), nullptr)->type, Value::Type::Float);
 
   std::string error;
-  EXPECT_TRUE(f.reg.Set("Money", Value::Of(250), &error)) << error;
-  EXPECT_TRUE(f.reg.Set("Health", Value::Of(0.75), &error)) << error;
-  EXPECT_TRUE(f.reg.Set("Paused", Value::Of(true), &error)) << error;
-  EXPECT_TRUE(f.reg.Set("Name", Value::Of("Bea"), &error)) << error;
-  EXPECT_TRUE(f.reg.Set("Mood", Value::Of(2), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Money", Value::Of(250)), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Health", Value::Of(0.75)), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Paused", Value::Of(true)), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Name", Value::Of("Bea")), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Mood", Value::Of(2)), &error)) << error;
   EXPECT_EQ(f.money, 250);
   EXPECT_EQ(f.health, 0.75f);
   EXPECT_TRUE(f.paused);
@@ -103,7 +114,7 @@ TEST(Registry, SetConvertsNumbersAndRefusesWrongTypes) {
     SCOPED_TRACE(testing::Message() << c.field << " = " << c.value.ToString());
     Fields f;
     std::string error;
-    EXPECT_EQ(f.reg.Set(c.field, c.value, &error), c.ok);
+    EXPECT_EQ(Did(f.reg.Set(c.field, c.value), &error), c.ok);
     EXPECT_EQ(f.Text(c.field), c.after);
     if (c.ok) {
       EXPECT_TRUE(error.empty()) << error;
@@ -124,9 +135,9 @@ TEST(Registry, ArraysAnswerElementsAndLength) {
   EXPECT_EQ(f.Text("Weights.length"), "3");
 
   std::string error;
-  EXPECT_TRUE(f.reg.Set("Slots[1]", Value::Of(20), &error)) << error;
-  EXPECT_TRUE(f.reg.Set("Weights[2]", Value::Of(4), &error)) << error;
-  EXPECT_TRUE(f.reg.Set("Friends[0]", Value::Of("Di"), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Slots[1]", Value::Of(20)), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Weights[2]", Value::Of(4)), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Friends[0]", Value::Of("Di")), &error)) << error;
   EXPECT_EQ(f.slots, (std::vector<int>{1, 20, 3}));
   EXPECT_EQ(f.weights[2], 4.0f);
   EXPECT_EQ(f.friends[0], "Di");
@@ -155,9 +166,9 @@ TEST(Registry, BadAddressesAreErrorsNotCrashes) {
   Fields f;
   for (const auto& b : badGets) {
     std::string error;
-    EXPECT_EQ(f.reg.Get(b.name, &error), std::nullopt) << b.name;
+    EXPECT_EQ(Got(f.reg.Get(b.name), &error), std::nullopt) << b.name;
     EXPECT_NE(error.find(b.mentions), std::string::npos) << b.name << ": " << error;
-    EXPECT_EQ(f.reg.Get(b.name, nullptr), std::nullopt) << b.name;
+    EXPECT_EQ(Got(f.reg.Get(b.name), nullptr), std::nullopt) << b.name;
   }
 
   const struct {
@@ -172,9 +183,9 @@ TEST(Registry, BadAddressesAreErrorsNotCrashes) {
   };
   for (const auto& b : badSets) {
     std::string error;
-    EXPECT_FALSE(f.reg.Set(b.name, b.value, &error)) << b.name;
+    EXPECT_FALSE(Did(f.reg.Set(b.name, b.value), &error)) << b.name;
     EXPECT_FALSE(error.empty()) << b.name;
-    EXPECT_FALSE(f.reg.Set(b.name, b.value, nullptr)) << b.name;
+    EXPECT_FALSE(Did(f.reg.Set(b.name, b.value), nullptr)) << b.name;
   }
   EXPECT_EQ(f.slots, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(f.money, 100);
@@ -189,9 +200,9 @@ TEST(Registry, ComputedFieldsAreReadOnlyAndAlwaysFresh) {
   EXPECT_EQ(f.Text("NetWorth"), "10");
 
   std::string error;
-  EXPECT_FALSE(f.reg.Set("NetWorth", Value::Of(1), &error));
+  EXPECT_FALSE(Did(f.reg.Set("NetWorth", Value::Of(1)), &error));
   EXPECT_NE(error.find("read-only"), std::string::npos) << error;
-  EXPECT_FALSE(f.reg.Get("NetWorth.length", &error).has_value());
+  EXPECT_FALSE(Got(f.reg.Get("NetWorth.length"), &error).has_value());
   EXPECT_EQ(f.reg.FieldNames().back(), "NetWorth");
 }
 
@@ -202,9 +213,9 @@ TEST(Registry, FieldsNamedLikeElementsCanBeWrittenToo) {
   reg.Bind("Best[0]", best);
   reg.Bind("Friends.length", count);
   std::string error;
-  ASSERT_TRUE(reg.Get("Best[0]", &error).has_value()) << error;
-  EXPECT_TRUE(reg.Set("Best[0]", Value::Of(5), &error)) << error;
-  EXPECT_TRUE(reg.Set("Friends.length", Value::Of(3), &error)) << error;
+  ASSERT_TRUE(Got(reg.Get("Best[0]"), &error).has_value()) << error;
+  EXPECT_TRUE(Did(reg.Set("Best[0]", Value::Of(5)), &error)) << error;
+  EXPECT_TRUE(Did(reg.Set("Friends.length", Value::Of(3)), &error)) << error;
   EXPECT_EQ(best, 5);
   EXPECT_EQ(count, 3);
 }
@@ -212,7 +223,7 @@ TEST(Registry, FieldsNamedLikeElementsCanBeWrittenToo) {
 TEST(Registry, IntFieldsTakeTheLowestIntAsAWholeFloat) {
   Fields f;
   std::string error;
-  EXPECT_TRUE(f.reg.Set("Money", Value::Of(-2147483648.0), &error)) << error;
+  EXPECT_TRUE(Did(f.reg.Set("Money", Value::Of(-2147483648.0)), &error)) << error;
   EXPECT_EQ(f.money, std::numeric_limits<int>::min());
 }
 
@@ -229,10 +240,12 @@ TEST(Registry, OperationsConvertTheirArgumentsAndCheckThem) {
   EXPECT_EQ(reg.OperationNames(), (std::vector<std::string>{"Add", "Hire", "Mood", "Scale"}));
 
   std::string error;
-  EXPECT_EQ(reg.Call("Add", {Value::Of(2), Value::Of(3.0)}, &error)->ToString(), "5") << error;
-  EXPECT_EQ(reg.Call("Scale", {Value::Of(2), Value::Of(0.5f)}, &error)->ToString(), "1") << error;
-  EXPECT_EQ(reg.Call("Mood", {}, &error)->ToString(), "2") << error;
-  const std::optional<Value> none = reg.Call("Hire", {Value::Of("Eve"), Value::Of(true)}, &error);
+  EXPECT_EQ(Got(reg.Call("Add", {Value::Of(2), Value::Of(3.0)}), &error)->ToString(), "5") << error;
+  EXPECT_EQ(Got(reg.Call("Scale", {Value::Of(2), Value::Of(0.5f)}), &error)->ToString(), "1")
+      << error;
+  EXPECT_EQ(Got(reg.Call("Mood", {}), &error)->ToString(), "2") << error;
+  const std::optional<Value> none =
+      Got(reg.Call("Hire", {Value::Of("Eve"), Value::Of(true)}), &error);
   ASSERT_TRUE(none.has_value()) << error;
   EXPECT_EQ(none->type, Value::Type::None);
   EXPECT_EQ(hired, std::vector<std::string>{"Eve full"});
@@ -253,10 +266,10 @@ TEST(Registry, OperationsConvertTheirArgumentsAndCheckThem) {
   };
   for (const auto& b : bad) {
     error.clear();
-    EXPECT_EQ(reg.Call(b.op, b.args, &error), std::nullopt) << b.op;
+    EXPECT_EQ(Got(reg.Call(b.op, b.args), &error), std::nullopt) << b.op;
     EXPECT_NE(error.find(b.mentions), std::string::npos) << b.op << ": " << error;
     EXPECT_NE(error.find(b.op), std::string::npos) << error;
-    EXPECT_EQ(reg.Call(b.op, b.args, nullptr), std::nullopt) << b.op;
+    EXPECT_EQ(Got(reg.Call(b.op, b.args), nullptr), std::nullopt) << b.op;
   }
   EXPECT_EQ(hired.size(), 1u);  // a refused call does not run
 }

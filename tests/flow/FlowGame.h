@@ -125,7 +125,7 @@ struct FlowGame {
   std::map<std::string, std::string> State() {
     std::map<std::string, std::string> out;
     for (const std::string& name : game->Reg().FieldNames()) {
-      auto v = game->Reg().Get(name, nullptr);
+      auto v = game->Reg().Get(name);
       out[name] = v ? v->ToString() : "?";
     }
     return out;

@@ -88,27 +88,27 @@ TEST(SaveOwners, TheRecordAndTheRegistrySeeTheSameFields) {
         return now;
     }
   };
-  std::string error;
   for (const auto& o : owners) {
-    const auto now = reg.Get(o.field, &error);
-    ASSERT_TRUE(now) << o.field << ": " << error;
+    const auto now = reg.Get(o.field);
+    ASSERT_TRUE(now) << o.field << ": " << now.error();
     if (now->type == Value::Type::Array) continue;
-    ASSERT_TRUE(reg.Set(o.field, distinct(*now), &error)) << o.field << ": " << error;
+    const Status set = reg.Set(o.field, distinct(*now));
+    ASSERT_TRUE(set) << o.field << ": " << set.error();
   }
   // The time away must be kept by its load rule.
-  ASSERT_TRUE(reg.Set("IdleManager.MaxRealMinutes", Value::Of(95), &error)) << error;
+  const Status idle = reg.Set("IdleManager.MaxRealMinutes", Value::Of(95));
+  ASSERT_TRUE(idle) << idle.error();
   const SaveData built = SaveData::FromGame(t.m());
   for (const auto& o : owners) {
     EXPECT_EQ(AsValue(built.At(*SaveMemberIndex(o.member))).ToString(),
-              reg.Get(o.field, nullptr)->ToString())
+              reg.Get(o.field)->ToString())
         << o.field << " in " << o.member;
   }
 
   TestGame other;
   RestoreSaveData(built, other.m());
   for (const auto& o : owners) {
-    EXPECT_EQ(other.game->Reg().Get(o.field, nullptr)->ToString(),
-              reg.Get(o.field, nullptr)->ToString())
+    EXPECT_EQ(other.game->Reg().Get(o.field)->ToString(), reg.Get(o.field)->ToString())
         << o.field << " from " << o.member;
   }
 }

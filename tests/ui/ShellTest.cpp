@@ -75,12 +75,11 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->Name(), c.screen);
     map.ActivatePanel(Panel::MainScreen);
-    std::string error;
-    ASSERT_TRUE(t.game->Reg().Call("GameButtonMap.ActivatePanel", {Value::Of(c.number)}, &error))
-        << error;
+    const auto called = t.game->Reg().Call("GameButtonMap.ActivatePanel", {Value::Of(c.number)});
+    ASSERT_TRUE(called) << called.error();
     EXPECT_TRUE(screen->IsShown());
-    const auto shown = t.game->Reg().Get("GameButtonMap.ActivePanel", &error);
-    ASSERT_TRUE(shown) << error;
+    const auto shown = t.game->Reg().Get("GameButtonMap.ActivePanel");
+    ASSERT_TRUE(shown) << shown.error();
     EXPECT_EQ(shown->AsDouble(), c.number);
   }
   for (int n = 0; n < GameButtonMap::kPanelSlots; ++n) {

@@ -100,14 +100,13 @@ std::optional<Resolved> Resolve(const std::string& name) {
 }
 }  // namespace
 
-std::optional<Value> Registry::Get(const std::string& name, std::string* error) const {
+Result<Value> Registry::Get(const std::string& name) const {
   auto r = Resolve(name);
   auto it = r ? index_.find(r->base) : index_.end();
   if (it == index_.end()) {
     // A field whose own name ends in ".length" or "[...]" is looked up whole first.
     if (auto whole = index_.find(name); whole != index_.end()) return whole->second.get();
-    if (error) *error = "unknown field " + name;
-    return std::nullopt;
+    return Fail("unknown field " + name);
   }
   const Field& f = it->second;
   switch (r->part) {
@@ -119,17 +118,14 @@ std::optional<Value> Registry::Get(const std::string& name, std::string* error) 
     case Resolved::Element:
       if (!f.getAt) break;
       if (r->index >= f.length()) {
-        if (error)
-          *error = name + ": index out of range (length " + std::to_string(f.length()) + ")";
-        return std::nullopt;
+        return Fail(name + ": index out of range (length " + std::to_string(f.length()) + ")");
       }
       return f.getAt(r->index);
   }
-  if (error) *error = r->base + " is not an array";
-  return std::nullopt;
+  return Fail(r->base + " is not an array");
 }
 
-bool Registry::Set(const std::string& name, const Value& value, std::string* error) {
+Status Registry::Set(const std::string& name, const Value& value) {
   auto r = Resolve(name);
   auto it = r ? index_.find(r->base) : index_.end();
   if (it == index_.end() && index_.count(name)) {
@@ -137,56 +133,36 @@ bool Registry::Set(const std::string& name, const Value& value, std::string* err
     it = index_.find(name);
     r = Resolved{name};
   }
-  if (it == index_.end()) {
-    if (error) *error = "unknown field " + name;
-    return false;
-  }
+  if (it == index_.end()) return Fail("unknown field " + name);
   Field& f = it->second;
   if (f.accept && r->part != Resolved::Length && !f.accept(value)) {
-    if (error) *error = name + ": " + value.ToString() + " is outside " + f.acceptText;
-    return false;
+    return Fail(name + ": " + value.ToString() + " is outside " + f.acceptText);
   }
   bool ok = false;
   if (r->part == Resolved::Whole) {
-    if (!f.set) {
-      if (error) *error = name + (f.length ? " is an array: set its elements" : " is read-only");
-      return false;
-    }
+    if (!f.set) return Fail(name + (f.length ? " is an array: set its elements" : " is read-only"));
     ok = f.set(value);
   } else if (r->part == Resolved::Element && f.setAt) {
     if (r->index >= f.length()) {
-      if (error) *error = name + ": index out of range (length " + std::to_string(f.length()) + ")";
-      return false;
+      return Fail(name + ": index out of range (length " + std::to_string(f.length()) + ")");
     }
     ok = f.setAt(r->index, value);
   } else {
-    if (error) *error = name + " cannot be set";
-    return false;
+    return Fail(name + " cannot be set");
   }
-  if (!ok && error) *error = name + ": " + value.ToString() + " has the wrong type";
-  return ok;
+  if (!ok) return Fail(name + ": " + value.ToString() + " has the wrong type");
+  return {};
 }
 
-std::optional<Value> Registry::Call(const std::string& name, const std::vector<Value>& args,
-                                    std::string* error) {
+Result<Value> Registry::Call(const std::string& name, const std::vector<Value>& args) {
   auto it = ops_.find(name);
-  if (it == ops_.end()) {
-    if (error) *error = "unknown operation " + name;
-    return std::nullopt;
-  }
+  if (it == ops_.end()) return Fail("unknown operation " + name);
   if (args.size() != it->second.arity) {
-    if (error) {
-      *error = name + " takes " + std::to_string(it->second.arity) + " argument(s), got " +
-               std::to_string(args.size());
-    }
-    return std::nullopt;
+    return Fail(name + " takes " + std::to_string(it->second.arity) + " argument(s), got " +
+                std::to_string(args.size()));
   }
-  std::string err;
-  Value v = it->second.call(args, &err);
-  if (!err.empty()) {
-    if (error) *error = name + ": " + err;
-    return std::nullopt;
-  }
+  Result<Value> v = it->second.call(args);
+  if (!v) return Fail(name + ": " + v.error());
   return v;
 }
 

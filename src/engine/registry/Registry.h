@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Result.h"
 #include "engine/registry/Value.h"
 
 namespace orv {
@@ -54,7 +55,7 @@ class Registry {
   };
   struct Operation {
     std::size_t arity = 0;
-    std::function<Value(const std::vector<Value>&, std::string*)> call;
+    std::function<Result<Value>(const std::vector<Value>&)> call;
   };
 
   template <class T>
@@ -87,8 +88,8 @@ class Registry {
   void Op(const std::string& name, std::function<R(A...)> fn) {
     Operation op;
     op.arity = sizeof...(A);
-    op.call = [fn = std::move(fn)](const std::vector<Value>& args, std::string* error) -> Value {
-      return Invoke<R, std::decay_t<A>...>(fn, args, error, std::index_sequence_for<A...>{});
+    op.call = [fn = std::move(fn)](const std::vector<Value>& args) -> Result<Value> {
+      return Invoke<R, std::decay_t<A>...>(fn, args, std::index_sequence_for<A...>{});
     };
     ops_[name] = std::move(op);
   }
@@ -98,10 +99,9 @@ class Registry {
   }
 
   // Full names: "X", "X[2]" (array element) and "X.length" (array length).
-  std::optional<Value> Get(const std::string& name, std::string* error) const;
-  bool Set(const std::string& name, const Value& value, std::string* error);
-  std::optional<Value> Call(const std::string& name, const std::vector<Value>& args,
-                            std::string* error);
+  Result<Value> Get(const std::string& name) const;
+  Status Set(const std::string& name, const Value& value);
+  Result<Value> Call(const std::string& name, const std::vector<Value>& args);
   bool HasField(const std::string& name) const { return index_.count(name) != 0; }
   bool HasOperation(const std::string& name) const { return ops_.count(name) != 0; }
 
@@ -133,16 +133,13 @@ class Registry {
   }
 
   template <class R, class... A, class Fn, std::size_t... I>
-  static Value Invoke(const Fn& fn, const std::vector<Value>& args, std::string* error,
-                      std::index_sequence<I...>) {
+  static Result<Value> Invoke(const Fn& fn, const std::vector<Value>& args,
+                              std::index_sequence<I...>) {
     std::tuple<A...> converted;
     bool ok = true;
     std::size_t bad = 0;
     ((ok = ok && (FromValue(args[I], std::get<I>(converted)) || (bad = I, false))), ...);
-    if (!ok) {
-      if (error) *error = "argument " + std::to_string(bad + 1) + " has the wrong type";
-      return Value::None();
-    }
+    if (!ok) return Fail("argument " + std::to_string(bad + 1) + " has the wrong type");
     if constexpr (std::is_void_v<R>) {
       std::apply(fn, converted);
       return Value::None();
