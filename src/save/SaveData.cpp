@@ -134,9 +134,9 @@ bool ReadEnumValue(const nrbf::Object& o, int& out) {
   return true;
 }
 
-std::string ReadMember(const SaveMember& s, const nrbf::Object& o, SaveData::Value& value) {
+Status ReadMember(const SaveMember& s, const nrbf::Object& o, SaveData::Value& value) {
   using nrbf::PrimitiveType;
-  const std::string bad = std::string("member ") + s.name + " has the wrong type";
+  const Error bad = Fail(std::string("member ") + s.name + " has the wrong type");
   nrbf::Primitive p;
   std::vector<nrbf::Primitive> list;
   switch (s.kind) {
@@ -296,8 +296,7 @@ Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
   for (std::size_t i = 0; i < members.size(); ++i) {
     const nrbf::Member* m = root.Find(members[i].name);
     if (!m) continue;  // a member this file does not have keeps its default
-    std::string error = ReadMember(members[i], *m->value, d.At(i));
-    if (!error.empty()) return Fail(std::move(error));
+    if (Status read = ReadMember(members[i], *m->value, d.At(i)); !read) return Fail(read.error());
   }
   return d;
 }
