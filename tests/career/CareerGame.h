@@ -70,24 +70,6 @@ struct CareerGame : TestGame {
     return edu().itsGraduated[static_cast<std::size_t>(courseId)];
   }
 
-  // The info box's text while it is open.
-  std::optional<std::string> Info() {
-    auto& d = m().dialogs;
-    if (!d.InfoDialogBoxObj->IsShown()) return std::nullopt;
-    return d.infodialogbox->MainInfo->text;
-  }
-  void CloseInfo() {
-    if (Info()) m().dialogs.infodialogbox->DisableThisDialog();
-  }
-  std::string Label(const std::string& path) {
-    auto* l = ui().FindAs<ui::Label>(path);
-    return l ? l->text : "<no label " + path + ">";
-  }
-  // Presses a button of the visible screens; false when it is missing, hidden or disabled.
-  bool Click(const std::string& path) {
-    auto* b = ui().FindAs<ui::Button>(path);
-    return b && b->Click();
-  }
   // Runs the calendar to the next new month.
   void NextMonth() {
     const auto target = m().events.OnNewMonth.RaisedCount() + 1;

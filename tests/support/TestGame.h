@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/DesignData.h"
@@ -40,6 +41,24 @@ struct TestGame {
     for (int guard = 0; m().timeCode.DaysPassed() < target && guard < 60 * 60 * 24 * 400; ++guard) {
       game->Frame(1.0 / 60.0);
     }
+  }
+  // The info box's text while it is open.
+  std::optional<std::string> Info() {
+    auto& d = m().dialogs;
+    if (!d.InfoDialogBoxObj->IsShown()) return std::nullopt;
+    return d.infodialogbox->MainInfo->text;
+  }
+  void CloseInfo() {
+    if (Info()) m().dialogs.infodialogbox->DisableThisDialog();
+  }
+  std::string Label(const std::string& path) {
+    auto* l = ui().FindAs<ui::Label>(path);
+    return l ? l->text : "<no label " + path + ">";
+  }
+  // Presses a button of the visible screens; false when it is missing, hidden or disabled.
+  bool Click(const std::string& path) {
+    auto* b = ui().FindAs<ui::Button>(path);
+    return b && b->Click();
   }
   // As if the calendar had been running: the event check has seen today already.
   void Settle() {
