@@ -28,39 +28,67 @@ void BackButton(ui::Screen& s, Managers& m) {
 }  // namespace
 
 namespace {
-// Shows a plan's refusal; true when it went ahead.
-bool Shown(Managers& m, const Verdict& v) {
+// The summary card's labels of a place that books weekly hours for a boost.
+struct PlaceLabels {
+  ui::Label* charges;
+  ui::Label* hour;
+  ui::Label* boost;
+};
+
+// The gym, the library and the salon: the summary card, one button per plan, a way to stop.
+template <class OnPick, class OnStop>
+PlaceLabels BookedPlace(ui::Screen& s, Managers& m, const char* boostName,
+                        std::span<const CarePlan> plans, OnPick pick, const char* stopName,
+                        const char* stopText, OnStop stop) {
+  auto& card = SummaryCard(s);
+  PlaceLabels l{};
+  l.charges = &card.Add<ui::Label>("Charges", "", ui::TextStyle::Title);
+  l.hour = &card.Add<ui::Label>("Hour");
+  l.boost = &card.Add<ui::Label>(boostName);
+  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
+  grid.columns = 2;
+  PlanButtons(grid, plans, pick);
+  s.Add<ui::Button>(stopName, stopText, stop);
+  BackButton(s, m);
+  return l;
+}
+
+// Takes a plan through its rule, showing a refusal; true when it was taken (the targets then
+// follow the new plan).
+bool Book(Managers& m, PlanFields f, const CarePlan& plan) {
+  const Verdict v = TakePlan(f, m.player.WeekTime, m.finance.BankBalance, plan);
   Tell(m.dialogs, v);
-  return v.ok;
+  if (!v.ok) return false;
+  m.actions.UpdateNowTrigger();
+  return true;
+}
+
+// Ends a plan; false when it was already off.
+bool End(Managers& m, PlanFields f) {
+  if (!StopPlan(f)) return false;
+  m.actions.UpdateNowTrigger();
+  return true;
 }
 }  // namespace
 
 Gym::Gym(ui::Screen& s, Managers& m) : m_(m) {
   s.title = "Gym";
-  auto& card = SummaryCard(s);
-  Charges = &card.Add<ui::Label>("Charges", "", ui::TextStyle::Title);
-  Hour = &card.Add<ui::Label>("Hour");
-  Fitness = &card.Add<ui::Label>("Fitness");
-  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
-  grid.columns = 2;
-  PlanButtons(grid, kGymPlans, [this](const CarePlan& plan) { Plan(plan); });
-  s.Add<ui::Button>("StopGym", "Stop the gym", [this] { StopGym(); });
-  BackButton(s, m);
+  const PlaceLabels l = BookedPlace(
+      s, m, "Fitness", kGymPlans, [this](const CarePlan& plan) { Plan(plan); }, "StopGym",
+      "Stop the gym", [this] { StopGym(); });
+  Charges = l.charges;
+  Hour = l.hour;
+  Fitness = l.boost;
 }
 
 void Gym::Plan(const CarePlan& plan) {
   ActionManager& a = m_.actions;
-  PlanFields f{a.gymCost, a.gymHour, a.gymFit};
-  if (!Shown(m_, TakePlan(f, m_.player.WeekTime, m_.finance.BankBalance, plan))) return;
-  Refresh();
-  a.UpdateNowTrigger();
+  if (Book(m_, {a.gymCost, a.gymHour, a.gymFit}, plan)) Refresh();
 }
 
 void Gym::StopGym() {
   ActionManager& a = m_.actions;
-  if (!StopPlan({a.gymCost, a.gymHour, a.gymFit})) return;
-  Refresh();
-  a.UpdateNowTrigger();
+  if (End(m_, {a.gymCost, a.gymHour, a.gymFit})) Refresh();
 }
 
 void Gym::Refresh() {
@@ -104,30 +132,22 @@ void Food::Refresh() {
 
 Library::Library(ui::Screen& s, Managers& m) : m_(m) {
   s.title = "Library";
-  auto& card = SummaryCard(s);
-  Charges = &card.Add<ui::Label>("Charges", "", ui::TextStyle::Title);
-  Hour = &card.Add<ui::Label>("Hour");
-  Boost = &card.Add<ui::Label>("Boost");
-  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
-  grid.columns = 2;
-  PlanButtons(grid, kLibraryPlans, [this](const CarePlan& plan) { Plan(plan); });
-  s.Add<ui::Button>("StopLibrary", "Stop the library", [this] { StopLibrary(); });
-  BackButton(s, m);
+  const PlaceLabels l = BookedPlace(
+      s, m, "Boost", kLibraryPlans, [this](const CarePlan& plan) { Plan(plan); }, "StopLibrary",
+      "Stop the library", [this] { StopLibrary(); });
+  Charges = l.charges;
+  Hour = l.hour;
+  Boost = l.boost;
 }
 
 void Library::Plan(const CarePlan& plan) {
   ActionManager& a = m_.actions;
-  PlanFields f{a.LibraryCost, a.LibraryHour, a.LibraryIntelligence};
-  if (!Shown(m_, TakePlan(f, m_.player.WeekTime, m_.finance.BankBalance, plan))) return;
-  Refresh();
-  a.UpdateNowTrigger();
+  if (Book(m_, {a.LibraryCost, a.LibraryHour, a.LibraryIntelligence}, plan)) Refresh();
 }
 
 void Library::StopLibrary() {
   ActionManager& a = m_.actions;
-  if (!StopPlan({a.LibraryCost, a.LibraryHour, a.LibraryIntelligence})) return;
-  Refresh();
-  a.UpdateNowTrigger();
+  if (End(m_, {a.LibraryCost, a.LibraryHour, a.LibraryIntelligence})) Refresh();
 }
 
 void Library::Refresh() {
@@ -139,30 +159,22 @@ void Library::Refresh() {
 
 Salon::Salon(ui::Screen& s, Managers& m) : m_(m) {
   s.title = "Salon";
-  auto& card = SummaryCard(s);
-  Charges = &card.Add<ui::Label>("Charges", "", ui::TextStyle::Title);
-  Hour = &card.Add<ui::Label>("Hour");
-  Boost = &card.Add<ui::Label>("Boost");
-  auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
-  grid.columns = 2;
-  PlanButtons(grid, kSalonPlans, [this](const CarePlan& plan) { Plan(plan); });
-  s.Add<ui::Button>("StopSalon", "Stop the salon", [this] { StopSalon(); });
-  BackButton(s, m);
+  const PlaceLabels l = BookedPlace(
+      s, m, "Boost", kSalonPlans, [this](const CarePlan& plan) { Plan(plan); }, "StopSalon",
+      "Stop the salon", [this] { StopSalon(); });
+  Charges = l.charges;
+  Hour = l.hour;
+  Boost = l.boost;
 }
 
 void Salon::Plan(const CarePlan& plan) {
   ActionManager& a = m_.actions;
-  PlanFields f{a.SalonCost, a.SalonHour, a.SalonLooks};
-  if (!Shown(m_, TakePlan(f, m_.player.WeekTime, m_.finance.BankBalance, plan))) return;
-  Refresh(false);
-  a.UpdateNowTrigger();
+  if (Book(m_, {a.SalonCost, a.SalonHour, a.SalonLooks}, plan)) Refresh(false);
 }
 
 void Salon::StopSalon() {
   ActionManager& a = m_.actions;
-  if (!StopPlan({a.SalonCost, a.SalonHour, a.SalonLooks})) return;
-  Refresh(false);
-  a.UpdateNowTrigger();
+  if (End(m_, {a.SalonCost, a.SalonHour, a.SalonLooks})) Refresh(false);
 }
 
 void Salon::Refresh(bool opening) {
