@@ -16,8 +16,13 @@ namespace orv {
 
 Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
            Links* links)
-    : storage_(std::move(dataDir)), data_(std::move(data)) {
-  m_ = std::make_unique<Managers>(clock_, random, wallClock, storage_, data_, ui_, app_,
+    : Game(std::move(data), random, wallClock, std::make_unique<Storage>(std::move(dataDir)),
+           links) {}
+
+Game::Game(DesignData data, Random& random, WallClock& wallClock, std::unique_ptr<Storage> storage,
+           Links* links)
+    : storage_(std::move(storage)), data_(std::move(data)) {
+  m_ = std::make_unique<Managers>(clock_, random, wallClock, *storage_, data_, ui_, app_,
                                   links ? *links : recorded_);
   GameEvents::Instance = &m_->events;
   FinanceManager::Instance = &m_->finance;
@@ -27,6 +32,7 @@ Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesyste
 }
 
 Game::~Game() {
+  m_->saves.Flush();
   if (GameEvents::Instance == &m_->events) GameEvents::Instance = nullptr;
   if (FinanceManager::Instance == &m_->finance) FinanceManager::Instance = nullptr;
 }
@@ -189,6 +195,7 @@ void Game::RegisterAll() {
 }
 
 void Game::Frame(double dt) {
+  m_->saves.BeginFrame();
   clock_.Frame(dt);
   clock_.FireDue();
   m_->timeCode.Tick();
@@ -198,6 +205,7 @@ void Game::Frame(double dt) {
   m_->hud.Update();
   ui_.UpdateTree();
   ui_.Collect();
+  m_->saves.EndFrame();
 }
 
 }  // namespace orv

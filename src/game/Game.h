@@ -22,11 +22,16 @@ class Game {
   // Links: where outside pages go; without one they are only recorded (RecordedLinks()).
   Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
        Links* links = nullptr);
+  // With storage of the host's choosing (a MemoryStorage for runs that need no files).
+  Game(DesignData data, Random& random, WallClock& wallClock, std::unique_ptr<Storage> storage,
+       Links* links = nullptr);
+  // A save asked for and not yet written is written on the way out.
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // One frame of dt seconds: due timers, the calendar, the managers, the visible screens.
+  // One frame of dt seconds: due timers, the calendar, the managers, the visible screens,
+  // then the one write of the saves asked for during (or before) the frame.
   void Frame(double dt);
 
   Managers& M() { return *m_; }
@@ -35,6 +40,7 @@ class Game {
   Scheduler& Clock() { return clock_; }
   const AppSettings& App() const { return app_; }
   const RecordingLinks& RecordedLinks() const { return recorded_; }
+  Storage& Files() { return *storage_; }
   // Puts the game where a started life would be without the start-up screens: the overlay
   // and the start panel gone, the main screen shown, the clock running. For rule tests and
   // scripts that do not need a life of their own.
@@ -53,7 +59,7 @@ class Game {
   // timers) goes before the clock.
   Scheduler clock_;
   AppSettings app_;
-  Storage storage_;
+  std::unique_ptr<Storage> storage_;
   RecordingLinks recorded_;
   DesignData data_;
   ui::Root ui_;

@@ -97,15 +97,16 @@ void FinanceManager::Update() {
   }
 }
 
-// Both payment operations save the game, also when a deduction was not made.
+// Both payment operations ask for a save, also when a deduction was not made; the end of
+// the frame writes it once for all the payments of the frame.
 void FinanceManager::DeductThisAmount(float amount) {
   if (amount <= BankBalance) BankBalance -= amount;
-  m_.saves.SaveGame();
+  m_.saves.RequestSave();
 }
 
 void FinanceManager::AddThisAmount(float amount) {
   BankBalance += amount;
-  m_.saves.SaveGame();
+  m_.saves.RequestSave();
 }
 
 void FinanceManager::AddToBankBalance() {

@@ -82,6 +82,22 @@ bool SaveManager::MayWriteOver() {
 }
 
 void SaveManager::SaveGame() {
+  pending_ = true;
+  if (!inFrame_) Flush();
+}
+
+void SaveManager::Flush() {
+  if (!pending_) return;
+  pending_ = false;
+  Write();
+}
+
+void SaveManager::EndFrame() {
+  inFrame_ = false;
+  Flush();
+}
+
+void SaveManager::Write() {
   Status saved =
       MayWriteOver()
           ? SaveSystem::SaveGame(storage_, fields_, data_.saveLibrary)
@@ -96,6 +112,7 @@ void SaveManager::SaveGame() {
 }
 
 bool SaveManager::LoadGame() {
+  Flush();
   SaveData d;
   const auto outcome = SaveSystem::LoadGame(storage_, data_.catalogue, d);
   switch (outcome.result) {
@@ -117,9 +134,15 @@ bool SaveManager::LoadGame() {
   return false;
 }
 
-void SaveManager::DestroyOldSave() { SaveSystem::DestroySaves(storage_); }
+void SaveManager::DestroyOldSave() {
+  pending_ = false;
+  SaveSystem::DestroySaves(storage_);
+}
 
-bool SaveManager::SaveExists() const { return storage_.Occupied(SaveSystem::kFileName); }
+bool SaveManager::SaveExists() {
+  Flush();
+  return storage_.Occupied(SaveSystem::kFileName);
+}
 
 void SaveManager::RemoveStaleTemporaries() {
   storage_.RemoveStaleTemporaries(SaveSystem::kFileName);

@@ -53,15 +53,31 @@ class SaveManager {
         timeCode_(timeCode),
         jobs_(jobs) {}
 
-  // Saves now. A failed write shows "Game could not be saved" once until a save succeeds.
-  // The first save of a run looks at the file it would replace: one that cannot be read is
-  // kept aside first, and while it cannot be kept, nothing is written over it.
+  // Saves the game: during a frame, once at its end with the state of that moment (however
+  // many saves the frame asked for); between frames, now. A failed write shows "Game could
+  // not be saved" once until a save succeeds. The first save of a run looks at the file it
+  // would replace: one that cannot be read is kept aside first, and while it cannot be kept,
+  // nothing is written over it.
   void SaveGame();
-  // Reads the file and restores it into the managers; true when a life was restored.
+  // Asks for a save without writing: the end of the frame (this one, or the next when no
+  // frame is running) writes it, or whatever flushes first. Money changes ask this way, so a
+  // burst of them between two frames writes once.
+  void RequestSave() { pending_ = true; }
+  // Writes the save asked for, if any.
+  void Flush();
+  bool SavePending() const { return pending_; }
+  // Game::Frame brackets each frame with these: saves asked for inside wait for EndFrame,
+  // which writes them.
+  void BeginFrame() { inFrame_ = true; }
+  void EndFrame();
+
+  // Reads the file and restores it into the managers; true when a life was restored. A save
+  // asked for before is written first, so the file read is the one the game last asked for.
   bool LoadGame();
+  // Removes the file; a save asked for before goes with it.
   void DestroyOldSave();
   // Something is in the save file's place (a file, or anything else to be moved aside).
-  bool SaveExists() const;
+  bool SaveExists();
   // Removes what saves cut short by the end of the program left behind.
   void RemoveStaleTemporaries();
 
@@ -77,6 +93,7 @@ class SaveManager {
   enum class OnDisk { Unchecked, Safe, Unpreserved };
   // Keeps an unreadable file aside if one is there; true when the file may be written over.
   bool MayWriteOver();
+  void Write();
   void Unreadable(const std::string& error, const std::string& keptAs);
 
   const Storage& storage_;
@@ -86,6 +103,8 @@ class SaveManager {
   TimeCode& timeCode_;
   JobHolder& jobs_;
   bool failing_ = false;
+  bool pending_ = false;
+  bool inFrame_ = false;
   OnDisk onDisk_ = OnDisk::Unchecked;
 };
 

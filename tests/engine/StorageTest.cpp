@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/MemoryStorage.h"
 #include "engine/device/Storage.h"
 #include "support/ScratchDir.h"
 
@@ -108,6 +109,52 @@ TEST(Storage, WriteAtomicCreatesTheDirectoryAndReplacesTheWholeContent) {
   ASSERT_TRUE(Ok(storage.WriteAtomic("settings.json", "{}"), error)) << error;
   // Nothing but the targets is left behind.
   EXPECT_EQ(EntryNames(dir), (std::vector<std::string>{"save.json", "settings.json"}));
+}
+
+// The directory is made by the write that finds it missing, also after it vanished.
+TEST(Storage, WriteAtomicMakesTheDirectoryAgainWhenItVanished) {
+  ScratchDir scratch;
+  const fs::path dir = scratch.Path() / "share" / "orvanta";
+  Storage storage(dir);
+  std::string error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", "one"), error)) << error;
+  fs::remove_all(scratch.Path() / "share");
+  ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", "two"), error)) << error;
+  EXPECT_EQ(Slurp(dir / "save.json"), "two");
+  EXPECT_EQ(EntryNames(dir), std::vector<std::string>{"save.json"});
+}
+
+// The in-memory storage answers as the file-backed one does for what the game does with it.
+TEST(MemoryStorage, KeepsWholeFilesAndMovesOrCopiesThemToFreeNames) {
+  MemoryStorage storage;
+  std::string error;
+  EXPECT_FALSE(storage.Exists("save"));
+  EXPECT_FALSE(storage.Occupied("save"));
+  EXPECT_EQ(Value(storage.Read("save"), error), std::nullopt);
+  EXPECT_FALSE(error.empty());
+
+  const std::string bytes = std::string("with a zero") + '\0' + "inside";
+  ASSERT_TRUE(Ok(storage.WriteAtomic("save", bytes), error)) << error;
+  ASSERT_TRUE(Ok(storage.WriteAtomic("save", "shorter"), error)) << error;
+  EXPECT_EQ(storage.Writes(), 2);
+  EXPECT_TRUE(storage.Occupied("save"));
+  EXPECT_EQ(Value(storage.Read("save"), error), std::string("shorter"));
+  EXPECT_EQ(Value(storage.Read("save", 7), error), std::string("shorter"));
+  EXPECT_EQ(Value(storage.Read("save", 6), error), std::nullopt);
+  EXPECT_NE(error.find("more than the 6 allowed"), std::string::npos) << error;
+
+  ASSERT_TRUE(Ok(storage.WriteAtomic("kept", "older"), error)) << error;
+  EXPECT_EQ(Value(storage.CopyToFreeName("save", "kept"), error), std::string("kept.1"));
+  EXPECT_EQ(Value(storage.MoveToFreeName("save", "kept"), error), std::string("kept.2"));
+  EXPECT_FALSE(storage.Exists("save"));
+  EXPECT_EQ(Value(storage.Read("kept"), error), std::string("older"));
+  EXPECT_EQ(Value(storage.Read("kept.1"), error), std::string("shorter"));
+  EXPECT_EQ(Value(storage.Read("kept.2"), error), std::string("shorter"));
+  EXPECT_EQ(Value(storage.MoveToFreeName("save", "kept"), error), std::nullopt);
+
+  ASSERT_TRUE(Ok(storage.Remove("kept"), error)) << error;
+  ASSERT_TRUE(Ok(storage.Remove("kept"), error)) << error;  // as a file that is gone
+  EXPECT_FALSE(storage.Exists("kept"));
 }
 
 TEST(Storage, WriteAtomicFailsWhenTheDataDirectoryIsAFile) {

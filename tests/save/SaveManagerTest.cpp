@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/device/MemoryStorage.h"
 #include "save/SaveManager.h"
 #include "support/TestGame.h"
 #include "ui/SmallMessage.h"
@@ -41,17 +42,103 @@ TEST(SaveManager, SavesHalfASecondAfterEveryNewMonth) {
   EXPECT_EQ(d.Get<int>("month"), 2);
 }
 
+// A payment asks for a save, also one that is refused; the end of the next frame writes it.
 TEST(SaveManager, EveryPaymentSavesAlsoOneThatIsRefused) {
   TestGame t;
   t.m().finance.BankBalance = 50.0f;
   t.m().finance.DeductThisAmount(500.0f);
+  t.Frames(1);
   ASSERT_TRUE(fs::exists(SaveFile(t)));
   fs::remove(SaveFile(t));
   t.m().finance.AddThisAmount(25.0f);
+  t.Frames(1);
   SaveData d;
   ASSERT_EQ(SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, d).result,
             SaveSystem::LoadResult::Loaded);
   EXPECT_EQ(d.Get<float>("BankBalance"), 75.0f);
+}
+
+// A game whose saves are counted, past its start-up screens.
+struct CountedGame {
+  CountedGame() {
+    auto owned = std::make_unique<MemoryStorage>();
+    storage = owned.get();
+    game = std::make_unique<Game>(testing::BuiltInData(), random, wall, std::move(owned));
+    game->SkipStartUp();
+  }
+  Managers& m() { return game->M(); }
+  SaveData Saved() {
+    SaveData d;
+    EXPECT_EQ(SaveSystem::LoadGame(*storage, m().data.catalogue, d).result,
+              SaveSystem::LoadResult::Loaded);
+    return d;
+  }
+  ScriptedRandom random{3};
+  FakeWallClock wall;
+  MemoryStorage* storage = nullptr;
+  std::unique_ptr<Game> game;
+};
+
+// However many saves a frame asks for, it writes once, at its end, what the game then holds.
+TEST(SaveManager, AFrameWritesOnceWhateverItAskedFor) {
+  CountedGame g;
+  Managers& m = g.m();
+  m.finance.BankBalance = 1000.0f;
+  // Between frames (a click): payments only ask.
+  for (int i = 0; i < 10; ++i) m.finance.DeductThisAmount(10.0f);
+  EXPECT_EQ(g.storage->Writes(), 0);
+  EXPECT_TRUE(m.saves.SavePending());
+  g.game->Frame(1.0 / 60.0);
+  EXPECT_EQ(g.storage->Writes(), 1);
+  EXPECT_EQ(g.Saved().Get<float>("BankBalance"), 900.0f);
+
+  // Inside a frame (a timer): payments and a save asked outright all wait for its end.
+  g.game->Clock().After(0.0, [&m] {
+    for (int i = 0; i < 5; ++i) m.finance.AddThisAmount(20.0f);
+    m.saves.SaveGame();
+    m.finance.AddThisAmount(1.0f);
+  });
+  g.game->Frame(1.0 / 60.0);
+  EXPECT_EQ(g.storage->Writes(), 2);
+  EXPECT_EQ(g.Saved().Get<float>("BankBalance"), 1001.0f);
+
+  // A frame that asked for nothing writes nothing.
+  g.game->Frame(1.0 / 60.0);
+  EXPECT_EQ(g.storage->Writes(), 2);
+}
+
+// A save asked for between frames is not lost when no frame follows: quitting, a load, the
+// start panel's look for a save and the end of the game all write it first; a removal of the
+// save drops it.
+TEST(SaveManager, ASaveAskedForBetweenFramesIsWrittenBeforeItMatters) {
+  {
+    CountedGame g;
+    g.m().finance.AddThisAmount(5.0f);
+    EXPECT_TRUE(g.game->SaveOnQuit());
+    EXPECT_EQ(g.storage->Writes(), 1);
+  }
+  {
+    CountedGame g;
+    g.m().finance.BankBalance = 0.0f;
+    g.m().finance.AddThisAmount(5.0f);
+    EXPECT_TRUE(g.m().saves.SaveExists());
+    g.m().finance.BankBalance = 99.0f;
+    ASSERT_TRUE(g.m().saves.LoadGame());
+    EXPECT_EQ(g.m().finance.BankBalance, 5.0f);
+    g.m().finance.AddThisAmount(5.0f);
+    g.m().saves.DestroyOldSave();
+    g.game->Frame(1.0 / 60.0);
+    EXPECT_FALSE(g.storage->Exists(SaveSystem::kFileName));
+  }
+  testing::TempDir shared;
+  {
+    ScriptedRandom random{3};
+    FakeWallClock wall;
+    Game g(testing::BuiltInData(), random, wall, shared.path);
+    g.M().finance.AddThisAmount(5.0f);
+    EXPECT_FALSE(fs::exists(shared.path / SaveSystem::kFileName));
+  }
+  EXPECT_TRUE(fs::exists(shared.path / SaveSystem::kFileName));
 }
 
 TEST(SaveManager, ALaunchContinuesTheSavedLife) {
@@ -128,6 +215,12 @@ TEST(SaveManager, AFailedWriteIsToldOncePerStreak) {
   };
   EXPECT_EQ(shown(), std::vector<std::string>{"Game could not be saved"});
   EXPECT_FALSE(g.M().saves.lastError.empty());
+  // Frames that each ask again are the same streak.
+  for (int i = 0; i < 3; ++i) {
+    g.M().finance.AddThisAmount(1.0f);
+    g.Frame(1.0 / 60.0);
+  }
+  EXPECT_EQ(shown(), std::vector<std::string>{"Game could not be saved"});
 }
 
 // A child process saves in a loop and is killed at a random moment; whatever moment it

@@ -115,13 +115,19 @@ Result<std::string> Storage::Read(std::string_view fileName) const {
 }
 
 Status Storage::WriteAtomic(std::string_view fileName, std::string_view content) const {
-  if (Status dir = EnsureDir(); !dir) return dir;
   const fs::path target = PathOf(fileName);
   // Built by appending: GCC 12 misreports operator+ chains at -O3 (-Wrestrict).
   std::string tmpName(".");
   tmpName.append(fileName).append(".XXXXXX");
-  std::string tmpl = (dir_ / tmpName).string();
+  const std::string pattern = (dir_ / tmpName).string();
+  std::string tmpl = pattern;
   int fd = ::mkstemp(tmpl.data());
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    // The directory is made when a write finds it missing, not before every write.
+    if (Status dir = EnsureDir(); !dir) return dir;
+    tmpl = pattern;
+    fd = ::mkstemp(tmpl.data());
+  }
   if (fd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
   auto fail = [&](const char* what) -> Status {
     const int err = errno;

@@ -11,9 +11,14 @@
 namespace orv {
 
 // The application's persistent data directory and the file operations the game needs.
+// The operations are virtual so that a run without files can hold its saves in memory
+// (MemoryStorage); this file-backed one is the default.
 class Storage {
  public:
   explicit Storage(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
+  virtual ~Storage() = default;
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
 
   // $XDG_DATA_HOME/orvanta when that is an absolute path, else $HOME/.local/share/orvanta;
   // nullopt when neither variable is usable.
@@ -22,33 +27,36 @@ class Storage {
   const std::filesystem::path& DataDir() const { return dir_; }
   std::filesystem::path PathOf(std::string_view fileName) const { return dir_ / fileName; }
 
-  // Creates the data directory if needed.
-  Status EnsureDir() const;
+  // Creates the data directory if needed. Writing does this itself, only when the directory
+  // is missing (first save, or it vanished since).
+  virtual Status EnsureDir() const;
   // True for a regular file of that name.
-  bool Exists(std::string_view fileName) const;
+  virtual bool Exists(std::string_view fileName) const;
   // True when anything at all has that name (a file, a directory, a dangling link).
-  bool Occupied(std::string_view fileName) const;
-  Result<std::string> Read(std::string_view fileName) const;
+  virtual bool Occupied(std::string_view fileName) const;
+  virtual Result<std::string> Read(std::string_view fileName) const;
   // Reads a regular file of at most maxBytes; a bigger one is refused from its size alone,
   // without reading it.
-  Result<std::string> Read(std::string_view fileName, std::size_t maxBytes) const;
+  virtual Result<std::string> Read(std::string_view fileName, std::size_t maxBytes) const;
   // Writes the whole content or nothing: a temporary file in the same directory is written,
   // flushed and synced, then renamed over the target, and the directory is synced. On any
   // failure the previous file is left as it was and the temporary file is removed.
-  Status WriteAtomic(std::string_view fileName, std::string_view content) const;
-  Status Remove(std::string_view fileName) const;
+  virtual Status WriteAtomic(std::string_view fileName, std::string_view content) const;
+  virtual Status Remove(std::string_view fileName) const;
 
   // Names to keep something aside under: base, then base.1, base.2, ...
   static std::string FreeNameCandidate(std::string_view base, int n);
   // Renames fileName (whatever it is) to the first free name after base, never replacing
   // anything. Returns the name it now has.
-  Result<std::string> MoveToFreeName(std::string_view fileName, std::string_view base) const;
+  virtual Result<std::string> MoveToFreeName(std::string_view fileName,
+                                             std::string_view base) const;
   // Copies the bytes of the regular file fileName to a new file at the first free name after
   // base (synced before it counts). Returns that name; a partial copy is removed again.
-  Result<std::string> CopyToFreeName(std::string_view fileName, std::string_view base) const;
+  virtual Result<std::string> CopyToFreeName(std::string_view fileName,
+                                             std::string_view base) const;
   // Removes the temporary files WriteAtomic(fileName, ...) leaves when the program dies
   // mid-write (".NAME.XXXXXX", regular files only) and returns how many went.
-  int RemoveStaleTemporaries(std::string_view fileName) const;
+  virtual int RemoveStaleTemporaries(std::string_view fileName) const;
 
  private:
   std::filesystem::path dir_;
