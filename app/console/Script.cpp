@@ -400,7 +400,9 @@ bool ScriptRunner::RunUntil(const char* what, long long count, std::string& erro
       error = std::string("gave up waiting for ") + what;
       return false;
     }
-    if (!Frame(1.0 / 60.0, error)) return false;
+    // A frame as long as a day once one is under way; 60 a second until then.
+    const double day = s_.G().DayFrameSeconds();
+    if (!Frame(day > 0.0 ? day : 1.0 / 60.0, error)) return false;
   }
   return true;
 }

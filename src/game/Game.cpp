@@ -195,6 +195,7 @@ void Game::RegisterAll() {
 }
 
 void Game::Frame(double dt) {
+  const std::uint64_t daysBefore = m_->timeCode.DaysPassed();
   m_->saves.BeginFrame();
   clock_.Frame(dt);
   clock_.FireDue();
@@ -206,6 +207,11 @@ void Game::Frame(double dt) {
   ui_.UpdateTree();
   ui_.Collect();
   m_->saves.EndFrame();
+  // The wait Tick began in this frame lasts 1/speed from this frame's end.
+  const TimeCode& tc = m_->timeCode;
+  dayFrame_ = tc.DaysPassed() != daysBefore && !tc.CallNow && tc.speed > 0.0f
+                  ? 1.0 / static_cast<double>(tc.speed)
+                  : 0.0;
 }
 
 }  // namespace orv

@@ -33,6 +33,12 @@ class Game {
   // One frame of dt seconds: due timers, the calendar, the managers, the visible screens,
   // then the one write of the saves asked for during (or before) the frame.
   void Frame(double dt);
+  // The length of a frame that ends exactly as the day under way does, when that is known:
+  // the last frame passed a day and began the next day's wait, which takes 1/speed. Zero
+  // otherwise (no wait running, or it began earlier). A headless run that steps by it passes
+  // one day per frame; the rules between frames only look at what changed, and the timers fire
+  // in the same order, so the life is the one 60 frames a second would play.
+  double DayFrameSeconds() const { return dayFrame_; }
 
   Managers& M() { return *m_; }
   Registry& Reg() { return registry_; }
@@ -65,6 +71,7 @@ class Game {
   ui::Root ui_;
   std::unique_ptr<Managers> m_;
   Registry registry_;
+  double dayFrame_ = 0.0;
 };
 
 }  // namespace orv

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "console/Script.h"
+#include "save/SaveManager.h"
+#include "support/TestGame.h"
+
+namespace orv::console {
+namespace {
+
+using orv::testing::BuiltInData;
+using orv::testing::TempDir;
+
+// A life with a job, a course and a birthday in the year, so that salaries, the course's
+// months, the monthly offers (random draws), the birthday days and the monthly saves all run.
+const char* const kLife[] = {
+    "seed 7",
+    "newlife \"Ada\" 0 1",
+    "set Player.BirthMonth 4",
+    "set Player.Birthdate 9",
+    "show 13",
+    "frames 1 0.016",
+    "click JobBoard/jobInternship[0]/OnClickApply",
+    "close-info",
+    "show 2",
+};
+
+struct Played {
+  std::string save;
+  std::uint64_t frames = 0;
+};
+
+// Plays kLife, then a year: by the console's days/months, or at 60 frames a second as the
+// client does, stopping at the same new month.
+Played PlayAYear(bool consoleTime) {
+  TempDir dir;
+  Played out;
+  {
+    Session s(BuiltInData(), dir.path);
+    std::ostringstream sink;
+    ScriptRunner runner(s, sink);
+    std::string error;
+    for (const char* line : kLife)
+      EXPECT_TRUE(runner.Execute(line, error)) << line << ": " << error;
+    const std::uint64_t framesBefore = s.G().Clock().FrameCount();
+    if (consoleTime) {
+      EXPECT_TRUE(runner.Execute("days 45", error)) << error;
+      EXPECT_TRUE(runner.Execute("months 11", error)) << error;
+    } else {
+      auto& tc = s.G().M().timeCode;
+      auto& months = s.G().M().events.OnNewMonth;
+      const std::uint64_t days = tc.DaysPassed() + 45;
+      while (tc.DaysPassed() < days) s.G().Frame(1.0 / 60.0);
+      const std::uint64_t target = months.RaisedCount() + 11;
+      while (months.RaisedCount() < target) s.G().Frame(1.0 / 60.0);
+    }
+    out.frames = s.G().Clock().FrameCount() - framesBefore;
+    EXPECT_TRUE(s.G().SaveOnQuit());
+  }
+  std::ifstream in(dir.path / SaveSystem::kFileName, std::ios::binary);
+  out.save.assign(std::istreambuf_iterator<char>(in), {});
+  return out;
+}
+
+TEST(ConsoleTime, DaysAndMonthsPassADayAFrameAndPlayTheSameLife) {
+  const Played fast = PlayAYear(true);
+  const Played slow = PlayAYear(false);
+  ASSERT_FALSE(slow.save.empty());
+  EXPECT_TRUE(fast.save == slow.save) << "the two saves differ";
+  // 45 days and 11 months: a frame a day (and the first day's wait at 60 a second).
+  EXPECT_LT(fast.frames, 500u);
+  EXPECT_GT(slow.frames, 60u * 360u);
+}
+
+}  // namespace
+}  // namespace orv::console
