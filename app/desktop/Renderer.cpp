@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -231,21 +232,33 @@ bool Renderer::SetScale(float scale) {
   // Latin-1 and Latin Extended-A (the names players type), the dashes, ellipsis and currency
   // signs the texts use; static, because the atlas reads the ranges when it is built.
   static const ImWchar kRanges[] = {0x0020, 0x017F, 0x2010, 0x2027, 0x20A0, 0x20BF, 0};
-  auto load = [&](const char* file, float px) {
+  // Each face's file is read once; its sizes, and every later scale, use the same bytes.
+  auto load = [&](FontFile& face, const char* file, float px) {
+    if (!face.read) {
+      face.read = true;
+      std::ifstream in(file, std::ios::binary);
+      // A file that cannot be opened leaves no bytes: the built-in face stands in.
+      face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     ImFontConfig cfg;
     cfg.OversampleH = 2;
     cfg.PixelSnapH = true;
-    if (std::filesystem::exists(file)) {
-      if (ImFont* f = io.Fonts->AddFontFromFileTTF(file, px * scale, &cfg, kRanges)) return f;
+    if (!face.bytes.empty()) {
+      cfg.FontDataOwnedByAtlas = false;
+      if (ImFont* f = io.Fonts->AddFontFromMemoryTTF(
+              face.bytes.data(), static_cast<int>(face.bytes.size()), px * scale, &cfg, kRanges)) {
+        return f;
+      }
     }
+    cfg.FontDataOwnedByAtlas = true;
     cfg.SizePixels = px * scale;
     return io.Fonts->AddFontDefault(&cfg);
   };
-  body_ = load(kRegularFont, 16.0f);
-  caption_ = load(kRegularFont, 13.0f);
-  strong_ = load(kBoldFont, 16.0f);
-  title_ = load(kBoldFont, 22.0f);
-  balance_ = load(kBoldFont, 26.0f);
+  body_ = load(regularFile_, kRegularFont, 16.0f);
+  caption_ = load(regularFile_, kRegularFont, 13.0f);
+  strong_ = load(boldFile_, kBoldFont, 16.0f);
+  title_ = load(boldFile_, kBoldFont, 22.0f);
+  balance_ = load(boldFile_, kBoldFont, 26.0f);
   io.FontDefault = body_;
 
   if (!haveBaseStyle_) {

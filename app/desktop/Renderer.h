@@ -108,6 +108,14 @@ class Renderer {
   ImFont* title_ = nullptr;
   ImFont* balance_ = nullptr;
   ImFont* strong_ = nullptr;
+  // The bytes of a font file, read on first use and kept for every rebuild of the atlas
+  // (which only borrows them); empty when the file could not be read.
+  struct FontFile {
+    bool read = false;
+    std::vector<char> bytes;
+  };
+  FontFile regularFile_;
+  FontFile boldFile_;
   ImGuiStyle baseStyle_;
   bool haveBaseStyle_ = false;
 
