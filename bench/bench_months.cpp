@@ -8,22 +8,40 @@
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
 #include "game/Game.h"
+#include "save/SaveManager.h"
 
 namespace {
+
+// Holds an unreadable save that can be neither moved nor copied aside, so the game never
+// writes over it: every save stops before its record is built. Months on it cost what they
+// cost without saves.
+class StuckStorage : public orv::MemoryStorage {
+ public:
+  StuckStorage() { (void)WriteAtomic(orv::SaveSystem::kFileName, "not a save"); }
+  orv::Result<std::string> MoveToFreeName(std::string_view, std::string_view) const override {
+    return orv::Fail("cannot move");
+  }
+  orv::Result<std::string> CopyToFreeName(std::string_view, std::string_view) const override {
+    return orv::Fail("cannot copy");
+  }
+};
 
 // A life that lasts: money, food that keeps the player fit and glad, so months go on until the
 // benchmark stops. Its saves go to memory.
 struct HeadlessLife {
   orv::SeededRandom random{1};
   orv::FakeWallClock wall;
-  orv::MemoryStorage* storage = nullptr;
   std::unique_ptr<orv::Game> game;
-  HeadlessLife() {
+  explicit HeadlessLife(bool saves) {
     auto data = orv::LoadDesignData();
     if (!data.data) std::abort();
-    auto owned = std::make_unique<orv::MemoryStorage>();
-    storage = owned.get();
-    game = std::make_unique<orv::Game>(*data.data, random, wall, std::move(owned));
+    std::unique_ptr<orv::Storage> storage;
+    if (saves) {
+      storage = std::make_unique<orv::MemoryStorage>();
+    } else {
+      storage = std::make_unique<StuckStorage>();
+    }
+    game = std::make_unique<orv::Game>(*data.data, random, wall, std::move(storage));
     game->SkipStartUp();
     orv::Managers& m = game->M();
     m.newLife.OnStartFreshGame("Ada", 1, 2);
@@ -42,14 +60,14 @@ struct HeadlessLife {
   }
 };
 
-void Months(benchmark::State& state, bool dayFrames) {
-  auto life = std::make_unique<HeadlessLife>();
+void Months(benchmark::State& state, bool dayFrames, bool saves) {
+  auto life = std::make_unique<HeadlessLife>(saves);
   long long played = 0;
   for (auto _ : state) {
     // A life that ended (or grew very old) is replaced outside the timing.
     if (life->game->M().player.Health <= 0 || played == 1000) {
       state.PauseTiming();
-      life = std::make_unique<HeadlessLife>();
+      life = std::make_unique<HeadlessLife>(saves);
       played = 0;
       state.ResumeTiming();
     }
@@ -57,16 +75,18 @@ void Months(benchmark::State& state, bool dayFrames) {
     ++played;
   }
   state.SetItemsProcessed(state.iterations());  // items: months
-  state.counters["saves"] = benchmark::Counter(static_cast<double>(life->storage->Writes()),
-                                               benchmark::Counter::kDefaults);
 }
 
-// A game month in memory, one day a frame (the console's days/months).
-void BM_HeadlessMonthDayFrames(benchmark::State& state) { Months(state, true); }
+// A game month with its saves in memory, one day a frame (the console's days/months).
+void BM_HeadlessMonthDayFrames(benchmark::State& state) { Months(state, true, true); }
 BENCHMARK(BM_HeadlessMonthDayFrames);
 
 // The same month at 60 frames a second, as the client plays it.
-void BM_HeadlessMonth60Frames(benchmark::State& state) { Months(state, false); }
+void BM_HeadlessMonth60Frames(benchmark::State& state) { Months(state, false, true); }
 BENCHMARK(BM_HeadlessMonth60Frames);
+
+// One day a frame, with every save stopped before its record is built: the months' own cost.
+void BM_HeadlessMonthDayFramesNoSaves(benchmark::State& state) { Months(state, true, false); }
+BENCHMARK(BM_HeadlessMonthDayFramesNoSaves);
 
 }  // namespace
