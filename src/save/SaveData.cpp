@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "save/SaveCodec.h"
 #include "save/SaveFieldVisitors.h"
 #include "save/nrbf/Nrbf.h"
 
@@ -270,7 +271,7 @@ void RestoreSaveData(const SaveData& d, SavedFields& fields) {
   fields.Visit(restore);
 }
 
-std::vector<std::uint8_t> EncodeSaveData(const SaveData& d, const std::string& library) {
+std::vector<std::uint8_t> EncodeSaveDataGeneric(const SaveData& d, const std::string& library) {
   nrbf::Object root;
   root.kind = nrbf::Object::Kind::Class;
   root.className = "SaveData";
@@ -284,7 +285,7 @@ std::vector<std::uint8_t> EncodeSaveData(const SaveData& d, const std::string& l
   return nrbf::Write(root);
 }
 
-Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
+Result<SaveData> DecodeSaveDataGeneric(std::span<const std::uint8_t> bytes) {
   auto read = nrbf::Read(bytes);
   if (auto* e = std::get_if<nrbf::Error>(&read)) return Fail(e->ToString());
   const nrbf::Object& root = *std::get<nrbf::ObjectRef>(read);

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "save/NrbfBytes.h"
+#include "save/SaveCodec.h"
+#include "save/SaveData.h"
+#include "save/nrbf/Nrbf.h"
+
+namespace orv {
+namespace {
+
+using nrbf::test::Bytes;
+using Kind = SaveMember::Kind;
+
+// Every array of the record at `n` elements, the scalars set from `seed`; string arrays hold
+// runs of nulls of many lengths, strings bytes that are no UTF-8.
+SaveData Filled(std::size_t n, int seed) {
+  SaveData d;
+  const auto members = SaveMembers();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const int k = seed + static_cast<int>(i);
+    std::visit(
+        [&](auto& value) {
+          using V = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<V, int>) {
+            value = members[i].kind == Kind::Enum ? 1 + k % 3 : k * 9973 - 400000;
+          } else if constexpr (std::is_same_v<V, float>) {
+            value = static_cast<float>(k) * -0.37f;
+          } else if constexpr (std::is_same_v<V, bool>) {
+            value = k % 3 == 0;
+          } else if constexpr (std::is_same_v<V, std::string>) {
+            value = k % 2 ? std::string(
+                                "Mor\xff"
+                                "gan")
+                          : std::string(static_cast<std::size_t>(k % 200), 'x');
+          } else if constexpr (std::is_same_v<V, SaveData::Ints>) {
+            for (std::size_t e = 0; e < n; ++e) value.push_back(static_cast<int>(e) * k - 7);
+          } else if constexpr (std::is_same_v<V, SaveData::Floats>) {
+            for (std::size_t e = 0; e < n; ++e) value.push_back(static_cast<float>(e) / 3.0f);
+          } else if constexpr (std::is_same_v<V, SaveData::Bools>) {
+            for (std::size_t e = 0; e < n; ++e) value.push_back(e % 3 == 1);
+          } else if constexpr (std::is_same_v<V, SaveData::Strings>) {
+            for (std::size_t e = 0; e < n; ++e) {
+              if (e % 7 < 3) {
+                value.emplace_back(std::nullopt);
+              } else {
+                value.emplace_back("Ellery " + std::to_string(e));
+              }
+            }
+            value.insert(value.end(), 300, std::nullopt);
+            value.emplace_back("after the long run");
+          }
+        },
+        d.At(i));
+  }
+  return d;
+}
+
+// The record a decoder gave, as bytes: floats compared bit for bit, NaNs included.
+std::vector<std::uint8_t> Canonical(const SaveData& d) { return EncodeSaveDataGeneric(d, "L"); }
+
+struct Shape {
+  const char* name;
+  std::size_t elements;
+  std::string library;
+};
+
+const Shape kShapes[] = {
+    {"empty arrays", 0, "Orvanta"},
+    {"one element", 1, "Orvanta"},
+    {"list capacity edge", 4, "Orvanta, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"},
+    {"past the edge", 5, "Orvanta"},
+    {"long arrays", 700, "Orvanta"},
+    {"bad UTF-8 library", 3, "Orv\xc3"},
+    {"no library", 2, ""},
+};
+
+TEST(SaveCodec, DirectEncoderWritesTheGenericWritersBytes) {
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    for (const SaveData& d : {SaveData(), Filled(s.elements, 3), Filled(s.elements, 40)}) {
+      const auto direct = EncodeSaveData(d, s.library);
+      const auto generic = EncodeSaveDataGeneric(d, s.library);
+      ASSERT_EQ(direct.size(), generic.size());
+      EXPECT_TRUE(direct == generic) << nrbf::test::Hex(direct);
+    }
+  }
+}
+
+TEST(SaveCodec, DirectDecoderReadsOurFilesAsTheGenericReaderDoes) {
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    const auto bytes = EncodeSaveData(Filled(s.elements, 11), s.library);
+    const auto generic = DecodeSaveDataGeneric(bytes);
+    ASSERT_TRUE(generic.ok()) << generic.error();
+    const auto direct = DecodeSaveDataDirect(bytes);
+    if (s.library.empty()) continue;  // system classes are read the generic way
+    ASSERT_TRUE(direct.has_value()) << "fell back on the game's own layout";
+    EXPECT_EQ(Canonical(*direct), Canonical(*generic));
+  }
+}
+
+// A stream as another writer may lay it out: a string array before the root, the members in
+// another order and only some of them, references to records after the root, a string shared
+// by reference, a library record before a value, and an enumeration's metadata reused.
+Bytes ForeignLayout() {
+  Bytes b;
+  b.Header(1).Library(3, "Other, Version=2.0");
+  b.B({0x11}).I32(5).I32(3).B({0x06}).I32(8).Str("Ada").B({0x0d, 2});  // strings, before root
+  b.B({0x05}).I32(1).Str("SaveData").I32(6);
+  for (const char* name :
+       {"partnerPrefrence", "playerName", "CharacterNames", "MainSxPrefer", "age", "Health"}) {
+    b.Str(name);
+  }
+  b.B({4, 1, 6, 4, 0, 0});
+  b.Str("PartnerPrefrence[]").I32(3).Str("PartnerPrefrence").I32(3).B({8, 8}).I32(3);
+  b.B({0x09}).I32(7);  // forward reference
+  b.B({0x09}).I32(8);  // shared string
+  b.B({0x09}).I32(5);  // backward reference
+  b.Library(4, "Late").B({0x05}).I32(-9).Str("PartnerPrefrence").I32(1).Str("value__");
+  b.B({0, 8}).I32(4).I32(2);  // enum value 2
+  b.I32(44).I32(81);
+  b.B({0x07}).I32(7).B({0}).I32(1).I32(2).B({4}).Str("PartnerPrefrence").I32(4);
+  b.B({0x01}).I32(-10).I32(-9).I32(3).B({0x01}).I32(-11).I32(-10).I32(1);  // reused metadata
+  return b.End();
+}
+
+TEST(SaveCodec, DirectDecoderReadsAnotherWritersLayout) {
+  const Bytes b = ForeignLayout();
+  const auto generic = DecodeSaveDataGeneric(b.span());
+  ASSERT_TRUE(generic.ok()) << generic.error();
+  const auto direct = DecodeSaveDataDirect(b.span());
+  ASSERT_TRUE(direct.has_value());
+  EXPECT_EQ(Canonical(*direct), Canonical(*generic));
+  EXPECT_EQ(direct->Get<std::string>("playerName"), "Ada");
+  EXPECT_EQ(direct->Get<int>("MainSxPrefer"), 2);
+  EXPECT_EQ(direct->Get<int>("age"), 44);
+  EXPECT_EQ(direct->Get<SaveData::Ints>("partnerPrefrence"), (SaveData::Ints{3, 1}));
+  EXPECT_EQ(direct->Get<SaveData::Strings>("CharacterNames"),
+            (SaveData::Strings{"Ada", std::nullopt, std::nullopt}));
+  EXPECT_EQ(direct->Get<int>("partnerID"), -1);  // absent: its default
+}
+
+// What DecodeSaveData answers must be what the generic reader answers, refusals word for word.
+void ExpectSameAnswer(std::span<const std::uint8_t> bytes) {
+  const auto ours = DecodeSaveData(bytes);
+  const auto generic = DecodeSaveDataGeneric(bytes);
+  ASSERT_EQ(ours.ok(), generic.ok()) << (ours.ok() ? generic.error() : ours.error());
+  if (ours.ok()) {
+    EXPECT_EQ(Canonical(*ours), Canonical(*generic));
+  } else {
+    EXPECT_EQ(ours.error(), generic.error());
+  }
+  // The direct decoder never accepts what the generic reader refuses.
+  if (!generic.ok()) {
+    EXPECT_FALSE(DecodeSaveDataDirect(bytes).has_value());
+  }
+}
+
+TEST(SaveCodec, EveryCutAndEveryChangedByteIsAnsweredAlike) {
+  const std::vector<std::vector<std::uint8_t>> files = {EncodeSaveData(Filled(1, 5), "Orvanta"),
+                                                        ForeignLayout().vec()};
+  for (const auto& file : files) {
+    for (std::size_t cut = 0; cut < file.size(); ++cut) {
+      ExpectSameAnswer(std::span(file).first(cut));
+    }
+    // One change a byte, the kinds taking turns: a bit low, a bit high, every bit.
+    static constexpr std::uint8_t kFlips[] = {0x01, 0x80, 0xff};
+    for (std::size_t at = 0; at < file.size(); ++at) {
+      auto changed = file;
+      changed[at] ^= kFlips[at % 3];
+      ExpectSameAnswer(changed);
+      if (testing::Test::HasFailure()) FAIL() << "byte " << at << " changed";
+    }
+  }
+}
+
+TEST(SaveCodec, ReferencesThatNameTheWrongObjectAreRefused) {
+  struct Case {
+    const char* name;
+    int playerNameRef;
+  };
+  // playerName refers to: the string array, the root, an id no record defines.
+  for (const Case& c : {Case{"an array", 5}, Case{"the root", 1}, Case{"nothing", 99}}) {
+    SCOPED_TRACE(c.name);
+    Bytes b;
+    b.Header(1).Library(3, "L");
+    b.B({0x11}).I32(5).I32(1).B({0x0a});
+    b.B({0x05}).I32(1).Str("SaveData").I32(1).Str("playerName").B({1}).I32(3);
+    b.B({0x09}).I32(c.playerNameRef).End();
+    ExpectSameAnswer(b.span());
+    EXPECT_FALSE(DecodeSaveData(b.span()).ok());
+  }
+}
+
+}  // namespace
+}  // namespace orv
