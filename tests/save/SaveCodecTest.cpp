@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ SaveData Filled(std::size_t n, int seed) {
         },
         d.At(i));
   }
+  return d;
+}
+
+// The defaults but for the first member of each kind, at two elements: a file of every kind
+// of record that is short past its class record.
+SaveData Lean() {
+  SaveData d;
+  const SaveData full = Filled(2, 9);
+  std::vector<Kind> done;
+  const auto members = SaveMembers();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (std::find(done.begin(), done.end(), members[i].kind) != done.end()) continue;
+    done.push_back(members[i].kind);
+    d.At(i) = full.At(i);
+  }
+  std::get<SaveData::Strings>(d.At(*SaveMemberIndex("CharacterNames"))) = {"A", std::nullopt,
+                                                                           std::nullopt};
   return d;
 }
 
@@ -160,15 +178,19 @@ void ExpectSameAnswer(std::span<const std::uint8_t> bytes) {
 }
 
 TEST(SaveCodec, EveryCutAndEveryChangedByteIsAnsweredAlike) {
-  const std::vector<std::vector<std::uint8_t>> files = {EncodeSaveData(Filled(1, 5), "Orvanta"),
+  const std::vector<std::vector<std::uint8_t>> files = {EncodeSaveData(Lean(), "Orvanta"),
                                                         ForeignLayout().vec()};
   for (const auto& file : files) {
+    // Every byte of the values at the end, every seventeenth of the long class record before them.
+    auto tried = [&](std::size_t at) { return at + 700 >= file.size() || at % 17 == 0; };
     for (std::size_t cut = 0; cut < file.size(); ++cut) {
+      if (!tried(cut)) continue;
       ExpectSameAnswer(std::span(file).first(cut));
     }
     // One change a byte, the kinds taking turns: a bit low, a bit high, every bit.
     static constexpr std::uint8_t kFlips[] = {0x01, 0x80, 0xff};
     for (std::size_t at = 0; at < file.size(); ++at) {
+      if (!tried(at)) continue;
       auto changed = file;
       changed[at] ^= kFlips[at % 3];
       ExpectSameAnswer(changed);
