@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "save/SaveCodec.h"
 #include "save/SaveData.h"
 #include "support/TestGame.h"
 
@@ -175,6 +176,11 @@ TEST_F(MonoPeer, WeReadItsFileMemberForMember) {
   auto d = DecodeSaveData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
   ASSERT_TRUE(d.ok()) << d.error();
   EXPECT_EQ(Lines(d.value()), Sorted(*out));
+  // The runtime's layout is one the direct decoder covers, and it reads it alike.
+  const auto direct =
+      DecodeSaveDataDirect({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  ASSERT_TRUE(direct.has_value());
+  EXPECT_EQ(Lines(*direct), Sorted(*out));
 }
 
 }  // namespace
