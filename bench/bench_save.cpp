@@ -1,66 +1,23 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstring>
+#include <vector>
 
-#include "data/DesignData.h"
-#include "engine/device/WallClock.h"
-#include "engine/random/Random.h"
-#include "game/Game.h"
+#include "SaveLives.h"
+#include "save/SaveCodec.h"
 #include "save/SaveData.h"
 
 namespace {
 
-// A long, full life: 500 contacts, experience in 40 jobs, every array filled.
-struct BigLife {
-  orv::SeededRandom random{5};
-  orv::FakeWallClock wall;
-  std::unique_ptr<orv::Game> game;
-  BigLife() {
-    auto data = orv::LoadDesignData();
-    if (!data.data) std::abort();
-    game = std::make_unique<orv::Game>(*data.data, random, wall,
-                                       std::filesystem::temp_directory_path() / "orvanta-bench");
-    auto& c = game->M().characters;
-    const std::size_t n = 500;
-    c.ContactID.resize(n);
-    for (std::size_t i = 0; i < n; ++i) c.ContactID[i] = static_cast<int>(i);
-    c.AvatarList.assign(n, 3);
-    c.CharacterNames.assign(n, "Morgan Ellery");
-    c.partnerPrefrence.assign(n, orv::PartnerPrefrence::Bisexual);
-    c.BirthMonths.assign(n, 4);
-    c.BirthDates.assign(n, 12);
-    c.PregnentCountDown.assign(n, 0);
-    c.Age.assign(n, 33);
-    c.Strength.assign(n, 64);
-    c.CharacterHour.assign(n, 1);
-    c.Occupation.assign(n, 5);
-    c.MonthlyExpCost.assign(n, 120.0f);
-    c.relationType.assign(n, orv::RelationType::Friend);
-    c.MonthInRelation.assign(n, 40);
-    c.NatureDescription.assign(n, orv::CharacterNature::Happy);
-    c.OutOfContacts.assign(n, false);
-    c.MakeLovePerMonth.assign(n, 0);
-    c.PurposedForRelationship.assign(n, false);
-    c.PurposedForMarriage.assign(n, false);
-    c.CheapGifted.assign(n, true);
-    c.ExpensiveGifted.assign(n, false);
-    c.BirthCharThisMonth = {1, 2, 3, 4};
-    auto& jobs = game->M().jobs;
-    for (int i = 0; i < 40; ++i) jobs.Experiance[static_cast<std::size_t>(i)] = 12 + i;
-    jobs.ActiveJobs = {3, 9};
-    auto& b = game->M().business;
-    b.BusinessIsActive.assign(4, true);
-    b.BranchesCount.assign(4, 3);
-    b.TotalProfit.assign(4, 1e6f);
-  }
-};
+using orv::bench::BigLife;
+using orv::bench::kLibrary;
+using orv::bench::ShortLife;
 
 void BM_SaveBuildEncodeDecode(benchmark::State& state) {
   BigLife life;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const auto encoded = orv::EncodeSaveData(orv::SaveData::FromGame(life.game->M()), "Orvanta");
+    const auto encoded = orv::EncodeSaveData(orv::SaveData::FromGame(life.game->M()), kLibrary);
     bytes = encoded.size();
     auto decoded = orv::DecodeSaveData(encoded);
     benchmark::DoNotOptimize(decoded);
@@ -68,5 +25,70 @@ void BM_SaveBuildEncodeDecode(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_SaveBuildEncodeDecode)->Unit(benchmark::kMicrosecond);
+
+// The record of a life, built once; range(0) picks the life: 0 the long one, 1 the short.
+orv::SaveData Record(std::int64_t which) {
+  if (which == 0) return orv::SaveData::FromGame(BigLife().game->M());
+  return orv::SaveData::FromGame(ShortLife().game->M());
+}
+
+template <bool kDirect>
+void BM_SaveEncode(benchmark::State& state) {
+  const orv::SaveData d = Record(state.range(0));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto encoded =
+        kDirect ? orv::EncodeSaveData(d, kLibrary) : orv::EncodeSaveDataGeneric(d, kLibrary);
+    bytes = encoded.size();
+    benchmark::DoNotOptimize(encoded.data());
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_SaveEncode<true>)
+    ->Name("BM_SaveEncodeDirect")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveEncode<false>)
+    ->Name("BM_SaveEncodeGeneric")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+template <bool kDirect>
+void BM_SaveDecode(benchmark::State& state) {
+  const auto bytes = orv::EncodeSaveData(Record(state.range(0)), kLibrary);
+  for (auto _ : state) {
+    auto decoded = kDirect ? orv::DecodeSaveData(bytes) : orv::DecodeSaveDataGeneric(bytes);
+    if (!decoded.ok()) state.SkipWithError(decoded.error().c_str());
+    benchmark::DoNotOptimize(decoded);
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_SaveDecode<true>)
+    ->Name("BM_SaveDecodeDirect")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveDecode<false>)
+    ->Name("BM_SaveDecodeGeneric")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// The floor: copying the file's bytes.
+void BM_SaveMemcpy(benchmark::State& state) {
+  const auto bytes = orv::EncodeSaveData(Record(state.range(0)), kLibrary);
+  std::vector<std::uint8_t> copy(bytes.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_SaveMemcpy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

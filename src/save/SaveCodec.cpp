@@ -120,6 +120,18 @@ std::uint32_t SingleBits(float f) {
   return bits;
 }
 
+// Whether text is well-formed UTF-8, eight ASCII bytes at a time until the first that is not.
+bool ValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if (word & 0x8080808080808080ull) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i == s.size() || FirstBadUtf8(s.substr(i)) == std::string_view::npos;
+}
+
 // ---------------------------------------------------------------- encoder
 
 class Encoder {
@@ -238,7 +250,7 @@ class Encoder {
   }
   void Lps(std::string_view s) {
     std::string fixed;
-    if (FirstBadUtf8(s) != std::string_view::npos) {
+    if (!ValidUtf8(s)) {
       fixed = ToValidUtf8(s);
       s = fixed;
     }
@@ -258,15 +270,22 @@ class Encoder {
   }
 
   // An enumeration value inline: its class record the first time, ClassWithId after.
-  void Enum(std::string_view className, std::int32_t value) {
+  void Enum(const char* className, std::int32_t value) {
     const std::int32_t id = -(next_++);
-    const auto known = std::find_if(enums_.begin(), enums_.end(),
-                                    [&](const auto& e) { return e.first == className; });
-    if (known != enums_.end()) {
+    std::int32_t meta = 0;
+    if (className == lastEnum_) {
+      meta = lastMeta_;
+    } else {
+      for (const auto& e : enums_) {
+        if (std::strcmp(e.first, className) == 0) meta = e.second;
+      }
+    }
+    if (meta != 0) {
       U8(kClassWithId);
       I32(id);
-      I32(known->second);
+      I32(meta);
     } else {
+      meta = id;
       enums_.emplace_back(className, id);
       U8(kClassWithMembersAndTypes);
       I32(id);
@@ -277,6 +296,8 @@ class Encoder {
       U8(kInt32);
       I32(kLibraryId);
     }
+    lastEnum_ = className;
+    lastMeta_ = meta;
     I32(value);
   }
 
@@ -404,7 +425,9 @@ class Encoder {
   std::uint8_t* p_ = nullptr;
   std::int32_t next_ = 1;
   std::vector<Queued> queue_;
-  std::vector<std::pair<std::string_view, std::int32_t>> enums_;  // class -> first record id
+  std::vector<std::pair<const char*, std::int32_t>> enums_;  // class -> first record id
+  const char* lastEnum_ = nullptr;
+  std::int32_t lastMeta_ = 0;
   std::int32_t listMeta_ = 0;
 };
 
@@ -414,15 +437,25 @@ class Decoder {
  public:
   explicit Decoder(std::span<const std::uint8_t> in) : in_(in.data()), n_(in.size()) {}
 
-  std::optional<SaveData> Run() {
-    if (n_ > kDirectMaxBytes) return std::nullopt;
+  // Fills d, which holds the defaults; false when the file is left to the generic reader.
+  bool Run(SaveData& d) {
+    if (n_ > kDirectMaxBytes) return false;
     bound_ = n_ / 4 + 16;
-    positive_.assign(bound_ + 1, 0);
-    negative_.assign(bound_ + 1, 0);
-    slots_.reserve(n_ / 16 + 8);
+    // The tables of the last decode on this thread are reused: only the ids it filed are
+    // cleared, so a decode neither allocates them nor wipes them whole.
+    Scratch& s = TheScratch();
+    positive_ = &s.positive;
+    negative_ = &s.negative;
+    if (positive_->size() < bound_ + 1) {
+      positive_->resize(bound_ + 1, 0);
+      negative_->resize(bound_ + 1, 0);
+    }
+    slots_.clear();
     slots_.push_back({});  // index 0: no object
-    if (!Header() || !Records()) return std::nullopt;
-    return Resolve();
+    const bool ok = Header() && Records() && Resolve(d);
+    for (std::uint32_t* filed : filed_) *filed = 0;
+    filed_.clear();
+    return ok;
   }
 
  private:
@@ -483,7 +516,7 @@ class Decoder {
     }
     if (length > nrbf::Limits{}.maxStringBytes || length > Left()) return false;
     const std::string_view text(reinterpret_cast<const char*>(in_ + pos_), length);
-    if (FirstBadUtf8(text) != std::string_view::npos) return false;
+    if (!ValidUtf8(text)) return false;
     at = static_cast<std::uint32_t>(pos_);
     pos_ += length;
     return true;
@@ -499,9 +532,10 @@ class Decoder {
   // ---- ids
 
   std::uint32_t* IdSlot(std::int32_t id) {
-    if (id > 0 && static_cast<std::size_t>(id) <= bound_) return &positive_[id];
+    if (id > 0 && static_cast<std::size_t>(id) <= bound_)
+      return &(*positive_)[static_cast<std::size_t>(id)];
     if (id < 0 && id != INT32_MIN && static_cast<std::size_t>(-id) <= bound_)
-      return &negative_[-id];
+      return &(*negative_)[static_cast<std::size_t>(-id)];
     return nullptr;
   }
   // Files a new object under its id; a used id, 0, or one out of the table fails.
@@ -510,6 +544,7 @@ class Decoder {
     std::uint32_t* at = IdSlot(id);
     if (!at || *at != 0) return false;
     *at = static_cast<std::uint32_t>(slots_.size());
+    filed_.push_back(at);
     slots_.push_back(s);
     return true;
   }
@@ -557,6 +592,12 @@ class Decoder {
           if (!Library()) return false;
           break;
         case kClassWithMembersAndTypes:
+          if (SameAsOurRoot()) {
+            if (!OurRoot()) return false;
+            break;
+          }
+          if (!TopClass(type)) return false;
+          break;
         case kSystemClassWithMembersAndTypes:
           if (!TopClass(type)) return false;
           break;
@@ -630,6 +671,32 @@ class Decoder {
     return Define(id, false, s);
   }
 
+  // The root's class record as the game writes it, byte for byte: compared whole.
+  bool SameAsOurRoot() const {
+    const auto& r = TheLayout().rootRecord;
+    return !rootSeen_ && n_ - (pos_ - 1) >= r.size() &&
+           std::memcmp(in_ + pos_ - 1, r.data(), r.size()) == 0;
+  }
+  bool OurRoot() {
+    rootSeen_ = true;
+    pos_ += TheLayout().rootRecord.size() - 1;
+    if (std::find(libraries_.begin(), libraries_.end(), kLibraryId) == libraries_.end()) {
+      return false;
+    }
+    order_.resize(kSaveMemberCount);
+    for (std::size_t i = 0; i < kSaveMemberCount; ++i) order_[i] = i;
+    if (!Define(1, false, Slot{K::Root})) return false;
+    rootId_read_ = 1;
+    return RootValues();
+  }
+  bool RootValues() {
+    const auto members = SaveMembers();
+    for (std::size_t index : order_) {
+      if (!RootValue(members[index], values_[index])) return false;
+    }
+    return true;
+  }
+
   bool Root(std::int32_t id, bool withLibrary) {
     if (rootSeen_) return false;
     rootSeen_ = true;
@@ -671,10 +738,7 @@ class Decoder {
     if (withLibrary && !KnownLibrary()) return false;
     if (!Define(id, false, Slot{K::Root})) return false;
     rootId_read_ = id;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!RootValue(members[order_[i]], values_[order_[i]])) return false;
-    }
-    return true;
+    return RootValues();
   }
 
   // A value record, after any libraries before it.
@@ -882,26 +946,25 @@ class Decoder {
     return static_cast<float>(d);
   }
 
-  std::optional<SaveData> Resolve() {
-    if (!rootSeen_ || rootId_read_ != rootId_) return std::nullopt;
+  bool Resolve(SaveData& d) {
+    if (!rootSeen_ || rootId_read_ != rootId_) return false;
     // Every reference of the file must name an object of the kind its place expects.
     for (const Ref& e : elements_) {
-      if (e.what == Ref::Id && !Target(e.id, K::String)) return std::nullopt;
+      if (e.what == Ref::Id && !Target(e.id, K::String)) return false;
     }
     for (const Slot& s : slots_) {
       if (s.kind == K::List && s.a != 0 &&
           !Target(static_cast<std::int32_t>(s.a), K::Primitives, kInt32)) {
-        return std::nullopt;
+        return false;
       }
     }
-    SaveData d;
     const auto members = SaveMembers();
     for (std::size_t i = 0; i < kSaveMemberCount; ++i) {
       const Ref& r = values_[i];
       if (r.what == Ref::Absent) continue;
-      if (!Member(members[i], r, d.At(i))) return std::nullopt;
+      if (!Member(members[i], r, d.At(i))) return false;
     }
-    return d;
+    return true;
   }
 
   bool Member(const SaveMember& s, const Ref& r, SaveData::Value& value) const {
@@ -1019,7 +1082,16 @@ class Decoder {
   bool rootSeen_ = false;
   std::size_t elements_total_ = 0;
 
-  std::vector<std::uint32_t> positive_, negative_;  // id -> index in slots_ (0: none)
+  struct Scratch {
+    std::vector<std::uint32_t> positive, negative;  // id -> index in slots_ (0: none)
+  };
+  static Scratch& TheScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+  }
+  std::vector<std::uint32_t>* positive_ = nullptr;
+  std::vector<std::uint32_t>* negative_ = nullptr;
+  std::vector<std::uint32_t*> filed_;  // the entries to clear when done
   std::vector<Slot> slots_;
   static constexpr std::size_t kMaxLibraries = 64;  // more are read the generic way
   std::vector<std::int32_t> libraries_;
@@ -1038,11 +1110,14 @@ std::vector<std::uint8_t> EncodeSaveData(const SaveData& d, const std::string& l
 }
 
 std::optional<SaveData> DecodeSaveDataDirect(std::span<const std::uint8_t> bytes) {
-  return Decoder(bytes).Run();
+  SaveData d;
+  if (!Decoder(bytes).Run(d)) return std::nullopt;
+  return d;
 }
 
 Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
-  if (auto direct = DecodeSaveDataDirect(bytes)) return std::move(*direct);
+  Result<SaveData> read = SaveData();  // decoded in place: a record is costly to move
+  if (Decoder(bytes).Run(read.value())) return read;
   return DecodeSaveDataGeneric(bytes);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "save/SaveCodec.h"
 #include "save/SaveFieldVisitors.h"
@@ -242,10 +243,12 @@ Status ReadMember(const SaveMember& s, const nrbf::Object& o, SaveData::Value& v
 
 }  // namespace
 
-SaveData::SaveData() {
-  const auto members = SaveMembers();
-  for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = DefaultOf(members[i]);
-}
+// Each value made in its place (a record is made for every save and every load).
+SaveData::SaveData()
+    : values_([]<std::size_t... I>(std::index_sequence<I...>) {
+        const auto members = SaveMembers();
+        return std::array<Value, kSaveMemberCount>{DefaultOf(members[I])...};
+      }(std::make_index_sequence<kSaveMemberCount>{})) {}
 
 std::size_t SaveData::IndexOf(std::string_view member) {
   const auto index = SaveMemberIndex(member);
