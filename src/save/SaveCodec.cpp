@@ -451,10 +451,11 @@ class Decoder {
       negative_->resize(bound_ + 1, 0);
     }
     slots_.clear();
-    slots_.push_back({});  // index 0: no object
+    slots_.push_back({});         // index 0: no object
+    slots_.push_back({K::Enum});  // index 1: every enumeration value, which holds nothing
     const bool ok = Header() && Records() && Resolve(d);
-    for (std::uint32_t* filed : filed_) *filed = 0;
-    filed_.clear();
+    std::fill_n(positive_->begin(), highest_ + 1, 0);
+    std::fill_n(negative_->begin(), lowest_ + 1, 0);
     return ok;
   }
 
@@ -540,12 +541,20 @@ class Decoder {
   }
   // Files a new object under its id; a used id, 0, or one out of the table fails.
   bool Define(std::int32_t id, bool negativeAllowed, Slot s) {
+    if (!File(id, negativeAllowed, static_cast<std::uint32_t>(slots_.size()))) return false;
+    slots_.push_back(s);
+    return true;
+  }
+  bool File(std::int32_t id, bool negativeAllowed, std::uint32_t slot) {
     if (id < 0 && !negativeAllowed) return false;
     std::uint32_t* at = IdSlot(id);
     if (!at || *at != 0) return false;
-    *at = static_cast<std::uint32_t>(slots_.size());
-    filed_.push_back(at);
-    slots_.push_back(s);
+    *at = slot;
+    if (id > 0) {
+      highest_ = std::max(highest_, static_cast<std::size_t>(id));
+    } else {
+      lowest_ = std::max(lowest_, static_cast<std::size_t>(-id));
+    }
     return true;
   }
   const Slot* Find(std::int32_t id) const {
@@ -819,7 +828,7 @@ class Decoder {
     } else {
       return false;
     }
-    return Define(id, true, Slot{K::Enum}) && I32(value);
+    return File(id, true, kEnumSlot) && I32(value);
   }
 
   bool Length(std::int32_t& length, std::size_t least) {
@@ -891,7 +900,11 @@ class Decoder {
           return false;
       }
       if (count > n - have) return false;
-      elements_.insert(elements_.end(), count, r);
+      if (count == 1) {
+        elements_.push_back(r);
+      } else {
+        elements_.insert(elements_.end(), count, r);
+      }
       have += count;
     }
     return true;
@@ -1091,7 +1104,8 @@ class Decoder {
   }
   std::vector<std::uint32_t>* positive_ = nullptr;
   std::vector<std::uint32_t>* negative_ = nullptr;
-  std::vector<std::uint32_t*> filed_;  // the entries to clear when done
+  std::size_t highest_ = 0, lowest_ = 0;  // the entries to clear when done
+  static constexpr std::uint32_t kEnumSlot = 1;
   std::vector<Slot> slots_;
   static constexpr std::size_t kMaxLibraries = 64;  // more are read the generic way
   std::vector<std::int32_t> libraries_;
