@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 namespace orv {
 
@@ -157,20 +158,16 @@ const SaveMemberRule kRules[] = {
 std::span<const SaveMember> SaveMembers() { return kMembers; }
 
 std::optional<std::size_t> SaveMemberIndex(std::string_view name) {
-  // Sorted once: a save looks up every member by name.
+  // Built once: every save looks up every member by name.
   static const auto byName = [] {
-    std::array<std::size_t, kSaveMemberCount> order{};
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
-      return std::string_view(kMembers[a].name) < std::string_view(kMembers[b].name);
-    });
-    return order;
+    std::unordered_map<std::string_view, std::size_t> index;
+    index.reserve(kSaveMemberCount * 2);
+    for (std::size_t i = 0; i < kSaveMemberCount; ++i) index.emplace(kMembers[i].name, i);
+    return index;
   }();
-  auto it = std::lower_bound(
-      byName.begin(), byName.end(), name,
-      [](std::size_t i, std::string_view n) { return std::string_view(kMembers[i].name) < n; });
-  if (it == byName.end() || kMembers[*it].name != name) return std::nullopt;
-  return *it;
+  auto it = byName.find(name);
+  if (it == byName.end()) return std::nullopt;
+  return it->second;
 }
 
 std::span<const SaveMemberRule> SaveMemberRules() { return kRules; }
