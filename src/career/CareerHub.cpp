@@ -19,7 +19,7 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
     PanelButton(grid, "OpenResume", "Resume", "book", map, Panel::Resume);
     PanelButton(grid, "OpenLicenseCenter", "Licence office", "car", map, Panel::LicenceOffice);
     PanelButton(grid, "OpenWeek", "Week", "calendar", map, Panel::WeekSchedule);
-    PanelButton(hub, "Back", "Back", "", map, Panel::MainScreen).role = ui::ButtonRole::Cancel;
+    BackButton(hub, map, Panel::MainScreen);
   }
 
   auto& board = AddPanel(root, map, "JobBoard", "Job board", Panel::JobBoard);
@@ -47,7 +47,7 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
     AddTaskCardList(board, "jobPartTime", m, std::move(partTime), true);
     board.Add<ui::Label>("FullTimeTitle", "Full-time jobs", ui::TextStyle::Title);
     AddTaskCardList(board, "jobJunior", m, std::move(junior), true);
-    PanelButton(board, "Back", "Back", "", map, Panel::CareerHub).role = ui::ButtonRole::Cancel;
+    BackButton(board, map, Panel::CareerHub);
   }
 
   auto& list = AddPanel(root, map, "JobCategory", "Jobs", Panel::JobList);
@@ -73,7 +73,7 @@ void BuildCareerScreens(ui::Root& root, Managers& m) {
                                ui::TextStyle::Title);
       AddTaskCardList(education, sections[i].name, m, std::move(ids[i]), false);
     }
-    PanelButton(education, "Back", "Back", "", map, Panel::CareerHub).role = ui::ButtonRole::Cancel;
+    BackButton(education, map, Panel::CareerHub);
   }
 
   auto& resume = AddPanel(root, map, "ResumeShow", "Resume", Panel::Resume);

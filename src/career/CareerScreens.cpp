@@ -40,8 +40,7 @@ ui::List& AddTaskCardList(ui::Widget& parent, std::string name, Managers& m, std
 JobCategory::JobCategory(ui::Screen& s, Managers& m) : m_(m) {
   FieldTitle = &s.Add<ui::Label>("FieldTitle", "", ui::TextStyle::Title);
   jobpads = &s.Add<ui::List>("jobpads", TaskCardFactory(m));
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::JobBoard); }).role =
-      ui::ButtonRole::Cancel;
+  BackButton(s, m.buttonMap, Panel::JobBoard);
 }
 
 void JobCategory::OnShow() {
@@ -77,8 +76,7 @@ ResumeShow::ResumeShow(ui::Screen& s, Managers& m) : m_(m) {
   educationHold = &s.Add<ui::List>("educationHold", pad);
   s.Add<ui::Label>("JobTitle", "Work experience", ui::TextStyle::Title);
   jobHold = &s.Add<ui::List>("jobHold", pad);
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::CareerHub); }).role =
-      ui::ButtonRole::Cancel;
+  BackButton(s, m.buttonMap, Panel::CareerHub);
 }
 
 void ResumeShow::OnShow() {
@@ -107,8 +105,7 @@ LicenseCenter::LicenseCenter(ui::Screen& s, Managers& m)
   DrivingLicence = &card.Add<ui::Button>("ApplyForDrivingLicense", "Get my licence",
                                          [this] { ApplyForDrivingLicense(); });
   DrivingLicence->icon = "car";
-  s.Add<ui::Button>("Back", "Back", [&m] { m.buttonMap.ActivatePanel(Panel::CareerHub); }).role =
-      ui::ButtonRole::Cancel;
+  BackButton(s, m.buttonMap, Panel::CareerHub);
 }
 
 void LicenseCenter::OnShow() { DrivingLicence->enabled = !m_.player.drivingLicense; }

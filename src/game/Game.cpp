@@ -47,8 +47,7 @@ void Game::BuildScreens() {
 
   m.week.Build(ui_);
   map.SetPanel(Panel::WeekSchedule, m.week.screen);
-  PanelButton(*m.week.screen, "Back", "Back", "", map, Panel::MainScreen).role =
-      ui::ButtonRole::Cancel;
+  BackButton(*m.week.screen, map, Panel::MainScreen);
 
   BuildMoneyScreens(ui_, m);
 

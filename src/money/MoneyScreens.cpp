@@ -14,8 +14,7 @@ void BuildMoneyScreens(ui::Root& root, Managers& m) {
     m.hud.DExpenseText = &card.Add<ui::Label>("DExpenseText");
     card.Add<ui::Label>("BalanceCaption", "Bank balance", ui::TextStyle::Caption);
     m.hud.DBankBalanceText = &card.Add<ui::Label>("DBankBalanceText", "", ui::TextStyle::Balance);
-    PanelButton(money, "Back", "Back", "", m.buttonMap, Panel::MainScreen).role =
-        ui::ButtonRole::Cancel;
+    BackButton(money, m.buttonMap, Panel::MainScreen);
   }
 }
 

@@ -21,9 +21,7 @@ Hospital::Hospital(ui::Screen& s, Managers& m) : m_(m) {
   DoctorButton =
       &card.Add<ui::Button>("CheckUpDoctor", "See the doctor", [this] { CheckUpDoctor(); });
   DoctorButton->icon = "stethoscope";
-  s.Add<ui::Button>("Back", "Back", [&m] {
-     m.buttonMap.ActivatePanel(Panel::ActivitiesHub);
-   }).role = ui::ButtonRole::Cancel;
+  BackButton(s, m.buttonMap, Panel::ActivitiesHub);
   Tint();
 }
 

@@ -17,8 +17,7 @@ void BuildSelfCareScreens(ui::Root& root, Managers& m) {
     PanelButton(grid, "OpenLibrary", "Library", "book", map, Panel::Library);
     PanelButton(grid, "OpenSalon", "Salon", "scissors", map, Panel::Salon);
     PanelButton(grid, "OpenHospital", "Hospital", "stethoscope", map, Panel::Hospital);
-    PanelButton(activities, "Back", "Back", "", map, Panel::MainScreen).role =
-        ui::ButtonRole::Cancel;
+    BackButton(activities, map, Panel::MainScreen);
   }
   auto& gym = AddPanel(root, map, "Gym", "Gym", Panel::Gym);
   m.gym = &gym.Attach<Gym>(gym, m);

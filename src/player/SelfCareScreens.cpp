@@ -20,11 +20,6 @@ void PlanButtons(ui::Widget& grid, std::span<const CarePlan> plans, OnPick pick)
 
 ui::Widget& SummaryCard(ui::Screen& s) { return s.Add<ui::Group>("Current", ui::Layout::Card); }
 
-void BackButton(ui::Screen& s, Managers& m) {
-  s.Add<ui::Button>("Back", "Back", [&m] {
-     m.buttonMap.ActivatePanel(Panel::ActivitiesHub);
-   }).role = ui::ButtonRole::Cancel;
-}
 }  // namespace
 
 namespace {
@@ -49,7 +44,7 @@ PlaceLabels BookedPlace(ui::Screen& s, Managers& m, const char* boostName,
   grid.columns = 2;
   PlanButtons(grid, plans, pick);
   s.Add<ui::Button>(stopName, stopText, stop);
-  BackButton(s, m);
+  BackButton(s, m.buttonMap, Panel::ActivitiesHub);
   return l;
 }
 
@@ -107,7 +102,7 @@ Food::Food(ui::Screen& s, Managers& m) : m_(m) {
   auto& grid = s.Add<ui::Group>("Plans", ui::Layout::TileGrid);
   grid.columns = 2;
   PlanButtons(grid, kFoodPlans, [this](const CarePlan& plan) { FoodPlan(plan); });
-  BackButton(s, m);
+  BackButton(s, m.buttonMap, Panel::ActivitiesHub);
 }
 
 void Food::OnShow() {

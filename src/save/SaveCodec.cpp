@@ -356,15 +356,8 @@ class Encoder {
           }
           std::size_t run = 0;
           while (k < a.size() && !a[k]) ++k, ++run;
-          if (run == 1) {
-            U8(kObjectNull);
-          } else if (run <= 255) {
-            U8(kObjectNullMultiple256);
-            U8(static_cast<std::uint8_t>(run));
-          } else {
-            U8(kObjectNullMultiple);
-            I32(static_cast<std::int32_t>(run));
-          }
+          NullRun(
+              run, [this](std::uint8_t b) { U8(b); }, [this](std::int32_t v) { I32(v); });
         }
         break;
       }

@@ -56,4 +56,10 @@ ui::Button& PanelButton(ui::Widget& parent, const std::string& name, const std::
   return b;
 }
 
+ui::Button& BackButton(ui::Widget& parent, GameButtonMap& map, Panel to) {
+  auto& b = PanelButton(parent, "Back", "Back", "", map, to);
+  b.role = ui::ButtonRole::Cancel;
+  return b;
+}
+
 }  // namespace orv

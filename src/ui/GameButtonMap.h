@@ -81,5 +81,7 @@ ui::Screen& AddPanel(ui::Root& root, GameButtonMap& map, const char* name, const
 // A button that switches to another full panel.
 ui::Button& PanelButton(ui::Widget& parent, const std::string& name, const std::string& text,
                         const char* icon, GameButtonMap& map, Panel panel);
+// The "Back" button of a panel: a cancel that returns to the panel above it.
+ui::Button& BackButton(ui::Widget& parent, GameButtonMap& map, Panel to);
 
 }  // namespace orv

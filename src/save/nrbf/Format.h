@@ -33,6 +33,21 @@ enum RecordType : std::uint8_t {
   kArraySingleString = 17,
 };
 
+// A run of nulls inside an array, in the shortest record the format has for it; u8 and i32
+// append a byte and a little-endian 32-bit integer.
+template <class U8, class I32>
+void NullRun(std::size_t run, U8 u8, I32 i32) {
+  if (run == 1) {
+    u8(kObjectNull);
+  } else if (run <= 255) {
+    u8(kObjectNullMultiple256);
+    u8(static_cast<std::uint8_t>(run));
+  } else {
+    u8(kObjectNullMultiple);
+    i32(static_cast<std::int32_t>(run));
+  }
+}
+
 // The record's name, or nullptr for a byte that is no record type.
 inline const char* RecordName(std::uint8_t type) {
   static const char* const kNames[] = {

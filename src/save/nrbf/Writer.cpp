@@ -457,15 +457,8 @@ class StreamWriter {
       }
       std::size_t run = 0;
       while (i < elements.size() && null(elements[i])) ++i, ++run;
-      if (run == 1) {
-        U8(kObjectNull);
-      } else if (run <= 255) {
-        U8(kObjectNullMultiple256);
-        U8(static_cast<std::uint8_t>(run));
-      } else {
-        U8(kObjectNullMultiple);
-        I32(static_cast<std::int32_t>(run));
-      }
+      NullRun(
+          run, [this](std::uint8_t b) { U8(b); }, [this](std::int32_t v) { I32(v); });
     }
   }
 
