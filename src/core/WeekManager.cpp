@@ -1,5 +1,6 @@
 #include "core/WeekManager.h"
 
+#include "assets/PropertyRules.h"
 #include "career/CareerRules.h"
 #include "career/ProcessButton.h"
 #include "core/FieldVisitors.h"
@@ -175,7 +176,8 @@ void WeekManager::AnUpdate() {
     // One graduation a month: the rest of the month's step waits for next month.
     return;
   }
-  // The ageing of vehicles and the home joins with those subsystems.
+  // The ageing of vehicles joins with their subsystem.
+  AgeHome(m_.property);
 }
 
 void WeekManager::KeepRow(ui::Widget*& row, int hours, WeekOnlyProcessPad::Kind kind) {

@@ -463,6 +463,54 @@ void ReadGuide(const json& j, DesignData& d, DataReader& r) {
   }
 }
 
+PropertyLocation HomeLocation(DataReader& r, const json& obj) {
+  static const std::pair<const char*, PropertyLocation> kPlaces[] = {
+      {"OnHills", PropertyLocation::OnHills},
+      {"InCity", PropertyLocation::InCity},
+      {"CountrySide", PropertyLocation::CountrySide},
+      {"PrivateIsland", PropertyLocation::PrivateIsland}};
+  const std::string place = r.String(obj, "PropertyLocation");
+  for (const auto& [name, value] : kPlaces) {
+    if (place == name) return value;
+  }
+  r.Fail("PropertyLocation",
+         "\"" + Excerpt(place) + "\" is not OnHills, InCity, CountrySide or PrivateIsland");
+  return PropertyLocation::InCity;
+}
+
+// Every life starts renting entry 0, so the catalogue is never empty.
+void ReadProperties(const json& j, DesignData& d, DataReader& r) {
+  const json* list = r.Array(j, "properties", 1, DataLimits::kCatalogueRecords);
+  if (!list) return;
+  constexpr float kMoney = 1e12f;  // far beyond any balance a life earns, and finite
+  constexpr int kSpaces = 1000;
+  for (std::size_t i = 0; i < list->size() && r.Ok(); ++i) {
+    const json& o = (*list)[i];
+    DataReader pr = r.For("properties[" + std::to_string(i) + "]");
+    Property p;
+    p.PropertyID = static_cast<int>(i);
+    p.PropertyName = pr.String(o, "PropertyName");
+    p.PropertyImage = pr.String(o, "PropertyImage");
+    p.Location = HomeLocation(pr, o);
+    p.NumberOfRooms = pr.Int(o, "NumberOfRooms", 1, kSpaces);
+    p.PropertyCost = pr.Float(o, "PropertyCost", 0.0f, kMoney);
+    p.PropertyMaintenanceCost = pr.Float(o, "PropertyMaintenanceCost", 0.0f, kMoney);
+    p.Rent = pr.Float(o, "Rent", 0.0f, kMoney);
+    p.BaseGarage = pr.Int(o, "BaseGarage", 0, kSpaces);
+    p.Garagelvl2 = pr.Int(o, "Garagelvl2", 0, kSpaces);
+    p.Garagelvl3 = pr.OptInt(o, "Garagelvl3", 0, kSpaces, p.Garagelvl2);
+    p.Garagelvl4 = pr.OptInt(o, "Garagelvl4", 0, kSpaces, p.Garagelvl3);
+    p.Garagelvl5 = pr.OptInt(o, "Garagelvl5", 0, kSpaces, p.Garagelvl4);
+    // An upgrade adds to a home; it never takes spaces away.
+    if (pr.Ok() && p.Garagelvl2 < p.BaseGarage) {
+      pr.Fail("Garagelvl2", std::to_string(p.Garagelvl2) + " is fewer than the BaseGarage of " +
+                                std::to_string(p.BaseGarage));
+    }
+    d.properties.push_back(std::move(p));
+    r.Absorb(pr);
+  }
+}
+
 // A file's text, or why there is none (an empty error: the file is missing).
 using FileSource = std::function<std::optional<std::string>(const std::string&, std::string&)>;
 
@@ -472,9 +520,10 @@ DesignDataResult ParseFiles(const FileSource& fileText) {
     void (*read)(const json&, DesignData&, DataReader&);
   };
   static const Loader kLoaders[] = {
-      {"calendar.json", ReadCalendar}, {"guide.json", ReadGuide}, {"player.json", ReadPlayer},
-      {"courses.json", ReadCourses},   {"jobs.json", ReadJobs},   {"save.json", ReadSave},
-      {"avatars.json", ReadAvatars},   {"names.json", ReadNames}, {"links.json", ReadLinks},
+      {"calendar.json", ReadCalendar},     {"guide.json", ReadGuide}, {"player.json", ReadPlayer},
+      {"courses.json", ReadCourses},       {"jobs.json", ReadJobs},   {"save.json", ReadSave},
+      {"avatars.json", ReadAvatars},       {"names.json", ReadNames}, {"links.json", ReadLinks},
+      {"properties.json", ReadProperties},
   };
   DesignData d;
   for (const auto& l : kLoaders) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Property.h"
 #include "career/Catalogue.h"
 
 namespace orv {
@@ -65,6 +66,8 @@ struct DesignData {
   std::vector<std::string> maleNames;
   // links.json
   LinkSettings links;
+  // properties.json: the homes, in shop order; entry 0 is the rental every life starts in
+  std::vector<Property> properties;
 };
 
 // What a data file may hold, so that no file, however made, can stall the game, exhaust its

@@ -49,8 +49,8 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   // 8. Vehicles.
   ResetForNewLife(m_.vehicles);
   std::fill(m_.vehicles.vehicleAge.begin(), m_.vehicles.vehicleAge.end(), 0);
-  // 9. Home: the homes join with the property screens; until then the player has none.
-  ResetForNewLife(m_.property);
+  // 9. Home: renting the first home of the catalogue, level 0, age 0, garage space 0.
+  m_.property.StartNewLife();
   // 10. Plans.
   m_.actions.ResetPlans();
   // 11. Loans.

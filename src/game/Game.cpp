@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "ads/Consent.h"
+#include "assets/AssetsHub.h"
 #include "career/CareerHub.h"
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
@@ -50,6 +51,7 @@ void Game::BuildScreens() {
   BackButton(*m.week.screen, map, Panel::MainScreen);
 
   BuildMoneyScreens(ui_, m);
+  BuildAssetsScreens(ui_, m);
 
   m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
 
@@ -69,6 +71,9 @@ void Game::BuildScreens() {
                   Panel::LicenceOffice, Panel::JobList});
     marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
                  {Panel::MoneyHub});
+    marks.AddTab(PanelButton(row, "TabAssets", "Assets", "house", map, Panel::AssetsHub),
+                 {Panel::AssetsHub, Panel::PropertyShop, Panel::MyHome, Panel::VehicleShop,
+                  Panel::MyVehicles});
     marks.AddTab(PanelButton(row, "TabWeek", "Week", "calendar", map, Panel::WeekSchedule),
                  {Panel::WeekSchedule});
   }
@@ -199,6 +204,7 @@ void Game::Frame(double dt) {
   clock_.Frame(dt);
   clock_.FireDue();
   m_->timeCode.Tick();
+  m_->property.Update(m_->player.IsHomeLess);
   m_->player.Update();
   m_->week.Update();
   m_->finance.Update();

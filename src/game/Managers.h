@@ -90,7 +90,7 @@ struct Managers final : SavedFields {
   EducationHolder education{data.catalogue.courses};
   CrimeManager crime;
   CharacterHolder characters;
-  PropertyHolder property;
+  PropertyHolder property{data.properties};
   VehicleHolder vehicles;
   LoanManager loans;
   BusinessHolder business;

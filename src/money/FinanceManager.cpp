@@ -65,6 +65,8 @@ void FinanceManager::Update() {
     return true;
   };
   const ActionManager& plans = m_.actions;
+  // The home's monthly cost follows the home and its rented flag.
+  if (auto cost = m_.property.HomeExpenseChange()) currentPropertyExpenses = *cost;
   // One recomputation per group that changed, as the groups are watched apart.
   if (changed(VehicleExpenseslength, static_cast<int>(listVehicleExpeses.size()))) {
     IncomeAndExpensCalculator();

@@ -90,10 +90,18 @@ void UIManager::AgeAndName() {
   }
 }
 
-// Until homes are part of the game the player has none.
 void UIManager::LivingStatus() {
   if (!MainScreenProperty) return;
-  if (!isHomeLess) {
+  const PropertyHolder& home = m_.property;
+  if (const Property* p = home.Home()) {
+    if (p->PropertyID != lastProperty || home.itsRented != lastRented || isHomeLess) {
+      LiningIn = "Living In-Status : " + p->PropertyName + "(" +
+                 (home.itsRented ? "On-Rent" : "Owned") + ")";
+      lastProperty = p->PropertyID;
+      lastRented = home.itsRented;
+      isHomeLess = false;
+    }
+  } else if (!isHomeLess) {
     LiningIn = std::string("Living In-Status : ") + "Home-Less";
     lastProperty = -1;
     isHomeLess = true;

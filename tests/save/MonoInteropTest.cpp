@@ -148,6 +148,12 @@ SaveData Record() {
   m.characters.OutOfContacts = {false, true, false};
   m.characters.MonthlyExpCost = {0.0f, 150.5f, 0.0f};
   m.business.TotalProfit = {1e6f, -3.5f, 0.0f, 7.25f};
+  m.property.myProperty = 5;
+  m.property.Level = 2;
+  m.property.itsRented = true;
+  m.property.propertyAge = 37;
+  m.property.TotalGarageSpace = 3;
+  m.property.UpgradeCosts = {12000.0f, 24000.0f, 36000.5f, -0.25f};
   SaveData d = SaveData::FromGame(m);
   d.Get<SaveData::Strings>("CharacterNames") = {"Ada",        std::nullopt, std::nullopt,
                                                 std::nullopt, "",           std::nullopt};

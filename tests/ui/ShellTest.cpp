@@ -61,9 +61,12 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {13, Panel::JobBoard, "JobBoard"},
       {14, Panel::Resume, "ResumeShow"},
       {17, Panel::LicenceOffice, "LicenseCenter"},
+      {18, Panel::PropertyShop, "PropertyShowCase"},
       {20, Panel::JobList, "JobCategory"},
+      {22, Panel::AssetsHub, "AssetsHub"},
       {23, Panel::CareerHub, "CareerHub"},
       {29, Panel::WeekSchedule, "WeekManager"},
+      {32, Panel::MyHome, "CurrentPropertyShowCase"},
       {33, Panel::MoneyHub, "MoneyHub"},
   };
   std::set<int> built;
