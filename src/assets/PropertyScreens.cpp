@@ -8,13 +8,11 @@ namespace orv {
 
 PropertyButtonUI::PropertyButtonUI(ui::Widget& row, Managers& m, PropertyShowCase& card)
     : m_(m), card_(card) {
-  auto& line = row.Add<ui::Group>("Line", ui::Layout::Row);
-  propertyImage = &line.Add<ui::Image>("propertyImage");
-  auto& text = line.Add<ui::Group>("Texts");
-  NameText = &text.Add<ui::Label>("NameText");
-  LocationText = &text.Add<ui::Label>("LocationText", "", ui::TextStyle::Caption);
-  RentText = &text.Add<ui::Label>("RentText", "", ui::TextStyle::Caption);
-  PriceText = &text.Add<ui::Label>("PriceText", "", ui::TextStyle::Caption);
+  propertyImage = &row.Add<ui::Image>("propertyImage");
+  NameText = &row.Add<ui::Label>("NameText", "", ui::TextStyle::Title);
+  LocationText = &row.Add<ui::Label>("LocationText", "", ui::TextStyle::Caption);
+  RentText = &row.Add<ui::Label>("RentText");
+  PriceText = &row.Add<ui::Label>("PriceText");
   row.Add<ui::Button>("OnclickSlectVehicle", "View", [this] { OnclickSlectVehicle(); }).role =
       ui::ButtonRole::Secondary;
 }
