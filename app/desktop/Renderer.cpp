@@ -845,6 +845,82 @@ void Renderer::DrawToasts(ui::Screen& s, ImVec2 origin, float width, float top) 
 }
 
 // ---------------------------------------------------------------------------------------
+// Charts: the values as a line in the accent colour (or bars in the positive and danger
+// colours), on thin grid lines in the secondary text colour, the scale's ends labelled with
+// the game's own texts.
+
+namespace {
+void DrawChartBody(const ui::Chart& c, float width, float px, ImFont* font, bool onCard) {
+  const float height = 120.0f * px;
+  ImGui::Dummy(ImVec2(width, height));
+  if (!ImGui::IsItemVisible()) return;
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const unsigned ink2 = onCard ? kText2 : kOnBackground2;
+  if (c.values.empty()) {
+    const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, c.emptyText.c_str());
+    dl->AddText(font, font->FontSize,
+                ImVec2(min.x + (width - size.x) * 0.5f, min.y + (height - size.y) * 0.5f), C(ink2),
+                c.emptyText.c_str());
+    return;
+  }
+  // The scale's labels take a column on the left; the plot keeps a margin for the line.
+  const float labelWidth =
+      std::max(font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, c.highText.c_str()).x,
+               font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, c.lowText.c_str()).x);
+  const ImVec2 plotMin(min.x + labelWidth + 8.0f * px, min.y + font->FontSize * 0.5f);
+  const ImVec2 plotMax(max.x - 4.0f * px, max.y - font->FontSize * 0.5f);
+  float high = *std::max_element(c.values.begin(), c.values.end());
+  float low = *std::min_element(c.values.begin(), c.values.end());
+  if (c.chart == ui::ChartKind::Bars) {
+    high = std::max(high, 0.0f);
+    low = std::min(low, 0.0f);
+  }
+  const float span = high > low ? high - low : 1.0f;
+  auto yOf = [&](float v) {
+    const float t = high > low ? (v - low) / span : 0.5f;
+    return plotMax.y - t * (plotMax.y - plotMin.y);
+  };
+  for (int i = 0; i < 3; ++i) {
+    const float y = plotMin.y + (plotMax.y - plotMin.y) * static_cast<float>(i) / 2.0f;
+    dl->AddLine(ImVec2(plotMin.x, y), ImVec2(plotMax.x, y), C(ink2, 0.35f), std::max(1.0f, px));
+  }
+  dl->AddText(font, font->FontSize, ImVec2(min.x, yOf(high) - font->FontSize * 0.5f), C(ink2),
+              c.highText.c_str());
+  if (high > low) {
+    dl->AddText(font, font->FontSize, ImVec2(min.x, yOf(low) - font->FontSize * 0.5f), C(ink2),
+                c.lowText.c_str());
+  }
+  const std::size_t n = c.values.size();
+  const float step = (plotMax.x - plotMin.x) / static_cast<float>(std::max<std::size_t>(n, 2) - 1);
+  if (c.chart == ui::ChartKind::Bars) {
+    const float bar = std::max(2.0f * px, step * 0.6f);
+    const float zero = yOf(0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+      const float x = plotMin.x + step * static_cast<float>(i);
+      const float y = yOf(c.values[i]);
+      dl->AddRectFilled(ImVec2(x - bar * 0.5f, std::min(y, zero)),
+                        ImVec2(x + bar * 0.5f, std::max(y, zero)),
+                        C(c.values[i] < 0.0f ? kDanger : kPositive), 2.0f * px);
+    }
+    return;
+  }
+  std::vector<ImVec2> points;
+  points.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float x =
+        n == 1 ? (plotMin.x + plotMax.x) * 0.5f : plotMin.x + step * static_cast<float>(i);
+    points.emplace_back(x, yOf(c.values[i]));
+  }
+  if (n > 1) {
+    dl->AddPolyline(points.data(), static_cast<int>(n), C(kAccent), ImDrawFlags_None, 2.5f * px);
+  }
+  // The latest month stands out as a dot at the end of the line.
+  dl->AddCircleFilled(points.back(), 4.0f * px, C(kAccent));
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
 // Widgets
 
 void Renderer::DrawWidget(ui::Widget& w, float width) {
@@ -909,6 +985,9 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
           DrawStack(w, width);
           break;
       }
+      break;
+    case ui::Kind::Chart:
+      DrawChartBody(static_cast<ui::Chart&>(w), width, Px(1.0f), caption_, ctx_.onCard);
       break;
     case ui::Kind::List:
       if (static_cast<ui::List&>(w).IsVirtual()) {

@@ -45,6 +45,7 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   // 6. Contacts.
   ResetForNewLife(c);
   // 7. Money.
+  ResetForNewLife(m_.finance);
   m_.finance.BankBalance = p.StartCash > 20000.0f ? p.StartCash : 20000.0f;
   // 8. Vehicles.
   ResetForNewLife(m_.vehicles);

@@ -6,6 +6,7 @@
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
 #include "flow/StartUp.h"
+#include "money/FinanceReport.h"
 #include "money/MoneyScreens.h"
 #include "player/LifeScreens.h"
 #include "player/SelfCareHub.h"
@@ -69,8 +70,9 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabCareer", "Career", "briefcase", map, Panel::CareerHub),
                  {Panel::CareerHub, Panel::JobBoard, Panel::Education, Panel::Resume,
                   Panel::LicenceOffice, Panel::JobList});
-    marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
-                 {Panel::MoneyHub});
+    marks.AddTab(
+        PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
+        {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication, Panel::FinanceReport});
     marks.AddTab(PanelButton(row, "TabAssets", "Assets", "house", map, Panel::AssetsHub),
                  {Panel::AssetsHub, Panel::PropertyShop, Panel::MyHome, Panel::VehicleShop,
                   Panel::MyVehicles});
@@ -184,7 +186,7 @@ void Game::RegisterAll() {
   m.characters.Register(registry_);
   m.property.Register(registry_);
   m.vehicles.Register(registry_);
-  m.loans.Register(registry_);
+  m.loans.Register(registry_, m.finance);
   m.business.Register(registry_);
   m.idle.Register(registry_);
   registry_.Op("SaveManager.SaveGame", [&m] { m.saves.SaveGame(); });
@@ -207,6 +209,8 @@ void Game::Frame(double dt) {
   m_->property.Update(m_->player.IsHomeLess);
   m_->player.Update();
   m_->week.Update();
+  // The report's refresher keeps two of the ledger's inputs: it runs before the ledger.
+  if (m_->financeReport) m_->financeReport->detailer.Update();
   m_->finance.Update();
   m_->hud.Update();
   ui_.UpdateTree();

@@ -49,6 +49,7 @@ class StartPanel;
 class OnStartLoading;
 class PlayerCreation;
 class GameOverPanel;
+class FinanceReport;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
@@ -121,6 +122,7 @@ struct Managers final : SavedFields {
   OnStartLoading* startLoading = nullptr;
   PlayerCreation* playerCreation = nullptr;
   GameOverPanel* gameOver = nullptr;
+  FinanceReport* financeReport = nullptr;
 };
 
 }  // namespace orv

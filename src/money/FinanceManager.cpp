@@ -114,6 +114,9 @@ void FinanceManager::AddThisAmount(float amount) {
 void FinanceManager::AddToBankBalance() {
   if (totalIncome > 0.0f) BankBalance += totalIncome;
   if (totalExpense > 0.0f) BankBalance -= totalExpense;
+  if (balanceHistory.size() == kHistoryMonths) balanceHistory.erase(balanceHistory.begin());
+  balanceHistory.push_back(BankBalance);
+  ++bookings;
   if (!m_.player.AskedForReview && BankBalance >= 500000.0f) m_.dialogs.ShowReviewAsk();
 }
 

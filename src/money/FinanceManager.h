@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/FieldList.h"
@@ -59,7 +61,11 @@ class FinanceManager {
     v("FinanceManager.totalExpense", totalExpense);
     v("FinanceManager.TotalProfit", TotalProfit);
     v("FinanceManager.BankBalance", BankBalance, Saved("BankBalance"));
+    v("FinanceManager.balanceHistory", balanceHistory, Reset(Empty));
   }
+
+  // Months of balance the finance report's chart shows.
+  static constexpr std::size_t kHistoryMonths = 24;
 
   std::vector<float> listOfJobIncome;
   float totalIncome = 0.0f;
@@ -69,6 +75,11 @@ class FinanceManager {
   float totalExpense = 0.0f;
   float TotalProfit = 0.0f;
   float BankBalance = 0.0f;
+  // The balance after each of the last kHistoryMonths monthly bookings, oldest first; kept
+  // for the chart only, never saved.
+  std::vector<float> balanceHistory;
+  // Monthly bookings so far, so that a watcher sees a new month whatever the balance did.
+  std::uint64_t bookings = 0;
 
   // The watched inputs as last seen.
   float lastgymAmount = 0.0f;

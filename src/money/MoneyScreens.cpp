@@ -1,6 +1,8 @@
 #include "money/MoneyScreens.h"
 
 #include "game/Managers.h"
+#include "money/FinanceReport.h"
+#include "money/LoanScreens.h"
 
 namespace orv {
 
@@ -14,8 +16,15 @@ void BuildMoneyScreens(ui::Root& root, Managers& m) {
     m.hud.DExpenseText = &card.Add<ui::Label>("DExpenseText");
     card.Add<ui::Label>("BalanceCaption", "Bank balance", ui::TextStyle::Caption);
     m.hud.DBankBalanceText = &card.Add<ui::Label>("DBankBalanceText", "", ui::TextStyle::Balance);
+    auto& grid = money.Add<ui::Group>("MoneyActions", ui::Layout::TileGrid);
+    grid.columns = 2;
+    PanelButton(grid, "OpenLoans", "Loans", "coin", m.buttonMap, Panel::LoanOverview);
+    PanelButton(grid, "OpenFinanceReport", "Finance report", "book", m.buttonMap,
+                Panel::FinanceReport);
     BackButton(money, m.buttonMap, Panel::MainScreen);
   }
+  BuildLoanScreens(root, m);
+  BuildFinanceReport(root, m);
 }
 
 }  // namespace orv

@@ -15,7 +15,7 @@ namespace orv::ui {
 class Button;
 class Screen;
 
-enum class Kind { Root, Screen, Group, Label, Button, Image, Slider, InputField, List };
+enum class Kind { Root, Screen, Group, Label, Button, Image, Slider, InputField, List, Chart };
 
 // Layout hints for the client; the game never measures anything.
 enum class Layout {
@@ -49,6 +49,12 @@ enum class ButtonRole {
 enum class StatKind { Plain, Health, Fitness, Happiness, IQ, Looks };
 
 enum class TextStyle { Body, Caption, Title, Balance };
+
+// How a chart shows its values.
+enum class ChartKind {
+  Line,  // a line through the values, oldest on the left
+  Bars,  // a bar per value from the zero line, up when positive and down when negative
+};
 
 struct Color {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -247,6 +253,20 @@ class InputField : public Widget {
 
  private:
   std::string text_;
+};
+
+// A small chart of a series of values, drawn by the client in the theme's colours. The game
+// gives the values and the texts of the scale (already in its money text); the client
+// never formats a number itself.
+class Chart : public Widget {
+ public:
+  explicit Chart(std::string name, ChartKind k = ChartKind::Line)
+      : Widget(Kind::Chart, std::move(name)), chart(k) {}
+  ChartKind chart;
+  std::vector<float> values;  // oldest first
+  std::string highText;       // beside the largest value
+  std::string lowText;        // beside the smallest value
+  std::string emptyText;      // drawn instead while there are no values
 };
 
 // Rows made from a factory. Each row is a scope of its own, named "List[i]".
