@@ -278,8 +278,8 @@ void FinanceReport::OnShow() {
 
 void FinanceReport::Update() {
   const FinanceManager& f = m_.finance;
-  if (seenBookings_ != f.bookings || seenIncome_ != f.totalIncome ||
-      seenExpense_ != f.totalExpense) {
+  if (seenBookings_ != f.bookings || BalanceChart->values.size() != f.balanceHistory.size() ||
+      seenIncome_ != f.totalIncome || seenExpense_ != f.totalExpense) {
     Redraw();
   }
 }

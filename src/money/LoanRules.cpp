@@ -47,13 +47,14 @@ void PreviousDuration(LoanApplication& a) {
   }
 }
 
-// A tenth of an amount rarely adds up to the amount in floats: the last step lands on the
-// maximum itself, so the choice never passes what may be borrowed.
+// A tenth of an amount rarely adds up to the amount in floats: the steps land on the ends
+// themselves, so the choice never passes what may be borrowed and the ends are reached.
 void NextAmount(LoanApplication& a, const LoanManager& loan) {
   const float step = loan.IncremenatLoanAmount;
   if (a.SelectedLoanAmount + step / 2.0f < a.MaxLoanAmount) {
     a.SelectedLoanAmount += step;
-    if (a.SelectedLoanAmount > a.MaxLoanAmount) a.SelectedLoanAmount = a.MaxLoanAmount;
+    if (a.SelectedLoanAmount + step / 2.0f > a.MaxLoanAmount)
+      a.SelectedLoanAmount = a.MaxLoanAmount;
   } else {
     a.SelectedLoanAmount = step;
   }
@@ -63,7 +64,7 @@ void LastAmount(LoanApplication& a, const LoanManager& loan) {
   const float step = loan.IncremenatLoanAmount;
   if (a.SelectedLoanAmount - step / 2.0f > step) {
     a.SelectedLoanAmount -= step;
-    if (a.SelectedLoanAmount < step) a.SelectedLoanAmount = step;
+    if (a.SelectedLoanAmount - step / 2.0f < step) a.SelectedLoanAmount = step;
   } else {
     a.SelectedLoanAmount = a.MaxLoanAmount;
   }

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/FieldVisitors.h"
+#include "money/FinanceReport.h"
+#include "money/MoneyFormat.h"
+#include "support/TestGame.h"
+
+namespace orv {
+namespace {
+
+using testing::TestGame;
+
+// The report over a running game, the report on screen.
+class Report : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Days(1);
+    t.m().actions.FoodCost = 400.0f;  // a new life's food plan
+    t.m().buttonMap.ActivatePanel(Panel::FinanceReport);
+    t.Frames(1);
+  }
+  FinanceDetailer& d() { return t.m().financeReport->detailer; }
+
+  // Every row of a column as "title = amount", as drawn.
+  std::vector<std::string> Column(const char* list) {
+    auto* l = t.ui().FindAs<ui::List>(std::string("FinanceReport/") + list);
+    std::vector<std::string> out;
+    if (!l) return {"<no list>"};
+    for (std::size_t i = 0; i < l->RowCount(); ++i) {
+      const std::string row = std::string("FinanceReport/") + list + "[" + std::to_string(i) + "]/";
+      out.push_back(t.Label(row + "UpperPanelText") + " = " + t.Label(row + "LowerPanelText"));
+    }
+    return out;
+  }
+
+  TestGame t;
+};
+
+TEST_F(Report, EachKindOfLineHasItsRow) {
+  Managers& m = t.m();
+  m.actions.gymCost = 400.0f;
+  m.actions.LibraryCost = 50.0f;
+  m.actions.SalonCost = 75.0f;
+  m.loans.MonthyPaymentAmount = 866.67f;
+  m.characters.TotalCharacterExpenses = 300.0f;
+  t.Frames(1);
+  EXPECT_EQ(Column("ExpenseHolder"),
+            (std::vector<std::string>{"Loan Debt = $867", "Gym Charges = $400", "Food Cost = $400",
+                                      "Library Charges = $050", "Salon Cost = $075",
+                                      "Total Child-Care Expense = $300"}));
+  EXPECT_TRUE(Column("IncomeHolder").empty());
+  // Lines that end take their rows with them.
+  m.loans.MonthyPaymentAmount = 0.0f;
+  m.characters.TotalCharacterExpenses = 0.0f;
+  m.actions.LibraryCost = 0.0f;
+  t.Frames(1);
+  EXPECT_EQ(
+      Column("ExpenseHolder"),
+      (std::vector<std::string>{"Gym Charges = $400", "Food Cost = $400", "Salon Cost = $075"}));
+}
+
+TEST_F(Report, JobRowsFollowTheHeldJobs) {
+  Managers& m = t.m();
+  const Job& first = m.jobs.JobAt(0);
+  const Job& second = m.jobs.JobAt(1);
+  m.jobs.ActiveJobs = {0};
+  t.Frames(1);
+  EXPECT_EQ(Column("IncomeHolder").size(), 1u);
+  // A second job adds its row at once; quitting the first rebuilds the rows.
+  m.jobs.ActiveJobs = {0, 1};
+  t.Frames(1);
+  const auto row = [](const Job& j) { return j.JobTitle + "(JOB) = " + MoneyForamt(j.Salary); };
+  EXPECT_EQ(Column("IncomeHolder"), (std::vector<std::string>{row(first), row(second)}));
+  m.jobs.ActiveJobs = {1};
+  t.Frames(1);
+  EXPECT_EQ(Column("IncomeHolder"), (std::vector<std::string>{row(second)}));
+}
+
+TEST_F(Report, TheBusinessResultStandsInTheColumnOfItsSign) {
+  struct Case {
+    float result;
+    std::vector<std::string> income, expense;
+  };
+  const Case cases[] = {
+      {-1500.0f, {}, {"Food Cost = $400", "Loss(Business) = $1.50K"}},
+      {2500.0f, {"Profit(Business) = $2.50K"}, {"Food Cost = $400"}},
+      {0.0f, {}, {"Food Cost = $400"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    t.m().business.CurrentEarningPerMonth = c.result;
+    t.Frames(1);
+    EXPECT_EQ(Column("IncomeHolder"), c.income);
+    EXPECT_EQ(Column("ExpenseHolder"), c.expense);
+  }
+}
+
+// The spouse's row: their name and half their salary; a married flag without a partner's
+// slot keeps the template rather than read past the roster.
+TEST_F(Report, TheSpouseRowNamesThePartner) {
+  Managers& m = t.m();
+  CharacterHolder& roster = m.characters;
+  roster.PlayerIsMarried = true;
+  roster.partnerID = -1;
+  t.Frames(1);
+  EXPECT_EQ(Column("IncomeHolder"), (std::vector<std::string>{" = "}));
+  roster.CharacterNames = {"Bo", "Ada"};
+  roster.Occupation = {-1, 2};
+  roster.partnerID = 1;
+  t.Frames(1);
+  EXPECT_EQ(Column("IncomeHolder"),
+            (std::vector<std::string>{"Ada(Spouse Contribution) = " +
+                                      MoneyForamt(m.jobs.JobAt(2).Salary / 2.0f)}));
+  roster.PlayerIsMarried = false;
+  t.Frames(1);
+  EXPECT_TRUE(Column("IncomeHolder").empty());
+}
+
+// The monthly check ends an unaffordable gym plan: its row goes with it.
+TEST_F(Report, TheGymRowGoesWhenTheMonthlyCheckEndsThePlan) {
+  Managers& m = t.m();
+  m.actions.gymCost = 400.0f;
+  m.actions.gymHour = 4;
+  m.actions.gymFit = 25;
+  m.finance.BankBalance = 100.0f;
+  t.Frames(1);
+  ASSERT_EQ(d().Entries(FinanceType::gymFees).size(), 1u);
+  m.timeCode.date = m.timeCode.NumberOfDays(m.timeCode.month);
+  t.Days(1);
+  t.Frames(1);
+  EXPECT_EQ(m.actions.gymCost, 0.0f);
+  EXPECT_TRUE(d().Entries(FinanceType::gymFees).empty());
+  EXPECT_EQ(Column("ExpenseHolder"), (std::vector<std::string>{"Food Cost = $400"}));
+}
+
+// A small home and vehicle catalogue, standing in for the ones the game will carry.
+AssetCosts SmallCatalogue() {
+  AssetCosts c;
+  c.property = [](int id) -> std::optional<HomeCost> {
+    if (id == 0) return HomeCost{"Studio", 700.0f, 90.0f};
+    if (id == 1) return HomeCost{"Villa", 4000.0f, 650.0f};
+    return std::nullopt;
+  };
+  c.vehicle = [](int id) -> std::optional<VehicleCost> {
+    if (id == 0) return VehicleCost{"Scooter", 30.0f};
+    if (id == 1) return VehicleCost{"Sedan", 120.0f};
+    return std::nullopt;
+  };
+  return c;
+}
+
+TEST_F(Report, MovingFromRentToOwningChangesTheRowAndTheLedger) {
+  Managers& m = t.m();
+  d().costs = SmallCatalogue();
+  m.property.myProperty = 0;
+  m.property.itsRented = true;
+  t.Frames(1);
+  EXPECT_EQ(m.finance.currentPropertyExpenses, 700.0f);
+  EXPECT_EQ(
+      Column("ExpenseHolder"),
+      (std::vector<std::string>{"Studio(House Rent & Maintenance) = $700", "Food Cost = $400"}));
+  EXPECT_EQ(m.finance.totalExpense, 1100.0f);
+  m.property.myProperty = 1;
+  m.property.itsRented = false;
+  t.Frames(1);
+  EXPECT_EQ(m.finance.currentPropertyExpenses, 650.0f);
+  EXPECT_EQ(Column("ExpenseHolder"),
+            (std::vector<std::string>{"Villa(House Maintenance) = $650", "Food Cost = $400"}));
+  EXPECT_EQ(m.finance.totalExpense, 1050.0f);
+  // Moving out: no home, no line, no cost.
+  m.property.myProperty = PropertyHolder::kNoHome;
+  t.Frames(1);
+  EXPECT_EQ(m.finance.currentPropertyExpenses, 0.0f);
+  EXPECT_EQ(Column("ExpenseHolder"), (std::vector<std::string>{"Food Cost = $400"}));
+}
+
+// An owned home whose id and status are those a fresh detailer would take for "seen" is
+// still costed on the first frame (a save loaded with home 0, owned).
+TEST(ReportAfterALoad, TheFirstFrameCostsTheHomeWhateverItIs) {
+  TestGame t;
+  t.m().property.myProperty = 0;
+  t.m().property.itsRented = false;
+  t.m().financeReport->detailer.costs = SmallCatalogue();
+  t.Frames(1);
+  EXPECT_EQ(t.m().finance.currentPropertyExpenses, 90.0f);
+}
+
+TEST_F(Report, TheVehicleRowsAndTheLedgersArrayFollowTheOwnedVehicles) {
+  Managers& m = t.m();
+  d().costs = SmallCatalogue();
+  m.vehicles.MyVehicleList = {1, 0};
+  t.Frames(1);
+  EXPECT_EQ(m.finance.listVehicleExpeses, (std::vector<float>{120.0f, 30.0f}));
+  EXPECT_EQ(Column("ExpenseHolder"),
+            (std::vector<std::string>{"Sedan(Vehicle) = $120", "Scooter(Vehicle) = $030",
+                                      "Food Cost = $400"}));
+  // A vehicle the catalogue does not hold: the rows and the array stay as they were.
+  m.vehicles.MyVehicleList = {1, 0, 7};
+  t.Frames(1);
+  EXPECT_EQ(m.finance.listVehicleExpeses, (std::vector<float>{120.0f, 30.0f}));
+  m.vehicles.MyVehicleList = {0};
+  t.Frames(1);
+  EXPECT_EQ(m.finance.listVehicleExpeses, (std::vector<float>{30.0f}));
+  EXPECT_EQ(Column("ExpenseHolder"),
+            (std::vector<std::string>{"Scooter(Vehicle) = $030", "Food Cost = $400"}));
+}
+
+// The refresher runs with the report closed, and rebuilds a kind only when it changed.
+TEST_F(Report, TheRowsAreKeptWhileTheReportIsClosedAndRebuiltOnlyOnAChange) {
+  Managers& m = t.m();
+  m.buttonMap.ActivatePanel(Panel::MainScreen);
+  t.Frames(1);
+  const auto before = d().Revision();
+  t.Frames(30);
+  EXPECT_EQ(d().Revision(), before);
+  m.actions.SalonCost = 75.0f;
+  t.Frames(1);
+  EXPECT_EQ(d().Revision(), before + 1);
+  m.buttonMap.ActivatePanel(Panel::FinanceReport);
+  t.Frames(1);
+  EXPECT_EQ(Column("ExpenseHolder"),
+            (std::vector<std::string>{"Food Cost = $400", "Salon Cost = $075"}));
+}
+
+// The chart holds the balance after each monthly booking, the last 24 months, labelled at
+// its highest and lowest in the money text.
+TEST_F(Report, TheBalanceChartShowsTheLastTwoYearsOfBookings) {
+  Managers& m = t.m();
+  auto* chart = t.ui().FindAs<ui::Chart>("FinanceReport/BalanceChart");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->chart, ui::ChartKind::Line);
+  const std::size_t already = chart->values.size();
+  EXPECT_EQ(already, m.finance.balanceHistory.size());
+  m.finance.BankBalance = 0.0f;
+  m.finance.listOfJobIncome = {1400.0f};  // 1000 a month with the food
+  t.Frames(1);
+  for (int month = 0; month < 30; ++month) m.finance.AddToBankBalance();
+  t.Frames(1);
+  ASSERT_EQ(chart->values.size(), 24u);
+  EXPECT_EQ(chart->values.front(), 7000.0f);
+  EXPECT_EQ(chart->values.back(), 30000.0f);
+  EXPECT_EQ(chart->highText, "$30.00K");
+  EXPECT_EQ(chart->lowText, "$7.00K");
+  // A new life starts an empty chart.
+  ResetForNewLife(m.finance);
+  t.Frames(1);
+  EXPECT_TRUE(chart->values.empty());
+  EXPECT_TRUE(chart->highText.empty());
+}
+
+}  // namespace
+}  // namespace orv
