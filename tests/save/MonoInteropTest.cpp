@@ -154,6 +154,12 @@ SaveData Record() {
   m.property.propertyAge = 37;
   m.property.TotalGarageSpace = 3;
   m.property.UpgradeCosts = {12000.0f, 24000.0f, 36000.5f, -0.25f};
+  m.loans.elegibaleLoanAmount = 21600.0f;
+  m.loans.LeftOverDebt = -766.67f;
+  m.loans.MonthyPaymentAmount = 866.67f;
+  m.loans.InterestRate = 20;
+  m.loans.MonthLeft = 59;
+  m.loans.IncremenatLoanAmount = 2160.0f;
   SaveData d = SaveData::FromGame(m);
   d.Get<SaveData::Strings>("CharacterNames") = {"Ada",        std::nullopt, std::nullopt,
                                                 std::nullopt, "",           std::nullopt};
