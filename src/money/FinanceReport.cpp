@@ -25,8 +25,10 @@ std::unique_ptr<ui::Widget> EntryRow() {
 }  // namespace
 
 AssetCosts AssetCostsOf(const Managers&) {
-  // The home and vehicle catalogues join here; until then no vehicle or home is known, so
-  // they add no line and cost nothing.
+  // The home and vehicle catalogues join here: a lookup from PropertyID to the home's name,
+  // Rent and PropertyMaintenanceCost, and one from VehicleID to the vehicle's name and
+  // MaintainCost. Until then no vehicle or home is known: they add no line, and the
+  // ledger's vehicle array and home expense are left as they are.
   return {};
 }
 
@@ -126,6 +128,9 @@ bool FinanceDetailer::Vehicles() {
   const auto& owned = m_.vehicles.MyVehicleList;
   if (static_cast<int>(owned.size()) == vehicleLength) return false;
   vehicleLength = static_cast<int>(owned.size());
+  // Without the catalogue nothing is known of the vehicles: the ledger's array is left to
+  // whoever keeps it.
+  if (!costs.vehicle) return false;
   std::vector<float> maintenance;
   maintenance.reserve(owned.size());
   for (int id : owned) {
@@ -145,6 +150,8 @@ bool FinanceDetailer::Home() {
   if (home.myProperty == lastProperty && home.itsRented == LastPropertyStatus) return false;
   lastProperty = home.myProperty;
   LastPropertyStatus = home.itsRented;
+  // Likewise the home: without its catalogue the ledger's home expense is not touched.
+  if (!costs.property) return false;
   FinanceManager& ledger = m_.finance;
   ledger.currentPropertyExpenses = 0.0f;
   Kind(FinanceType::Property).clear();

@@ -179,6 +179,22 @@ TEST_F(Report, MovingFromRentToOwningChangesTheRowAndTheLedger) {
   EXPECT_EQ(Column("ExpenseHolder"), (std::vector<std::string>{"Food Cost = $400"}));
 }
 
+// Without the catalogues the refresher knows nothing of homes and vehicles: it makes no
+// rows for them and leaves the ledger's inputs to whoever keeps them.
+TEST_F(Report, WithoutTheCataloguesTheLedgersAssetInputsAreLeftAlone) {
+  Managers& m = t.m();
+  d().costs = {};
+  m.finance.currentPropertyExpenses = 250.0f;
+  m.finance.listVehicleExpeses = {40.0f};
+  m.property.myProperty = 3;
+  m.property.itsRented = true;
+  m.vehicles.MyVehicleList = {2};
+  t.Frames(2);
+  EXPECT_EQ(m.finance.currentPropertyExpenses, 250.0f);
+  EXPECT_EQ(m.finance.listVehicleExpeses, (std::vector<float>{40.0f}));
+  EXPECT_EQ(Column("ExpenseHolder"), (std::vector<std::string>{"Food Cost = $400"}));
+}
+
 // An owned home whose id and status are those a fresh detailer would take for "seen" is
 // still costed on the first frame (a save loaded with home 0, owned).
 TEST(ReportAfterALoad, TheFirstFrameCostsTheHomeWhateverItIs) {
