@@ -36,6 +36,7 @@ void LoanUI::OnShow() {
   lastBalace = kUnseenBalance;
   lastLeftOverDebt = kUnseenDebt;
   LastMonthLeft = kUnseenMonths;
+  lastPayment_ = -1.0f;
   Update();
 }
 
@@ -48,8 +49,12 @@ void LoanUI::Update() {
   if (lastLeftOverDebt != loan.LeftOverDebt) {
     lastLeftOverDebt = loan.LeftOverDebt;
     TotalDebt->text = MoneyForamt(loan.LeftOverDebt);
-    MonthlyPayment->text = "Monthly payment : " + MoneyForamt(loan.MonthyPaymentAmount);
     SetButtons();
+  }
+  // The payment can end without the debt moving (a debt already paid past zero).
+  if (lastPayment_ != loan.MonthyPaymentAmount) {
+    lastPayment_ = loan.MonthyPaymentAmount;
+    MonthlyPayment->text = "Monthly payment : " + MoneyForamt(loan.MonthyPaymentAmount);
   }
   if (LastMonthLeft != static_cast<float>(loan.MonthLeft)) {
     LastMonthLeft = static_cast<float>(loan.MonthLeft);

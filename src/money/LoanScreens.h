@@ -31,6 +31,7 @@ class LoanUI : public ui::Behaviour {
  private:
   void SetButtons();
   Managers& m_;
+  float lastPayment_ = -1.0f;
 };
 
 // The application (panel 16): an amount in tenths of the eligible one, a duration in steps
