@@ -24,12 +24,18 @@ std::unique_ptr<ui::Widget> EntryRow() {
 }
 }  // namespace
 
-AssetCosts AssetCostsOf(const Managers&) {
-  // The home and vehicle catalogues join here: a lookup from PropertyID to the home's name,
-  // Rent and PropertyMaintenanceCost, and one from VehicleID to the vehicle's name and
-  // MaintainCost. Until then no vehicle or home is known: they add no line, and the
-  // ledger's vehicle array and home expense are left as they are.
-  return {};
+AssetCosts AssetCostsOf(const Managers& m) {
+  AssetCosts costs;
+  const PropertyHolder& homes = m.property;
+  costs.property = [&homes](int id) -> std::optional<HomeCost> {
+    const Property* home = homes.At(id);
+    if (!home) return std::nullopt;
+    return HomeCost{home->PropertyName, home->Rent, home->PropertyMaintenanceCost};
+  };
+  // The vehicle catalogue joins here: a lookup from VehicleID to the vehicle's name and
+  // MaintainCost. Until then no vehicle is known: vehicles add no line, and the ledger's
+  // vehicle array is left as it is.
+  return costs;
 }
 
 std::optional<FinanceTexts> FinanceEntryTexts(const FinanceLine& line, const Managers& m,
@@ -145,27 +151,18 @@ bool FinanceDetailer::Vehicles() {
   return true;
 }
 
+// The ledger's home expense follows the home by the home's own check
+// (PropertyHolder::HomeExpenseChange); here only the row follows it.
 bool FinanceDetailer::Home() {
   const PropertyHolder& home = m_.property;
   if (home.myProperty == lastProperty && home.itsRented == LastPropertyStatus) return false;
   lastProperty = home.myProperty;
   LastPropertyStatus = home.itsRented;
-  // Likewise the home: without its catalogue the ledger's home expense is not touched.
-  if (!costs.property) return false;
-  FinanceManager& ledger = m_.finance;
-  ledger.currentPropertyExpenses = 0.0f;
   Kind(FinanceType::Property).clear();
   Kind(FinanceType::LivingOnRent).clear();
-  if (!home.HasHome()) return true;
-  const auto record = costs.Property(home.myProperty);
-  if (!record) return true;
-  if (home.itsRented) {
-    One(FinanceType::LivingOnRent, true, false, home.myProperty);
-    ledger.currentPropertyExpenses = record->Rent;
-  } else {
-    One(FinanceType::Property, true, false, home.myProperty);
-    ledger.currentPropertyExpenses = record->PropertyMaintenanceCost;
-  }
+  if (!home.HasHome() || !costs.Property(home.myProperty)) return true;
+  One(home.itsRented ? FinanceType::LivingOnRent : FinanceType::Property, true, false,
+      home.myProperty);
   return true;
 }
 

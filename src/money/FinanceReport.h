@@ -33,7 +33,8 @@ struct AssetCosts {
   std::optional<VehicleCost> Vehicle(int id) const { return vehicle ? vehicle(id) : std::nullopt; }
   std::optional<HomeCost> Property(int id) const { return property ? property(id) : std::nullopt; }
 };
-// The one place the home and vehicle catalogues meet the report and the ledger.
+// The one place the home and vehicle catalogues meet the report (and, for the vehicles,
+// the ledger's maintenance array).
 AssetCosts AssetCostsOf(const Managers& m);
 
 // One line of the report: its kind and, for jobs, vehicles and the home, the record's id.
@@ -56,7 +57,8 @@ std::optional<FinanceTexts> FinanceEntryTexts(const FinanceLine& line, const Man
 
 // The report's refresher. It runs every frame whether or not the report is shown, keeps
 // one line per ledger line (rebuilding a kind's lines only when that kind changed), and on
-// the way keeps the ledger's vehicle array and home expense current.
+// the way keeps the ledger's vehicle array current. (The ledger's home expense is kept by
+// the home's own check, which the ledger asks every frame.)
 class FinanceDetailer {
  public:
   explicit FinanceDetailer(Managers& m);

@@ -138,14 +138,10 @@ TEST_F(Report, TheGymRowGoesWhenTheMonthlyCheckEndsThePlan) {
   EXPECT_EQ(Column("ExpenseHolder"), (std::vector<std::string>{"Food Cost = $400"}));
 }
 
-// A small home and vehicle catalogue, standing in for the ones the game will carry.
-AssetCosts SmallCatalogue() {
-  AssetCosts c;
-  c.property = [](int id) -> std::optional<HomeCost> {
-    if (id == 0) return HomeCost{"Studio", 700.0f, 90.0f};
-    if (id == 1) return HomeCost{"Villa", 4000.0f, 650.0f};
-    return std::nullopt;
-  };
+// The game's homes, with a small vehicle catalogue standing in for the one the game will
+// carry.
+AssetCosts WithVehicles(const Managers& m) {
+  AssetCosts c = AssetCostsOf(m);
   c.vehicle = [](int id) -> std::optional<VehicleCost> {
     if (id == 0) return VehicleCost{"Scooter", 30.0f};
     if (id == 1) return VehicleCost{"Sedan", 120.0f};
@@ -154,24 +150,28 @@ AssetCosts SmallCatalogue() {
   return c;
 }
 
-TEST_F(Report, MovingFromRentToOwningChangesTheRowAndTheLedger) {
+TEST_F(Report, MovingFromRentToOwningReplacesTheRentRowAndTheLedgersHomeExpense) {
   Managers& m = t.m();
-  d().costs = SmallCatalogue();
+  const Property& flat = *m.property.At(0);
+  const Property& next = *m.property.At(1);
   m.property.myProperty = 0;
   m.property.itsRented = true;
   t.Frames(1);
-  EXPECT_EQ(m.finance.currentPropertyExpenses, 700.0f);
-  EXPECT_EQ(
-      Column("ExpenseHolder"),
-      (std::vector<std::string>{"Studio(House Rent & Maintenance) = $700", "Food Cost = $400"}));
-  EXPECT_EQ(m.finance.totalExpense, 1100.0f);
+  EXPECT_EQ(m.finance.currentPropertyExpenses, flat.Rent);
+  EXPECT_EQ(Column("ExpenseHolder"),
+            (std::vector<std::string>{
+                flat.PropertyName + "(House Rent & Maintenance) = " + MoneyForamt(flat.Rent),
+                "Food Cost = $400"}));
+  EXPECT_EQ(m.finance.totalExpense, 400.0f + flat.Rent);
   m.property.myProperty = 1;
   m.property.itsRented = false;
   t.Frames(1);
-  EXPECT_EQ(m.finance.currentPropertyExpenses, 650.0f);
+  EXPECT_EQ(m.finance.currentPropertyExpenses, next.PropertyMaintenanceCost);
   EXPECT_EQ(Column("ExpenseHolder"),
-            (std::vector<std::string>{"Villa(House Maintenance) = $650", "Food Cost = $400"}));
-  EXPECT_EQ(m.finance.totalExpense, 1050.0f);
+            (std::vector<std::string>{next.PropertyName + "(House Maintenance) = " +
+                                          MoneyForamt(next.PropertyMaintenanceCost),
+                                      "Food Cost = $400"}));
+  EXPECT_EQ(m.finance.totalExpense, 400.0f + next.PropertyMaintenanceCost);
   // Moving out: no home, no line, no cost.
   m.property.myProperty = PropertyHolder::kNoHome;
   t.Frames(1);
@@ -179,36 +179,32 @@ TEST_F(Report, MovingFromRentToOwningChangesTheRowAndTheLedger) {
   EXPECT_EQ(Column("ExpenseHolder"), (std::vector<std::string>{"Food Cost = $400"}));
 }
 
-// Without the catalogues the refresher knows nothing of homes and vehicles: it makes no
-// rows for them and leaves the ledger's inputs to whoever keeps them.
-TEST_F(Report, WithoutTheCataloguesTheLedgersAssetInputsAreLeftAlone) {
+// Without the vehicle catalogue the refresher knows nothing of vehicles: it makes no rows
+// for them and leaves the ledger's array to whoever keeps it.
+TEST_F(Report, WithoutTheVehicleCatalogueTheLedgersArrayIsLeftAlone) {
   Managers& m = t.m();
-  d().costs = {};
-  m.finance.currentPropertyExpenses = 250.0f;
   m.finance.listVehicleExpeses = {40.0f};
-  m.property.myProperty = 3;
-  m.property.itsRented = true;
   m.vehicles.MyVehicleList = {2};
   t.Frames(2);
-  EXPECT_EQ(m.finance.currentPropertyExpenses, 250.0f);
   EXPECT_EQ(m.finance.listVehicleExpeses, (std::vector<float>{40.0f}));
   EXPECT_EQ(Column("ExpenseHolder"), (std::vector<std::string>{"Food Cost = $400"}));
 }
 
-// An owned home whose id and status are those a fresh detailer would take for "seen" is
-// still costed on the first frame (a save loaded with home 0, owned).
-TEST(ReportAfterALoad, TheFirstFrameCostsTheHomeWhateverItIs) {
+// An owned home whose id and status are those a fresh refresher could take for "seen" still
+// gets its row on the first frame (a save loaded with home 0, owned).
+TEST(ReportAfterALoad, TheFirstFrameMakesTheHomesRowWhateverItIs) {
   TestGame t;
   t.m().property.myProperty = 0;
   t.m().property.itsRented = false;
-  t.m().financeReport->detailer.costs = SmallCatalogue();
   t.Frames(1);
-  EXPECT_EQ(t.m().finance.currentPropertyExpenses, 90.0f);
+  const auto& lines = t.m().financeReport->detailer.Entries(FinanceType::Property);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].FinanceID, 0);
 }
 
 TEST_F(Report, TheVehicleRowsAndTheLedgersArrayFollowTheOwnedVehicles) {
   Managers& m = t.m();
-  d().costs = SmallCatalogue();
+  d().costs = WithVehicles(m);
   m.vehicles.MyVehicleList = {1, 0};
   t.Frames(1);
   EXPECT_EQ(m.finance.listVehicleExpeses, (std::vector<float>{120.0f, 30.0f}));
