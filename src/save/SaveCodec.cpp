@@ -447,6 +447,7 @@ class Decoder {
   // Sets every value of d, which holds none yet; false when the file is left to the generic
   // reader (d is then partly set).
   bool Run(SaveData& d) {
+    out_ = &d;
     if (n_ > kDirectMaxBytes) return false;
     bound_ = n_ / 4 + 16;
     // The tables of the last decode on this thread are reused: only the ids it filed are
@@ -478,7 +479,8 @@ class Decoder {
   };
   // A string array element or a root member value before references are resolved.
   struct Ref {
-    enum What : std::uint8_t { Absent, Null, Inline, Id } what = Absent;
+    // Set: a number, already made in the record as it was read.
+    enum What : std::uint8_t { Absent, Null, Inline, Id, Set } what = Absent;
     std::uint32_t a = 0, b = 0;  // Inline: string offset and length, or the int value; Id: a
     std::int32_t id = 0;
   };
@@ -708,7 +710,7 @@ class Decoder {
   bool RootValues() {
     const auto members = SaveMembers();
     for (std::size_t index : order_) {
-      if (!RootValue(members[index], values_[index])) return false;
+      if (!RootValue(members[index], values_[index], out_->At(index))) return false;
     }
     return true;
   }
@@ -766,30 +768,43 @@ class Decoder {
     }
   }
 
-  bool RootValue(const SaveMember& s, Ref& r) {
+  // A member's value in the root. Numbers are made in the record at once; the rest are noted
+  // in r and made once every record is read.
+  bool RootValue(const SaveMember& s, Ref& r, SaveData::Value& value) {
+    using std::in_place_type;
     switch (s.kind) {
-      case Kind::Int:
-      case Kind::Float:
-        r.what = Ref::Inline;
-        return U32(r.a);
+      case Kind::Int: {
+        std::uint32_t u = 0;
+        if (!U32(u)) return false;
+        Make(value, in_place_type<int>, static_cast<int>(u));
+        r.what = Ref::Set;
+        return true;
+      }
+      case Kind::Float: {
+        std::uint32_t u = 0;
+        if (!U32(u)) return false;
+        Make(value, in_place_type<float>, ToFloat(u));
+        r.what = Ref::Set;
+        return true;
+      }
       case Kind::Bool: {
         std::uint8_t b = 0;
-        r.what = Ref::Inline;
         if (!U8(b)) return false;
-        r.a = b;
+        Make(value, in_place_type<bool>, b != 0);
+        r.what = Ref::Set;
         return true;
       }
       case Kind::Enum: {
         std::uint8_t type = 0;
         if (!ValueType(type)) return false;
-        std::int32_t value = 0;
+        std::int32_t number = 0;
         if (type == kMemberPrimitiveTyped) {
-          if (!Expect(kInt32) || !I32(value)) return false;
-        } else if (!EnumRecord(type, value)) {
+          if (!Expect(kInt32) || !I32(number)) return false;
+        } else if (!EnumRecord(type, number)) {
           return false;
         }
-        r.what = Ref::Inline;
-        r.a = static_cast<std::uint32_t>(value);
+        Make(value, in_place_type<int>, static_cast<int>(number));
+        r.what = Ref::Set;
         return true;
       }
       default: {
@@ -823,8 +838,13 @@ class Decoder {
     if (type == kClassWithId) {
       std::int32_t meta = 0;
       if (!I32(id) || !I32(meta)) return false;
-      const Slot* layout = Find(meta);
-      if (!layout || layout->kind != K::Enum) return false;
+      // An array's elements all name the same layout: it is looked up once (an id once filed
+      // never changes).
+      if (meta == 0 || meta != enumMeta_) {
+        const Slot* layout = Find(meta);
+        if (!layout || layout->kind != K::Enum) return false;
+        enumMeta_ = meta;
+      }
     } else if (type == kClassWithMembersAndTypes) {
       std::uint32_t at = 0, length = 0;
       std::int32_t count = 0;
@@ -840,7 +860,7 @@ class Decoder {
 
   bool Length(std::int32_t& length, std::size_t least) {
     return I32(length) && length >= 0 &&
-           static_cast<std::size_t>(length) <= Left() / std::max<std::size_t>(least, 1) &&
+           static_cast<std::size_t>(length) * std::max<std::size_t>(least, 1) <= Left() &&
            CountElements(static_cast<std::size_t>(length));
   }
 
@@ -850,7 +870,7 @@ class Decoder {
     if (!I32(id) || !I32(length) || !U8(elem)) return false;
     if (elem != kInt32 && elem != kSingle && elem != kBool) return false;
     const std::size_t size = elem == kBool ? 1 : 4;
-    if (length < 0 || static_cast<std::size_t>(length) > Left() / size ||
+    if (length < 0 || static_cast<std::size_t>(length) * size > Left() ||
         !CountElements(static_cast<std::size_t>(length))) {
       return false;
     }
@@ -985,6 +1005,7 @@ class Decoder {
     const auto members = SaveMembers();
     for (std::size_t i = 0; i < kSaveMemberCount; ++i) {
       const Ref& r = values_[i];
+      if (r.what == Ref::Set) continue;
       if (r.what == Ref::Absent) {
         Make(d.At(i), SaveData::DefaultOf(i));
       } else if (!Member(members[i], r, d.At(i))) {
@@ -1003,16 +1024,6 @@ class Decoder {
   bool Member(const SaveMember& s, const Ref& r, SaveData::Value& value) const {
     using std::in_place_type;
     switch (s.kind) {
-      case Kind::Int:
-      case Kind::Enum:
-        Make(value, in_place_type<int>, static_cast<int>(r.a));
-        return true;
-      case Kind::Float:
-        Make(value, in_place_type<float>, ToFloat(r.a));
-        return true;
-      case Kind::Bool:
-        Make(value, in_place_type<bool>, r.a != 0);
-        return true;
       case Kind::String: {
         if (r.what == Ref::Null) {
           Make(value, in_place_type<std::string>);
@@ -1056,8 +1067,7 @@ class Decoder {
         if (r.what == Ref::Null) return true;
         const Slot* t = Target(r.id, K::Primitives, kBool);
         if (!t) return false;
-        v.resize(t->b);
-        for (std::size_t k = 0; k < v.size(); ++k) v[k] = in_[t->a + k] != 0;
+        v.assign(in_ + t->a, in_ + t->a + t->b);  // any byte but 0 is true
         return true;
       }
       case Kind::StringArray: {
@@ -1110,6 +1120,7 @@ class Decoder {
 
   const std::uint8_t* in_;
   std::size_t n_;
+  SaveData* out_ = nullptr;
   std::size_t pos_ = 0;
   std::size_t bound_ = 0;
   std::int32_t rootId_ = 0;
@@ -1134,6 +1145,7 @@ class Decoder {
   std::vector<std::uint32_t>* positive_ = nullptr;
   std::vector<std::uint32_t>* negative_ = nullptr;
   std::size_t highest_ = 0, lowest_ = 0;  // the entries to clear when done
+  std::int32_t enumMeta_ = 0;             // the last layout id an enumeration value named
   static constexpr std::uint32_t kEnumSlot = 1;
   std::vector<Slot>& slots_;
   static constexpr std::size_t kMaxLibraries = 64;  // more are read the generic way

@@ -280,8 +280,9 @@ void SaveData::Release::operator()(Values* v) const noexcept {
   }
 }
 
+// Every value std::monostate; the block is not zeroed first.
 std::unique_ptr<SaveData::Values, SaveData::Release> SaveData::NewValues() {
-  return std::unique_ptr<Values, Release>(::new (TakeBlock(sizeof(Values))) Values());
+  return std::unique_ptr<Values, Release>(::new (TakeBlock(sizeof(Values))) Values);
 }
 
 std::unique_ptr<SaveData::Values, SaveData::Release> SaveData::NewValues(const Values& from) {
