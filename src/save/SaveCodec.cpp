@@ -13,6 +13,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "save/nrbf/Format.h"
@@ -428,17 +429,31 @@ class Encoder {
 
 class Decoder {
  public:
-  explicit Decoder(std::span<const std::uint8_t> in) : in_(in.data()), n_(in.size()) {}
+  explicit Decoder(std::span<const std::uint8_t> in)
+      : in_(in.data()),
+        n_(in.size()),
+        scratch_(TheScratch()),
+        slots_(scratch_.slots),
+        libraries_(scratch_.libraries),
+        order_(scratch_.order),
+        elements_(scratch_.elements),
+        enumValues_(scratch_.enumValues) {
+    libraries_.clear();
+    order_.clear();
+    elements_.clear();
+    enumValues_.clear();
+  }
 
-  // Fills d, which holds the defaults; false when the file is left to the generic reader.
+  // Sets every value of d, which holds none yet; false when the file is left to the generic
+  // reader (d is then partly set).
   bool Run(SaveData& d) {
+    out_ = &d;
     if (n_ > kDirectMaxBytes) return false;
     bound_ = n_ / 4 + 16;
     // The tables of the last decode on this thread are reused: only the ids it filed are
     // cleared, so a decode neither allocates them nor wipes them whole.
-    Scratch& s = TheScratch();
-    positive_ = &s.positive;
-    negative_ = &s.negative;
+    positive_ = &scratch_.positive;
+    negative_ = &scratch_.negative;
     if (positive_->size() < bound_ + 1) {
       positive_->resize(bound_ + 1, 0);
       negative_->resize(bound_ + 1, 0);
@@ -464,7 +479,8 @@ class Decoder {
   };
   // A string array element or a root member value before references are resolved.
   struct Ref {
-    enum What : std::uint8_t { Absent, Null, Inline, Id } what = Absent;
+    // Set: a number, already made in the record as it was read.
+    enum What : std::uint8_t { Absent, Null, Inline, Id, Set } what = Absent;
     std::uint32_t a = 0, b = 0;  // Inline: string offset and length, or the int value; Id: a
     std::int32_t id = 0;
   };
@@ -694,7 +710,7 @@ class Decoder {
   bool RootValues() {
     const auto members = SaveMembers();
     for (std::size_t index : order_) {
-      if (!RootValue(members[index], values_[index])) return false;
+      if (!RootValue(members[index], values_[index], out_->At(index))) return false;
     }
     return true;
   }
@@ -752,30 +768,43 @@ class Decoder {
     }
   }
 
-  bool RootValue(const SaveMember& s, Ref& r) {
+  // A member's value in the root. Numbers are made in the record at once; the rest are noted
+  // in r and made once every record is read.
+  bool RootValue(const SaveMember& s, Ref& r, SaveData::Value& value) {
+    using std::in_place_type;
     switch (s.kind) {
-      case Kind::Int:
-      case Kind::Float:
-        r.what = Ref::Inline;
-        return U32(r.a);
+      case Kind::Int: {
+        std::uint32_t u = 0;
+        if (!U32(u)) return false;
+        Make(value, in_place_type<int>, static_cast<int>(u));
+        r.what = Ref::Set;
+        return true;
+      }
+      case Kind::Float: {
+        std::uint32_t u = 0;
+        if (!U32(u)) return false;
+        Make(value, in_place_type<float>, ToFloat(u));
+        r.what = Ref::Set;
+        return true;
+      }
       case Kind::Bool: {
         std::uint8_t b = 0;
-        r.what = Ref::Inline;
         if (!U8(b)) return false;
-        r.a = b;
+        Make(value, in_place_type<bool>, b != 0);
+        r.what = Ref::Set;
         return true;
       }
       case Kind::Enum: {
         std::uint8_t type = 0;
         if (!ValueType(type)) return false;
-        std::int32_t value = 0;
+        std::int32_t number = 0;
         if (type == kMemberPrimitiveTyped) {
-          if (!Expect(kInt32) || !I32(value)) return false;
-        } else if (!EnumRecord(type, value)) {
+          if (!Expect(kInt32) || !I32(number)) return false;
+        } else if (!EnumRecord(type, number)) {
           return false;
         }
-        r.what = Ref::Inline;
-        r.a = static_cast<std::uint32_t>(value);
+        Make(value, in_place_type<int>, static_cast<int>(number));
+        r.what = Ref::Set;
         return true;
       }
       default: {
@@ -809,8 +838,13 @@ class Decoder {
     if (type == kClassWithId) {
       std::int32_t meta = 0;
       if (!I32(id) || !I32(meta)) return false;
-      const Slot* layout = Find(meta);
-      if (!layout || layout->kind != K::Enum) return false;
+      // An array's elements all name the same layout: it is looked up once (an id once filed
+      // never changes).
+      if (meta == 0 || meta != enumMeta_) {
+        const Slot* layout = Find(meta);
+        if (!layout || layout->kind != K::Enum) return false;
+        enumMeta_ = meta;
+      }
     } else if (type == kClassWithMembersAndTypes) {
       std::uint32_t at = 0, length = 0;
       std::int32_t count = 0;
@@ -826,7 +860,7 @@ class Decoder {
 
   bool Length(std::int32_t& length, std::size_t least) {
     return I32(length) && length >= 0 &&
-           static_cast<std::size_t>(length) <= Left() / std::max<std::size_t>(least, 1) &&
+           static_cast<std::size_t>(length) * std::max<std::size_t>(least, 1) <= Left() &&
            CountElements(static_cast<std::size_t>(length));
   }
 
@@ -836,7 +870,7 @@ class Decoder {
     if (!I32(id) || !I32(length) || !U8(elem)) return false;
     if (elem != kInt32 && elem != kSingle && elem != kBool) return false;
     const std::size_t size = elem == kBool ? 1 : 4;
-    if (length < 0 || static_cast<std::size_t>(length) > Left() / size ||
+    if (length < 0 || static_cast<std::size_t>(length) * size > Left() ||
         !CountElements(static_cast<std::size_t>(length))) {
       return false;
     }
@@ -933,17 +967,20 @@ class Decoder {
     return s;
   }
 
-  void CopyInts(const Slot& s, std::size_t count, SaveData::Ints& out) const {
-    out.resize(count);
+  // The little-endian word at a place in the input.
+  std::uint32_t Word(std::size_t at) const {
+    const std::uint8_t* p = in_ + at;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+  }
+  SaveData::Ints Ints(const Slot& s, std::size_t count) const {
+    SaveData::Ints out(count);
     if constexpr (std::endian::native == std::endian::little) {
       if (count) std::memcpy(out.data(), in_ + s.a, count * sizeof(int));
     } else {
-      for (std::size_t k = 0; k < count; ++k) {
-        const std::uint8_t* p = in_ + s.a + 4 * k;
-        out[k] = static_cast<int>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                  std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-      }
+      for (std::size_t k = 0; k < count; ++k) out[k] = static_cast<int>(Word(s.a + 4 * k));
     }
+    return out;
   }
   static float ToFloat(std::uint32_t bits) {
     float f = 0;
@@ -952,6 +989,7 @@ class Decoder {
     return static_cast<float>(d);
   }
 
+  // Sets every value of d, which holds none yet: what the file says, or the member's default.
   bool Resolve(SaveData& d) {
     if (!rootSeen_ || rootId_read_ != rootId_) return false;
     // Every reference of the file must name an object of the kind its place expects.
@@ -967,34 +1005,34 @@ class Decoder {
     const auto members = SaveMembers();
     for (std::size_t i = 0; i < kSaveMemberCount; ++i) {
       const Ref& r = values_[i];
-      if (r.what == Ref::Absent) continue;
-      if (!Member(members[i], r, d.At(i))) return false;
+      if (r.what == Ref::Set) continue;
+      if (r.what == Ref::Absent) {
+        Make(d.At(i), SaveData::DefaultOf(i));
+      } else if (!Member(members[i], r, d.At(i))) {
+        return false;
+      }
     }
     return true;
   }
 
+  // Builds a value over one that holds std::monostate, which has nothing to destroy.
+  template <class... A>
+  static void Make(SaveData::Value& v, A&&... a) {
+    std::construct_at(&v, std::forward<A>(a)...);
+  }
+
   bool Member(const SaveMember& s, const Ref& r, SaveData::Value& value) const {
+    using std::in_place_type;
     switch (s.kind) {
-      case Kind::Int:
-      case Kind::Enum:
-        std::get<int>(value) = static_cast<int>(r.a);
-        return true;
-      case Kind::Float:
-        std::get<float>(value) = ToFloat(r.a);
-        return true;
-      case Kind::Bool:
-        std::get<bool>(value) = r.a != 0;
-        return true;
       case Kind::String: {
-        auto& v = std::get<std::string>(value);
         if (r.what == Ref::Null) {
-          v.clear();
+          Make(value, in_place_type<std::string>);
         } else if (r.what == Ref::Inline) {
-          v.assign(Text(r.a, r.b));
+          Make(value, in_place_type<std::string>, Text(r.a, r.b));
         } else {
           const Slot* t = Target(r.id, K::String);
           if (!t) return false;
-          v.assign(Text(t->a, t->b));
+          Make(value, in_place_type<std::string>, Text(t->a, t->b));
         }
         return true;
       }
@@ -1004,74 +1042,75 @@ class Decoder {
         break;
     }
     // Arrays and lists: null reads as empty.
-    if (r.what == Ref::Null) {
-      std::visit(
-          [](auto& v) {
-            if constexpr (requires { v.clear(); }) v.clear();
-          },
-          value);
-      return true;
-    }
     switch (s.kind) {
       case Kind::IntArray: {
+        if (r.what == Ref::Null) {
+          Make(value, in_place_type<SaveData::Ints>);
+          return true;
+        }
         const Slot* t = Target(r.id, K::Primitives, kInt32);
         if (!t) return false;
-        CopyInts(*t, t->b, std::get<SaveData::Ints>(value));
+        Make(value, Ints(*t, t->b));
         return true;
       }
       case Kind::FloatArray: {
+        auto& v = std::get<SaveData::Floats>(*std::construct_at(&value, SaveData::Floats()));
+        if (r.what == Ref::Null) return true;
         const Slot* t = Target(r.id, K::Primitives, kSingle);
         if (!t) return false;
-        auto& v = std::get<SaveData::Floats>(value);
         v.resize(t->b);
-        for (std::size_t k = 0; k < v.size(); ++k) {
-          const std::uint8_t* p = in_ + t->a + 4 * k;
-          v[k] = ToFloat(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                         std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-        }
+        for (std::size_t k = 0; k < v.size(); ++k) v[k] = ToFloat(Word(t->a + 4 * k));
         return true;
       }
       case Kind::BoolArray: {
+        auto& v = std::get<SaveData::Bools>(*std::construct_at(&value, SaveData::Bools()));
+        if (r.what == Ref::Null) return true;
         const Slot* t = Target(r.id, K::Primitives, kBool);
         if (!t) return false;
-        auto& v = std::get<SaveData::Bools>(value);
-        v.resize(t->b);
-        for (std::size_t k = 0; k < v.size(); ++k) v[k] = in_[t->a + k] != 0;
+        v.assign(in_ + t->a, in_ + t->a + t->b);  // any byte but 0 is true
         return true;
       }
       case Kind::StringArray: {
+        auto& v = std::get<SaveData::Strings>(*std::construct_at(&value, SaveData::Strings()));
+        if (r.what == Ref::Null) return true;
         const Slot* t = Target(r.id, K::Strings);
         if (!t) return false;
-        auto& v = std::get<SaveData::Strings>(value);
-        v.clear();
         v.reserve(t->b);
         for (std::size_t k = 0; k < t->b; ++k) {
           const Ref& e = elements_[t->a + k];
           if (e.what == Ref::Null) {
             v.emplace_back(std::nullopt);
           } else if (e.what == Ref::Inline) {
-            v.emplace_back(std::string(Text(e.a, e.b)));
+            v.emplace_back(std::in_place, Text(e.a, e.b));
           } else {
             const Slot* str = Target(e.id, K::String);
-            v.emplace_back(std::string(Text(str->a, str->b)));
+            v.emplace_back(std::in_place, Text(str->a, str->b));
           }
         }
         return true;
       }
       case Kind::IntList: {
+        if (r.what == Ref::Null) {
+          Make(value, in_place_type<SaveData::Ints>);
+          return true;
+        }
         const Slot* t = Target(r.id, K::List);
         if (!t || t->a == 0) return false;
         const Slot* items = Target(static_cast<std::int32_t>(t->a), K::Primitives, kInt32);
         const auto size = static_cast<std::int32_t>(t->b);
         if (!items || size < 0 || static_cast<std::uint32_t>(size) > items->b) return false;
-        CopyInts(*items, static_cast<std::size_t>(size), std::get<SaveData::Ints>(value));
+        Make(value, Ints(*items, static_cast<std::size_t>(size)));
         return true;
       }
       case Kind::EnumArray: {
+        if (r.what == Ref::Null) {
+          Make(value, in_place_type<SaveData::Ints>);
+          return true;
+        }
         const Slot* t = Target(r.id, K::Enums);
         if (!t) return false;
-        auto& v = std::get<SaveData::Ints>(value);
-        v.assign(enumValues_.begin() + t->a, enumValues_.begin() + t->a + t->b);
+        Make(value, in_place_type<SaveData::Ints>, enumValues_.begin() + t->a,
+             enumValues_.begin() + t->a + t->b);
         return true;
       }
       default:
@@ -1081,6 +1120,7 @@ class Decoder {
 
   const std::uint8_t* in_;
   std::size_t n_;
+  SaveData* out_ = nullptr;
   std::size_t pos_ = 0;
   std::size_t bound_ = 0;
   std::int32_t rootId_ = 0;
@@ -1088,24 +1128,32 @@ class Decoder {
   bool rootSeen_ = false;
   std::size_t elements_total_ = 0;
 
+  // What a decode works in, kept per thread so that the next decode finds it allocated.
   struct Scratch {
     std::vector<std::uint32_t> positive, negative;  // id -> index in slots_ (0: none)
+    std::vector<Slot> slots;
+    std::vector<std::int32_t> libraries;
+    std::vector<std::size_t> order;
+    std::vector<Ref> elements;
+    std::vector<int> enumValues;
   };
   static Scratch& TheScratch() {
     thread_local Scratch scratch;
     return scratch;
   }
+  Scratch& scratch_;
   std::vector<std::uint32_t>* positive_ = nullptr;
   std::vector<std::uint32_t>* negative_ = nullptr;
   std::size_t highest_ = 0, lowest_ = 0;  // the entries to clear when done
+  std::int32_t enumMeta_ = 0;             // the last layout id an enumeration value named
   static constexpr std::uint32_t kEnumSlot = 1;
-  std::vector<Slot> slots_;
+  std::vector<Slot>& slots_;
   static constexpr std::size_t kMaxLibraries = 64;  // more are read the generic way
-  std::vector<std::int32_t> libraries_;
-  std::vector<std::size_t> order_;  // root member position -> record index
+  std::vector<std::int32_t>& libraries_;
+  std::vector<std::size_t>& order_;  // root member position -> record index
   std::array<Ref, kSaveMemberCount> values_{};
-  std::vector<Ref> elements_;
-  std::vector<int> enumValues_;
+  std::vector<Ref>& elements_;
+  std::vector<int>& enumValues_;
 };
 
 }  // namespace
@@ -1117,14 +1165,14 @@ std::vector<std::uint8_t> EncodeSaveData(const SaveData& d, const std::string& l
 }
 
 std::optional<SaveData> DecodeSaveDataDirect(std::span<const std::uint8_t> bytes) {
-  SaveData d;
+  SaveData d{SaveData::Unset{}};
   if (!Decoder(bytes).Run(d)) return std::nullopt;
   return d;
 }
 
 Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
-  Result<SaveData> read = SaveData();  // decoded in place: a record is costly to move
-  if (Decoder(bytes).Run(read.value())) return read;
+  SaveData d{SaveData::Unset{}};
+  if (Decoder(bytes).Run(d)) return d;
   return DecodeSaveDataGeneric(bytes);
 }
 

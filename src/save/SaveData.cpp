@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "save/SaveCodec.h"
@@ -15,32 +17,41 @@ namespace {
 
 using Kind = SaveMember::Kind;
 
-// What a file without the member reads as.
-SaveData::Value DefaultOf(const SaveMember& s) {
+// Sets what a file without the member reads as over a value that holds std::monostate, which
+// has nothing to destroy (a record is made for every save and every load).
+void SetDefault(const SaveMember& s, SaveData::Value& v) {
   switch (s.kind) {
     case Kind::Int:
     case Kind::Enum:
-      return s.intDefault;
+      std::construct_at(&v, std::in_place_type<int>, s.intDefault);
+      return;
     case Kind::Float:
-      return 0.0f;
+      std::construct_at(&v, std::in_place_type<float>, 0.0f);
+      return;
     case Kind::Bool:
-      return false;
+      std::construct_at(&v, std::in_place_type<bool>, false);
+      return;
     case Kind::String:
-      return std::string();
+      std::construct_at(&v, std::in_place_type<std::string>);
+      return;
     case Kind::IntArray:
     case Kind::IntList:
     case Kind::EnumArray:
-      return SaveData::Ints();
+      std::construct_at(&v, std::in_place_type<SaveData::Ints>);
+      return;
     case Kind::FloatArray:
-      return SaveData::Floats();
+      std::construct_at(&v, std::in_place_type<SaveData::Floats>);
+      return;
     case Kind::BoolArray:
-      return SaveData::Bools();
+      std::construct_at(&v, std::in_place_type<SaveData::Bools>);
+      return;
     case Kind::StringArray:
-      return SaveData::Strings();
+      std::construct_at(&v, std::in_place_type<SaveData::Strings>);
+      return;
     case Kind::AlwaysNull:
-      break;
+      std::construct_at(&v, std::in_place_type<std::monostate>);
+      return;
   }
-  return std::monostate{};
 }
 
 nrbf::MemberType TypeOf(const SaveMember& s) {
@@ -243,12 +254,74 @@ Status ReadMember(const SaveMember& s, const nrbf::Object& o, SaveData::Value& v
 
 }  // namespace
 
-// Each value made in its place (a record is made for every save and every load).
-SaveData::SaveData()
-    : values_([]<std::size_t... I>(std::index_sequence<I...>) {
-        const auto members = SaveMembers();
-        return std::array<Value, kSaveMemberCount>{DefaultOf(members[I])...};
-      }(std::make_index_sequence<kSaveMemberCount>{})) {}
+namespace {
+
+// The block of one dropped record, kept by each thread for its next: records are made and
+// dropped at every save and load, and a block of this size is slow to get from the heap.
+struct SpareBlock {
+  void* block = nullptr;
+  ~SpareBlock() { ::operator delete(std::exchange(block, nullptr)); }
+};
+thread_local SpareBlock spare;
+
+void* TakeBlock(std::size_t size) {
+  if (void* b = std::exchange(spare.block, nullptr)) return b;
+  return ::operator new(size);
+}
+
+}  // namespace
+
+void SaveData::Release::operator()(Values* v) const noexcept {
+  v->~Values();
+  if (!spare.block) {
+    spare.block = v;
+  } else {
+    ::operator delete(v);
+  }
+}
+
+// Every value std::monostate; the block is not zeroed first.
+std::unique_ptr<SaveData::Values, SaveData::Release> SaveData::NewValues() {
+  return std::unique_ptr<Values, Release>(::new (TakeBlock(sizeof(Values))) Values);
+}
+
+std::unique_ptr<SaveData::Values, SaveData::Release> SaveData::NewValues(const Values& from) {
+  void* block = TakeBlock(sizeof(Values));
+  try {
+    return std::unique_ptr<Values, Release>(::new (block) Values(from));
+  } catch (...) {
+    ::operator delete(block);
+    throw;
+  }
+}
+
+SaveData::SaveData(Unset) : values_(NewValues()) {}
+
+SaveData::SaveData() : SaveData(Unset{}) {
+  const auto members = SaveMembers();
+  for (std::size_t i = 0; i < kSaveMemberCount; ++i) SetDefault(members[i], (*values_)[i]);
+}
+
+SaveData::SaveData(const SaveData& other) : values_(NewValues(*other.values_)) {}
+
+SaveData& SaveData::operator=(const SaveData& other) {
+  if (this != &other) {
+    if (values_) {
+      *values_ = *other.values_;
+    } else {
+      values_ = NewValues(*other.values_);
+    }
+  }
+  return *this;
+}
+
+SaveData::~SaveData() = default;
+
+SaveData::Value SaveData::DefaultOf(std::size_t index) {
+  Value v;
+  SetDefault(SaveMembers()[index], v);
+  return v;
+}
 
 std::size_t SaveData::IndexOf(std::string_view member) {
   const auto index = SaveMemberIndex(member);

@@ -217,5 +217,34 @@ TEST(SaveCodec, ReferencesThatNameTheWrongObjectAreRefused) {
   }
 }
 
+// After the first value of an enumeration array, each names its layout by id, and that id
+// must be the layout of an enumeration: an array's values are not all taken on trust.
+TEST(SaveCodec, EnumerationValuesNamingAnotherLayoutAreRefused) {
+  struct Case {
+    const char* name;
+    int layout;
+    bool ok;
+  };
+  for (const Case& c :
+       {Case{"the first value's", -9, true}, Case{"no id", 0, false}, Case{"the root", 1, false},
+        Case{"a string array", 5, false}, Case{"an id no record defines", -40, false}}) {
+    SCOPED_TRACE(c.name);
+    Bytes b;
+    b.Header(1).Library(3, "L");
+    b.B({0x11}).I32(5).I32(1).B({0x0a});
+    b.B({0x05}).I32(1).Str("SaveData").I32(1).Str("partnerPrefrence");
+    b.B({4}).Str("PartnerPrefrence[]").I32(3).I32(3);
+    b.B({0x09}).I32(7);
+    b.B({0x07}).I32(7).B({0}).I32(1).I32(3).B({4}).Str("PartnerPrefrence").I32(3);
+    b.B({0x05}).I32(-9).Str("PartnerPrefrence").I32(1).Str("value__").B({0, 8}).I32(3).I32(2);
+    b.B({0x01}).I32(-10).I32(c.layout).I32(1);
+    b.B({0x01}).I32(-11).I32(-9).I32(3);
+    b.End();
+    ExpectSameAnswer(b.span());
+    EXPECT_EQ(DecodeSaveData(b.span()).ok(), c.ok);
+    EXPECT_EQ(DecodeSaveDataDirect(b.span()).has_value(), c.ok);
+  }
+}
+
 }  // namespace
 }  // namespace orv

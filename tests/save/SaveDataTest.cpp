@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "save/SaveData.h"
 #include "save/nrbf/Nrbf.h"
 #include "support/TestGame.h"
@@ -67,6 +69,62 @@ TEST(SaveRecord, EveryMemberSurvivesARoundTrip) {
   auto back2 = DecodeSaveData(EncodeSaveData(empty, "Orvanta"));
   ASSERT_TRUE(back2.ok());
   EXPECT_TRUE(back2.value() == empty);
+}
+
+// A record keeps its values in one block behind a pointer: every way of making one from
+// another gives an equal record that owns its own values.
+TEST(SaveRecord, CopiesAndMovesGiveAnEqualRecordOfItsOwn) {
+  const SaveData rich = Rich();
+  struct Case {
+    const char* how;
+    std::function<SaveData()> make;
+  };
+  const Case cases[] = {
+      {"copied", [&] { return SaveData(rich); }},
+      {"copy-assigned",
+       [&] {
+         SaveData d;
+         d = rich;
+         return d;
+       }},
+      {"assigned to itself",
+       [&] {
+         SaveData d(rich);
+         const SaveData& same = d;
+         d = same;
+         return d;
+       }},
+      {"moved",
+       [&] {
+         SaveData c(rich);
+         return SaveData(std::move(c));
+       }},
+      {"move-assigned",
+       [&] {
+         SaveData c(rich);
+         SaveData d;
+         d = std::move(c);
+         return d;
+       }},
+      {"assigned after a move",
+       [&] {
+         SaveData c(rich);
+         SaveData d(std::move(c));
+         c = d;
+         return c;
+       }},
+      {"decoded",
+       [&] { return std::move(DecodeSaveData(EncodeSaveData(rich, "Orvanta")).value()); }},
+  };
+  for (const Case& c : cases) {
+    SaveData d = c.make();
+    EXPECT_TRUE(d == rich) << c.how;
+    d.Get<int>("age") += 1;
+    d.Get<SaveData::Ints>("ContactID").push_back(9);
+    d.Get<SaveData::Strings>("CharacterNames").front() = "Someone else";
+    EXPECT_FALSE(d == rich) << c.how;
+    EXPECT_TRUE(rich == Rich()) << c.how << ": the source changed with the new record";
+  }
 }
 
 TEST(SaveRecord, TheFileHoldsTheFormatsOwnShapes) {
