@@ -14,6 +14,9 @@ void BuildMoneyScreens(ui::Root& root, Managers& m) {
     m.hud.DExpenseText = &card.Add<ui::Label>("DExpenseText");
     card.Add<ui::Label>("BalanceCaption", "Bank balance", ui::TextStyle::Caption);
     m.hud.DBankBalanceText = &card.Add<ui::Label>("DBankBalanceText", "", ui::TextStyle::Balance);
+    auto& places = money.Add<ui::Group>("Places", ui::Layout::TileGrid);
+    places.columns = 2;
+    PanelButton(places, "OpenBusinessHome", "Businesses", "cup", m.buttonMap, Panel::BusinessHome);
     BackButton(money, m.buttonMap, Panel::MainScreen);
   }
 }
