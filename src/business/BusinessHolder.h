@@ -32,6 +32,11 @@ class BusinessHolder {
     v("BusinessHolder.TotalBusinessWeekTime", TotalBusinessWeekTime, Reset(0),
       Saved("TotalBusinessWeekTime"));
     v("BusinessHolder.CurrentBusinessViewID", CurrentBusinessViewID);
+    v("BusinessHolder.BusinessCost", BusinessCost);
+    v("BusinessHolder.BusinessIqReq", BusinessIqReq);
+    v("BusinessHolder.BusinessNames", BusinessNames);
+    v("BusinessHolder.DefaultStartCustomerAllowed", DefaultStartCustomerAllowed);
+    v("BusinessHolder.ProfitPerCustomer", ProfitPerCustomer);
     v("BusinessHolder.BusinessIsActive", BusinessIsActive, Reset(Flags(false)),
       Saved("BusinessIsActive"));
     v("BusinessHolder.BusinessPassiveMode", BusinessPassiveMode, Reset(Flags(false)),
