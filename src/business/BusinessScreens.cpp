@@ -325,7 +325,6 @@ void TypeABusiness::HelpButton() { ShowBusinessHelpDialog(m_); }
 // --- the dialogs ------------------------------------------------------------------------
 
 BuyNewBusinessDialog::BuyNewBusinessDialog(ui::Screen& box, Managers& m) : box_(box), m_(m) {
-  box.Add<ui::Label>("Title", "A business of your own", ui::TextStyle::Title);
   OfferText = &box.Add<ui::Label>("OfferText");
   box.Add<ui::Button>("BuyBusinessNow", "Buy", [this] { BuyBusinessNow(); });
   Cancel(box, "CancleButton", "Cancel", [this] { CancleButton(); });
@@ -350,7 +349,6 @@ void BuyNewBusinessDialog::BuyBusinessNow() {
 }
 
 PromoteBusinessDialog::PromoteBusinessDialog(ui::Screen& box, Managers& m) : box_(box), m_(m) {
-  box.Add<ui::Label>("Title", "Promote your business", ui::TextStyle::Title);
   const SliderRange& discount = m.data.business.DiscountSlider;
   const SliderRange& advertise = m.data.business.AdvertiseSlider;
   DiscountValue = &box.Add<ui::Label>("DiscountValue");
@@ -404,7 +402,6 @@ void PromoteBusinessDialog::ApplyButton() {
 }
 
 PurchaseDialogPanel::PurchaseDialogPanel(ui::Screen& box, Managers& m) : box_(box), m_(m) {
-  box.Add<ui::Label>("Title", "Upgrade your business", ui::TextStyle::Title);
   OfferText = &box.Add<ui::Label>("OfferText");
   box.Add<ui::Button>("PurchaseButton", "Purchase", [this] { PurchaseButton(); });
   Cancel(box, "CancelButton", "Cancel", [this] { CancelButton(); });
@@ -456,16 +453,16 @@ void BuildBusinessDialogs(ui::Root& root, Managers& m) {
     box.Hide();
     return box;
   };
-  m.BuyBusinessBox = &dialog("BuyNewBusinessDialog", "Buy a business");
+  m.BuyBusinessBox = &dialog("BuyNewBusinessDialog", "A business of your own");
   m.businessDialog = &m.BuyBusinessBox->Attach<BuyNewBusinessDialog>(*m.BuyBusinessBox, m);
-  m.PromoteBusinessBox = &dialog("PromoteBusinessDialog", "Promote");
+  m.PromoteBusinessBox = &dialog("PromoteBusinessDialog", "Promote your business");
   m.promoteDialog = &m.PromoteBusinessBox->Attach<PromoteBusinessDialog>(*m.PromoteBusinessBox, m);
-  m.PurchaseUpgrade = &dialog("PurchaseDialogPanel", "Upgrade");
+  m.PurchaseUpgrade = &dialog("PurchaseDialogPanel", "Upgrade your business");
   m.purchaseDialog = &m.PurchaseUpgrade->Attach<PurchaseDialogPanel>(*m.PurchaseUpgrade, m);
 
-  ui::Screen& help = dialog("BusinessHelpDialog", "Business help");
+  ui::Screen& help = dialog("BusinessHelpDialog", "");
+  help.title = m.data.business.helpTitle;
   m.BusinessHelpDialog = &help;
-  help.Add<ui::Label>("Title", m.data.business.helpTitle, ui::TextStyle::Title);
   help.Add<ui::Label>("Text", m.data.business.helpText);
   auto& close = Cancel(help, "CloseHelpButton", "Close", {});
   close.onClick = [&close] { OnlyCloseButtonScript::CloseHelpButton(close); };
