@@ -1135,6 +1135,9 @@ void Renderer::DrawRow(ui::Widget& w, float width) {
         w2 = std::min(left, AvatarSize());
       } else if (im->sprite.rfind("badge/", 0) == 0) {
         w2 = BadgeWidth(im->sprite);
+      } else if (HasIcon(im->sprite)) {
+        // An icon beside a text takes its own size, as DrawImage draws it.
+        w2 = std::min(left, Px(48));
       }
     } else if (auto* b = dynamic_cast<ui::Button*>(&c)) {
       w2 = std::min(

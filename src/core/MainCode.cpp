@@ -42,6 +42,7 @@ void MainCode::Start() {
   steps[BirthdayMonth] = [this] { m_.timeCode.ItsBirthdayMonth(); };
   steps[PlayerStats] = [this] { m_.player.StatsController(); };
   steps[LoanInstalment] = [this] { m_.loans.DeductFromLoanMonthly(m_.finance.BankBalance); };
+  steps[BusinessMonth] = [this] { m_.business.businessScriptPerMonth(); };
   steps[JobOffers] = [this] { m_.jobs.RandomCurrentListGenerate(); };
   // Saved half a second later, in a frame of its own.
   steps[SaveTimer] = [this] { m_.clock.After(0.5, [this] { m_.saves.SaveGame(); }); };

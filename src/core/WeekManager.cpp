@@ -24,6 +24,8 @@ int WeekOnlyProcessPad::Hours() const {
       return plans.LibraryHour;
     case Kind::Salon:
       return plans.SalonHour;
+    case Kind::Business:
+      return m_.business.TotalBusinessWeekTime;
     default:
       return 0;
   }
@@ -217,6 +219,11 @@ void WeekManager::Update() {
     KeepRow(salonProcessPad, plans.SalonHour, Kind::Salon);
     WeekTimeCalculate();
     lastActiveSalonHour = plans.SalonHour;
+  }
+  if (TotalBusinessWeekTime() != lastTotalBusinessWeekTime) {
+    KeepRow(BusinessWeekHourPad, TotalBusinessWeekTime(), Kind::Business);
+    WeekTimeCalculate();
+    lastTotalBusinessWeekTime = TotalBusinessWeekTime();
   }
 }
 

@@ -511,6 +511,50 @@ void ReadProperties(const json& j, DesignData& d, DataReader& r) {
   }
 }
 
+SliderRange ReadSliderRange(const json& j, const char* field, float most, DataReader& r) {
+  SliderRange range;
+  const json* o = r.Object(j, field);
+  if (!o) return range;
+  DataReader sr = r.For(field);
+  range.min = sr.Float(*o, "min", 0.0f, most);
+  range.max = sr.Float(*o, "max", 0.0f, most);
+  if (sr.Ok() && range.max <= range.min) sr.Fail("max", "must be above min");
+  r.Absorb(sr);
+  return range;
+}
+
+void ReadBusinesses(const json& j, DesignData& d, DataReader& r) {
+  constexpr std::size_t kCount = BusinessSettings::kCount;
+  const json* list = r.Array(j, "businesses", kCount, kCount);
+  if (!list) return;
+  for (std::size_t i = 0; i < list->size() && r.Ok(); ++i) {
+    const json& o = (*list)[i];
+    DataReader br = r.For("businesses[" + std::to_string(i) + "]");
+    Business b;
+    b.BusinessNames = br.String(o, "BusinessNames");
+    b.BussinessLogos = br.String(o, "BussinessLogos");
+    b.BusinessCost = br.Float(o, "BusinessCost", 1.0f, DataLimits::kBusinessPrice);
+    b.BusinessIqReq = br.Int(o, "BusinessIqReq", 0, 100);
+    // Under 12 a month the growth, a twelfth of the capacity, would always be 0.
+    b.DefaultStartCustomerAllowed =
+        br.Int(o, "DefaultStartCustomerAllowed", 12, DataLimits::kBusinessCustomers);
+    b.ProfitPerCustomer = br.Float(o, "ProfitPerCustomer", 0.0f, DataLimits::kProfitPerCustomer);
+    d.business.businesses.push_back(std::move(b));
+    r.Absorb(br);
+  }
+  if (!r.Ok()) return;
+  d.business.DiscountSlider = ReadSliderRange(j, "DiscountSlider", DataLimits::kDiscountPercent, r);
+  d.business.AdvertiseSlider =
+      ReadSliderRange(j, "AdvertiseSlider", DataLimits::kAdvertiseLevel, r);
+  if (const json* help = r.Object(j, "help")) {
+    DataReader hr = r.For("help");
+    const GuidePage page = ReadPage(*help, hr);
+    d.business.helpTitle = page.title;
+    d.business.helpText = page.text;
+    r.Absorb(hr);
+  }
+}
+
 // A file's text, or why there is none (an empty error: the file is missing).
 using FileSource = std::function<std::optional<std::string>(const std::string&, std::string&)>;
 
@@ -524,6 +568,7 @@ DesignDataResult ParseFiles(const FileSource& fileText) {
       {"courses.json", ReadCourses},       {"jobs.json", ReadJobs},   {"save.json", ReadSave},
       {"avatars.json", ReadAvatars},       {"names.json", ReadNames}, {"links.json", ReadLinks},
       {"properties.json", ReadProperties},
+      {"businesses.json", ReadBusinesses},
   };
   DesignData d;
   for (const auto& l : kLoaders) {

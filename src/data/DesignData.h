@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/Property.h"
+#include "business/BusinessData.h"
 #include "career/Catalogue.h"
 
 namespace orv {
@@ -68,6 +69,8 @@ struct DesignData {
   LinkSettings links;
   // properties.json: the homes, in shop order; entry 0 is the rental every life starts in
   std::vector<Property> properties;
+  // businesses.json
+  BusinessSettings business;
 };
 
 // What a data file may hold, so that no file, however made, can stall the game, exhaust its
@@ -87,6 +90,14 @@ struct DataLimits {
   static constexpr std::size_t kLibraryNameBytes = 256;
   // A drawn name goes into the name field and the save: as many characters as the field takes.
   static constexpr std::size_t kNameCharacters = 20;
+  // A business's figures: its capacity with the staff upgrade and five branches stays inside
+  // the counts a save keeps, and the money made from them stays a plain float.
+  static constexpr int kBusinessCustomers = 100000;
+  static constexpr float kBusinessPrice = 1e9f;
+  static constexpr float kProfitPerCustomer = 100000.0f;
+  // Percent off a price; more than all of it would pay the customers.
+  static constexpr float kDiscountPercent = 100.0f;
+  static constexpr float kAdvertiseLevel = 1000.0f;
 };
 
 struct DesignDataResult {

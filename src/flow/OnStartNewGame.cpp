@@ -56,7 +56,7 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   m_.actions.ResetPlans();
   // 11. Loans.
   ResetForNewLife(m_.loans);
-  // 12. Businesses join with their issue (each business's figures live in its data).
+  // 12. Businesses (each business's capacity comes back to its base from its data).
   ResetForNewLife(m_.business);
   // 13. Crime.
   ResetForNewLife(m_.crime);

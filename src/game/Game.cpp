@@ -2,6 +2,7 @@
 
 #include "ads/Consent.h"
 #include "assets/AssetsHub.h"
+#include "business/BusinessScreens.h"
 #include "career/CareerHub.h"
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
@@ -53,6 +54,7 @@ void Game::BuildScreens() {
 
   BuildMoneyScreens(ui_, m);
   BuildAssetsScreens(ui_, m);
+  BuildBusinessScreens(ui_, m);
 
   m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
 
@@ -70,9 +72,9 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabCareer", "Career", "briefcase", map, Panel::CareerHub),
                  {Panel::CareerHub, Panel::JobBoard, Panel::Education, Panel::Resume,
                   Panel::LicenceOffice, Panel::JobList});
-    marks.AddTab(
-        PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
-        {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication, Panel::FinanceReport});
+    marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
+                 {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication,
+                  Panel::FinanceReport, Panel::BusinessHome, Panel::BusinessDetail});
     marks.AddTab(PanelButton(row, "TabAssets", "Assets", "house", map, Panel::AssetsHub),
                  {Panel::AssetsHub, Panel::PropertyShop, Panel::MyHome, Panel::VehicleShop,
                   Panel::MyVehicles});
@@ -99,6 +101,7 @@ void Game::BuildScreens() {
   m.quickGuide = &guide.Attach<QuickGuide>(guide, m.timeCode, data_.guidePages);
   m.dialogs.HelpDialogBox = &guide;
 
+  BuildBusinessDialogs(ui_, m);
   m.dialogs.Build(ui_);
 
   // The loading overlay covers everything until start-up is over.

@@ -50,6 +50,11 @@ class OnStartLoading;
 class PlayerCreation;
 class GameOverPanel;
 class FinanceReport;
+class BusinessHomePanel;
+class TypeABusiness;
+class BuyNewBusinessDialog;
+class PromoteBusinessDialog;
+class PurchaseDialogPanel;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
@@ -94,7 +99,7 @@ struct Managers final : SavedFields {
   PropertyHolder property{data.properties};
   VehicleHolder vehicles;
   LoanManager loans;
-  BusinessHolder business;
+  BusinessHolder business{data.business.businesses};
   IdleManager idle;
   SaveManager saves{storage, data, *this, dialogs, timeCode, jobs};
   OnStartNewGame newLife{*this};
@@ -123,6 +128,16 @@ struct Managers final : SavedFields {
   PlayerCreation* playerCreation = nullptr;
   GameOverPanel* gameOver = nullptr;
   FinanceReport* financeReport = nullptr;
+  BusinessHomePanel* businessHome = nullptr;
+  TypeABusiness* businessDetail = nullptr;
+  // The business dialogs and their controllers.
+  ui::Screen* BuyBusinessBox = nullptr;
+  BuyNewBusinessDialog* businessDialog = nullptr;
+  ui::Screen* PromoteBusinessBox = nullptr;
+  PromoteBusinessDialog* promoteDialog = nullptr;
+  ui::Screen* PurchaseUpgrade = nullptr;
+  PurchaseDialogPanel* purchaseDialog = nullptr;
+  ui::Screen* BusinessHelpDialog = nullptr;
 };
 
 }  // namespace orv

@@ -24,7 +24,10 @@ void VisitSaved(Managers& m, V& v) {
 }  // namespace
 
 void Managers::Visit(SaveBuild& v) { VisitSaved(*this, v); }
-void Managers::Visit(SaveRestore& v) { VisitSaved(*this, v); }
+void Managers::Visit(SaveRestore& v) {
+  VisitSaved(*this, v);
+  business.Restored();
+}
 void Managers::Visit(SaveOwners& v) { VisitSaved(*this, v); }
 
 }  // namespace orv

@@ -21,6 +21,7 @@ void BuildMoneyScreens(ui::Root& root, Managers& m) {
     PanelButton(grid, "OpenLoans", "Loans", "coin", m.buttonMap, Panel::LoanOverview);
     PanelButton(grid, "OpenFinanceReport", "Finance report", "book", m.buttonMap,
                 Panel::FinanceReport);
+    PanelButton(grid, "OpenBusinessHome", "Businesses", "cup", m.buttonMap, Panel::BusinessHome);
     BackButton(money, m.buttonMap, Panel::MainScreen);
   }
   BuildLoanScreens(root, m);

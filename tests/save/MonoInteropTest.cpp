@@ -160,6 +160,21 @@ SaveData Record() {
   m.loans.InterestRate = 20;
   m.loans.MonthLeft = 59;
   m.loans.IncremenatLoanAmount = 2160.0f;
+  m.business.CurrentEarningPerMonth = -1503.75f;
+  m.business.TotalBusinessWeekTime = 60;
+  m.business.BusinessIsActive = {true, false, true, false};
+  m.business.BusinessPassiveMode = {false, false, true, false};
+  m.business.BranchesCount = {3, 1, 5, 1};
+  m.business.StaffUpgraded = {true, false, false, false};
+  m.business.MonthlyCustomersAllowed = {7200, 900, 3000, 2400};
+  m.business.MonthlyCustomersCurrent = {1234, 0, 75, 0};
+  m.business.CustomerGrwothRate = {36, 0, 0, 0};
+  m.business.NegativeGrowthRate = {0, 0, 75, 0};
+  m.business.BusinessPopularity = {60, 15, 0, 2};
+  m.business.BusinessPopularityBooster = {12, 0, 0, 0};
+  m.business.BusinessDiscounts = {20, 0, 0, 0};
+  m.business.AdvertisementBudget = {2880.5f, 0.0f, 0.0f, 0.0f};
+  m.business.BusinessIsShutdown = {false, false, true, false};
   SaveData d = SaveData::FromGame(m);
   d.Get<SaveData::Strings>("CharacterNames") = {"Ada",        std::nullopt, std::nullopt,
                                                 std::nullopt, "",           std::nullopt};

@@ -71,6 +71,8 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {29, Panel::WeekSchedule, "WeekManager"},
       {32, Panel::MyHome, "CurrentPropertyShowCase"},
       {33, Panel::MoneyHub, "MoneyHub"},
+      {3, Panel::BusinessHome, "BusinessHomePanel"},
+      {8, Panel::BusinessDetail, "TypeABusiness"},
   };
   std::set<int> built;
   for (const auto& c : cases) {
