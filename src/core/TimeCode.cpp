@@ -45,6 +45,16 @@ int TimeCode::NumberOfDays(int MonthNum) const {
 namespace {
 // Appends v with at least `width` characters, zero-padded after any sign, as "%0*d" does.
 void AppendPadded(std::string& out, int v, int width) {
+  if (v >= 0 && v < 10000 && width <= 4) {
+    // Days, months and years of the calendar: at most four digits, written directly.
+    char digits[4];
+    int n = 0;
+    for (int rest = v; n == 0 || rest > 0; rest /= 10)
+      digits[3 - n++] = static_cast<char>('0' + rest % 10);
+    for (int pad = n; pad < width; ++pad) out += '0';
+    out.append(digits + 4 - n, static_cast<std::size_t>(n));
+    return;
+  }
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
   std::string_view text(digits, static_cast<std::size_t>(end - digits));
@@ -60,8 +70,8 @@ void AppendPadded(std::string& out, int v, int width) {
 }
 }  // namespace
 
-// Built by hand: it is rebuilt every game day, and formatting it through printf cost more
-// than the rest of the day's work.
+// Built by hand: it is rebuilt every game day, and printf was the larger part of a headless
+// day's work.
 std::string TimeCode::DateText() const {
   // The divider as a C string (up to a NUL), and the whole text held to 47 bytes, as always.
   const std::string_view divider(DateFormatDivider.c_str());

@@ -47,9 +47,7 @@ Storage::Storage(fs::path dataDir) : dir_(std::move(dataDir)) {
                static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this));
 }
 
-Storage::~Storage() {
-  if (dirFd_ >= 0) ::close(dirFd_);
-}
+Storage::~Storage() { CloseDir(); }
 
 std::optional<fs::path> Storage::DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
@@ -130,25 +128,14 @@ Result<std::string> Storage::Read(std::string_view fileName) const {
 }
 
 int Storage::OpenDir() const {
-  struct stat st {};
-  if (::stat(dir_.c_str(), &st) != 0) return -1;
-  if (dirFd_ >= 0 && static_cast<std::uint64_t>(st.st_dev) == dirDev_ &&
-      static_cast<std::uint64_t>(st.st_ino) == dirIno_) {
-    return dirFd_;
-  }
-  if (dirFd_ >= 0) ::close(dirFd_);
+  if (dirFd_ >= 0) return dirFd_;
   dirFd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd_ < 0) return -1;
-  if (::fstat(dirFd_, &st) != 0) {
-    const int err = errno;
-    ::close(dirFd_);
-    dirFd_ = -1;
-    errno = err;
-    return -1;
-  }
-  dirDev_ = static_cast<std::uint64_t>(st.st_dev);
-  dirIno_ = static_cast<std::uint64_t>(st.st_ino);
   return dirFd_;
+}
+
+void Storage::CloseDir() const {
+  if (dirFd_ >= 0) ::close(dirFd_);
+  dirFd_ = -1;
 }
 
 int Storage::CreateTemporary(int dirFd, std::string_view fileName, std::string& name) const {
@@ -182,7 +169,15 @@ Status Storage::WriteAtomic(std::string_view fileName, std::string_view content)
   }
   if (dfd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
   std::string tmp;
-  const int fd = CreateTemporary(dfd, fileName, tmp);
+  int fd = CreateTemporary(dfd, fileName, tmp);
+  if (fd < 0 && errno == ENOENT) {
+    // The directory held open was removed since: make it again where it belongs.
+    CloseDir();
+    if (Status dir = EnsureDir(); !dir) return dir;
+    dfd = OpenDir();
+    if (dfd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
+    fd = CreateTemporary(dfd, fileName, tmp);
+  }
   if (fd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
   auto fail = [&](const char* what) -> Status {
     const int err = errno;

@@ -42,7 +42,7 @@ class Storage {
   // Writes the whole content or nothing: a temporary file in the same directory is written,
   // flushed and synced, then renamed over the target, and the directory is synced. On any
   // failure the previous file is left as it was and the temporary file is removed. The
-  // directory stays open between writes; each write checks that its path still names it.
+  // directory stays open between writes, so that a write walks no path.
   virtual Status WriteAtomic(std::string_view fileName, std::string_view content) const;
   virtual Status Remove(std::string_view fileName) const;
 
@@ -61,17 +61,16 @@ class Storage {
   virtual int RemoveStaleTemporaries(std::string_view fileName) const;
 
  private:
-  // The data directory held open, opened again when its path no longer names it (it vanished
-  // or was replaced); -1 with errno set when it cannot be opened.
+  // The data directory, opened by the first write and held open (-1 with errno set when it
+  // cannot be opened). A write that finds it removed makes it again and opens it anew.
   int OpenDir() const;
+  void CloseDir() const;
   // Creates a new temporary file for fileName in the open directory: its name goes to name.
   int CreateTemporary(int dirFd, std::string_view fileName, std::string& name) const;
 
   std::filesystem::path dir_;
   // Written by const operations: holding the directory is no part of what the storage holds.
   mutable int dirFd_ = -1;
-  mutable std::uint64_t dirDev_ = 0;
-  mutable std::uint64_t dirIno_ = 0;
   mutable std::uint64_t nameState_;
 };
 
