@@ -1,8 +1,9 @@
 #include "core/TimeCode.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <iterator>
+#include <string_view>
 
 #include "core/FieldVisitors.h"
 #include "core/PlayLimits.h"
@@ -41,11 +42,48 @@ int TimeCode::NumberOfDays(int MonthNum) const {
   return MonthLenght[static_cast<std::size_t>(MonthNum - 1)];
 }
 
+namespace {
+// Appends v with at least `width` characters, zero-padded after any sign, as "%0*d" does.
+void AppendPadded(std::string& out, int v, int width) {
+  if (v >= 0 && v < 10000 && width <= 4) {
+    // Days, months and years of the calendar: at most four digits, written directly.
+    char digits[4];
+    int n = 0;
+    for (int rest = v; n == 0 || rest > 0; rest /= 10)
+      digits[3 - n++] = static_cast<char>('0' + rest % 10);
+    for (int pad = n; pad < width; ++pad) out += '0';
+    out.append(digits + 4 - n, static_cast<std::size_t>(n));
+    return;
+  }
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  std::string_view text(digits, static_cast<std::size_t>(end - digits));
+  if (v < 0) {
+    out += '-';
+    text.remove_prefix(1);
+    --width;
+  }
+  if (static_cast<int>(text.size()) < width) {
+    out.append(static_cast<std::size_t>(width) - text.size(), '0');
+  }
+  out += text;
+}
+}  // namespace
+
+// Built by hand: it is rebuilt every game day, and printf was the larger part of a headless
+// day's work.
 std::string TimeCode::DateText() const {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%02d%s%02d%s%04d", date, DateFormatDivider.c_str(), month,
-                DateFormatDivider.c_str(), year);
-  return buf;
+  // The divider as a C string (up to a NUL), and the whole text held to 47 bytes, as always.
+  const std::string_view divider(DateFormatDivider.c_str());
+  std::string text;
+  text.reserve(12 + 2 * divider.size());
+  AppendPadded(text, date, 2);
+  text += divider;
+  AppendPadded(text, month, 2);
+  text += divider;
+  AppendPadded(text, year, 4);
+  if (text.size() > 47) text.resize(47);
+  return text;
 }
 
 void TimeCode::UpdateTextOfDate() {

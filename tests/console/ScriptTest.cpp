@@ -120,6 +120,30 @@ TEST(ScriptRunner, FailuresNameTheFileAndLine) {
 
 // Arguments outside their ranges are refused with the argument and the range named, before
 // anything runs: nothing hangs, nothing overflows later.
+// The top panel's date after a day passes from where a script set the calendar: two-digit
+// day and month, four-digit year, joined by the divider.
+TEST(ScriptRunner, TheDateTextPadsEachPartAndJoinsThemWithTheDivider) {
+  struct DateCase {
+    const char* set;
+    const char* expected;
+  };
+  const DateCase cases[] = {
+      {"set TimeCode.date 9\nset TimeCode.month 3", "10/03/2030"},
+      {"set TimeCode.year 5", "02/01/0005"},
+      {"set TimeCode.year 987\nset TimeCode.date 30\nset TimeCode.month 11", "01/12/0987"},
+      {"set TimeCode.year 9999\nset TimeCode.date 31\nset TimeCode.month 12", "01/01/10000"},
+      {"set TimeCode.DateFormatDivider \"-\"", "02-01-2030"},
+      {"set TimeCode.DateFormatDivider \" :: \"", "02 :: 01 :: 2030"},
+      {"set TimeCode.DateFormatDivider \"\"", "02012030"},
+  };
+  for (const DateCase& c : cases) {
+    SCOPED_TRACE(c.set);
+    const Ran r = RunText(std::string(c.set) + "\ndays 1\nexpect-label TopPanelUI/Date \"" +
+                          c.expected + "\"\n");
+    EXPECT_TRUE(r.ok) << r.err;
+  }
+}
+
 TEST(ScriptRunner, RefusesArgumentsOutsideTheirRanges) {
   const std::string lastAvatar = std::to_string(BuiltInData().AllCharacterAvatars.size() - 1);
   struct Case {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +123,41 @@ TEST(Storage, WriteAtomicMakesTheDirectoryAgainWhenItVanished) {
   ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", "two"), error)) << error;
   EXPECT_EQ(Slurp(dir / "save.json"), "two");
   EXPECT_EQ(EntryNames(dir), std::vector<std::string>{"save.json"});
+}
+
+// The directory stays open between writes: whatever happens to it between two writes, the
+// second lands where the path leads, whole, with nothing else left behind.
+TEST(Storage, EachWriteLandsWhereThePathLeadsWhateverHappenedBetween) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& dir)> between;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](const fs::path&) {}},
+      {"the file removed", [](const fs::path& dir) { fs::remove(dir / "save.json"); }},
+      {"the directory removed", [](const fs::path& dir) { fs::remove_all(dir); }},
+      {"the directory and its parent removed",
+       [](const fs::path& dir) { fs::remove_all(dir.parent_path()); }},
+      {"the directory removed and made again empty",
+       [](const fs::path& dir) {
+         fs::remove_all(dir);
+         fs::create_directories(dir);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir scratch;
+    const fs::path dir = scratch.Path() / "share" / "orvanta";
+    Storage storage(dir);
+    std::string error;
+    ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", "one"), error)) << error;
+    c.between(dir);
+    ASSERT_TRUE(Ok(storage.WriteAtomic("save.json", "two"), error)) << error;
+    ASSERT_TRUE(Ok(storage.WriteAtomic("other.json", "three"), error)) << error;
+    EXPECT_EQ(Slurp(dir / "save.json"), "two");
+    EXPECT_EQ(Slurp(dir / "other.json"), "three");
+    EXPECT_EQ(EntryNames(dir), (std::vector<std::string>{"other.json", "save.json"}));
+  }
 }
 
 // The in-memory storage answers as the file-backed one does for what the game does with it.

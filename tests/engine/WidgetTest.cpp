@@ -340,6 +340,109 @@ TEST(Widget, AWidgetHiddenDuringTheWalkIsNotUpdatedFurther) {
                         "update:Row", "update:Row"}));
 }
 
+// The walk reaches every shown behaviour (and every list still to be realised) however the
+// tree came to be: each case walks once, changes the tree, and walks again.
+struct WalkCase {
+  const char* what;
+  std::function<void(Tree&)> before;  // ahead of the first walk
+  std::function<void(Tree&)> change;  // between the walks
+  Log expected;                       // what the second walk logs
+};
+
+TEST(Widget, TheWalkReachesEveryShownBehaviourHoweverTheTreeWasMade) {
+  const Log rows{"update:Row", "update:Row", "update:Row"};
+  const auto none = [](Tree&) {};
+  const std::vector<WalkCase> cases = {
+      {"a behaviour attached in a branch that had none",
+       none,
+       [](Tree& t) { t.Record(*t.close); },
+       {"update:Close", "update:Row", "update:Row", "update:Row"}},
+      {"a row added, with its behaviour attached before it joined the tree",
+       none,
+       [](Tree& t) { t.items->AddRow(); },
+       {"update:Row", "update:Row", "update:Row", "update:Row"}},
+      {"a behaviour deep inside a row built apart",
+       none,
+       [](Tree& t) {
+         t.Row(1)->FindAs<List>("Tags")->AddRow([&t] {
+           auto tag = std::make_unique<Group>("Tag");
+           tag->Add<Group>("Deep").Add<Label>("Leaf").Attach<Recorder>(t.log, "Leaf");
+           return tag;
+         });
+       },
+       {"update:Row", "update:Row", "update:Leaf", "update:Row"}},
+      {"a row destroyed and freed: the rows and screens after it still updated",
+       none,
+       [](Tree& t) {
+         t.Record(*t.shopTitle);
+         t.Row(0)->Destroy();
+         t.root.Collect();
+       },
+       {"update:Row", "update:Row", "update:Title"}},
+      {"every behaviour of a branch freed, then a new one attached there",
+       none,
+       [](Tree& t) {
+         t.items->Clear();
+         t.root.Collect();
+         t.Record(*t.title);
+       },
+       {"update:Title"}},
+      {"a branch hidden and shown again", none,
+       [](Tree& t) {
+         t.main->Hide();
+         t.root.UpdateTree();
+         t.main->Show();
+       },
+       rows},
+      {"a screen shown during the walk, after the widget that showed it",
+       [](Tree& t) {
+         t.Record(*t.shopTitle);
+         t.shop->Hide();
+       },
+       [](Tree& t) {
+         t.title->Attach<Recorder>(t.log, "Title").onUpdate = [&t] { t.shop->Show(); };
+       },
+       {"update:Title", "show:Title", "update:Row", "update:Row", "update:Row", "update:Title"}},
+      {"a widget shown during the walk, before the widget that showed it, waits",
+       [](Tree& t) {
+         t.Record(*t.close);
+         t.inner->Hide();
+       },
+       [](Tree& t) {
+         t.Row(2)->Attach<Recorder>(t.log, "Last").onUpdate = [&t] { t.inner->Show(); };
+       },
+       {"update:Row", "update:Row", "update:Last", "show:Close"}},
+      {"a virtual list added to a shown screen is realised by the walk", none,
+       [](Tree& t) {
+         t.main->Add<List>(
+             "Virtual",
+             [&t] {
+               auto row = std::make_unique<Group>("V");
+               row->Attach<Recorder>(t.log, "V");
+               return row;
+             },
+             20, [&t](Widget&, std::size_t i) { t.log.push_back("bind:" + std::to_string(i)); });
+       },
+       [] {
+         Log l{"update:Row", "update:Row", "update:Row"};
+         for (int i = 0; i < 10; ++i) l.push_back("bind:" + std::to_string(i));
+         for (int i = 0; i < 10; ++i) l.push_back("update:V");
+         return l;
+       }()},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t;
+    c.before(t);
+    t.root.UpdateTree();
+    t.root.Collect();
+    c.change(t);
+    t.log.clear();
+    t.root.UpdateTree();
+    EXPECT_EQ(t.log, c.expected);
+  }
+}
+
 struct SliderCase {
   float min, max;
   bool whole;

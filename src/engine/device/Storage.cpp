@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -35,6 +36,18 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 }  // namespace
+
+Storage::Storage(fs::path dataDir) : dir_(std::move(dataDir)) {
+  // Temporary names differ between storages and between runs.
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  nameState_ = static_cast<std::uint64_t>(now.tv_nsec) ^
+               (static_cast<std::uint64_t>(now.tv_sec) << 20) ^
+               (static_cast<std::uint64_t>(::getpid()) << 40) ^
+               static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this));
+}
+
+Storage::~Storage() { CloseDir(); }
 
 std::optional<fs::path> Storage::DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
@@ -114,44 +127,79 @@ Result<std::string> Storage::Read(std::string_view fileName) const {
   return std::move(ss).str();
 }
 
+int Storage::OpenDir() const {
+  if (dirFd_ >= 0) return dirFd_;
+  dirFd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return dirFd_;
+}
+
+void Storage::CloseDir() const {
+  if (dirFd_ >= 0) ::close(dirFd_);
+  dirFd_ = -1;
+}
+
+int Storage::CreateTemporary(int dirFd, std::string_view fileName, std::string& name) const {
+  // ".NAME." and six letters or digits, as mkstemp would make them.
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  name.assign(".").append(fileName).append(".XXXXXX");
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    // splitmix64: cheap, and a clash only costs another attempt.
+    std::uint64_t z = (nameState_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+      name[i] = kChars[z % 62];
+      z /= 62;
+    }
+    const int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 Status Storage::WriteAtomic(std::string_view fileName, std::string_view content) const {
   const fs::path target = PathOf(fileName);
-  // Built by appending: GCC 12 misreports operator+ chains at -O3 (-Wrestrict).
-  std::string tmpName(".");
-  tmpName.append(fileName).append(".XXXXXX");
-  const std::string pattern = (dir_ / tmpName).string();
-  std::string tmpl = pattern;
-  int fd = ::mkstemp(tmpl.data());
-  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+  int dfd = OpenDir();
+  if (dfd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
     // The directory is made when a write finds it missing, not before every write.
     if (Status dir = EnsureDir(); !dir) return dir;
-    tmpl = pattern;
-    fd = ::mkstemp(tmpl.data());
+    dfd = OpenDir();
+  }
+  if (dfd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
+  std::string tmp;
+  int fd = CreateTemporary(dfd, fileName, tmp);
+  if (fd < 0 && errno == ENOENT) {
+    // The directory held open was removed since: make it again where it belongs.
+    CloseDir();
+    if (Status dir = EnsureDir(); !dir) return dir;
+    dfd = OpenDir();
+    if (dfd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
+    fd = CreateTemporary(dfd, fileName, tmp);
   }
   if (fd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
   auto fail = [&](const char* what) -> Status {
     const int err = errno;
     ::close(fd);
-    ::unlink(tmpl.c_str());
+    ::unlinkat(dfd, tmp.c_str(), 0);
     return Fail(Describe(what, target, err));
   };
   if (!WriteAll(fd, content)) return fail("cannot write");
   if (::fsync(fd) != 0) return fail("cannot sync");
   if (::close(fd) != 0) {
     const int err = errno;
-    ::unlink(tmpl.c_str());
+    ::unlinkat(dfd, tmp.c_str(), 0);
     return Fail(Describe("cannot close", target, err));
   }
-  if (::rename(tmpl.c_str(), target.c_str()) != 0) {
+  const std::string name(fileName);
+  if (::renameat(dfd, tmp.c_str(), dfd, name.c_str()) != 0) {
     const int err = errno;
-    ::unlink(tmpl.c_str());
+    ::unlinkat(dfd, tmp.c_str(), 0);
     return Fail(Describe("cannot replace", target, err));
   }
   // Make the rename itself durable.
-  if (int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  ::fsync(dfd);
   return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,8 @@ namespace orv {
 // (MemoryStorage); this file-backed one is the default.
 class Storage {
  public:
-  explicit Storage(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
-  virtual ~Storage() = default;
+  explicit Storage(std::filesystem::path dataDir);
+  virtual ~Storage();
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
 
@@ -40,7 +41,8 @@ class Storage {
   virtual Result<std::string> Read(std::string_view fileName, std::size_t maxBytes) const;
   // Writes the whole content or nothing: a temporary file in the same directory is written,
   // flushed and synced, then renamed over the target, and the directory is synced. On any
-  // failure the previous file is left as it was and the temporary file is removed.
+  // failure the previous file is left as it was and the temporary file is removed. The
+  // directory stays open between writes, so that a write walks no path.
   virtual Status WriteAtomic(std::string_view fileName, std::string_view content) const;
   virtual Status Remove(std::string_view fileName) const;
 
@@ -59,7 +61,17 @@ class Storage {
   virtual int RemoveStaleTemporaries(std::string_view fileName) const;
 
  private:
+  // The data directory, opened by the first write and held open (-1 with errno set when it
+  // cannot be opened). A write that finds it removed makes it again and opens it anew.
+  int OpenDir() const;
+  void CloseDir() const;
+  // Creates a new temporary file for fileName in the open directory: its name goes to name.
+  int CreateTemporary(int dirFd, std::string_view fileName, std::string& name) const;
+
   std::filesystem::path dir_;
+  // Written by const operations: holding the directory is no part of what the storage holds.
+  mutable int dirFd_ = -1;
+  mutable std::uint64_t nameState_;
 };
 
 }  // namespace orv

@@ -19,6 +19,7 @@ void Widget::SetVisible(bool visible) {
   if (visible_ == visible || destroyed_) return;
   const bool wasShown = IsShown();
   visible_ = visible;
+  if (parent_) parent_->walkStale_ = true;
   if (IsShown() != wasShown) NotifyShown(!wasShown);
 }
 
@@ -74,7 +75,28 @@ void Widget::Adopt(std::unique_ptr<Widget> child) {
     }
   }
   child->parent_ = this;
+  if (child->walkers_) {
+    AddWalkers(static_cast<int>(child->walkers_));
+    walkStale_ = true;
+  }
   children_.push_back(std::move(child));
+}
+
+void Widget::AddWalkers(int delta) {
+  for (Widget* w = this; w; w = w->parent_) {
+    const bool had = w->walkers_ != 0;
+    w->walkers_ = static_cast<std::size_t>(static_cast<long long>(w->walkers_) + delta);
+    if (had != (w->walkers_ != 0) && w->parent_) w->parent_->walkStale_ = true;
+  }
+}
+
+void Widget::RebuildWalk() {
+  walkStale_ = false;
+  walk_.clear();
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    const Widget& c = *children_[i];
+    if (c.walkers_ && c.visible_ && !c.destroyed_) walk_.push_back(i);
+  }
 }
 
 void Widget::LeaveScope(Widget& scope) {
@@ -165,6 +187,7 @@ void Widget::Destroy() {
   const bool wasShown = IsShown();
   if (wasShown) NotifyShown(false);
   destroyed_ = true;
+  if (parent_) parent_->walkStale_ = true;
   // A destroyed widget is found no more, and its name may be used again.
   if (parent_ && parent_->kind_ != Kind::List) LeaveScope(*parent_->ScopeOf());
   // Collect visits only the branches that hold something to free.
@@ -175,9 +198,20 @@ void Widget::UpdateTree() {
   if (!visible_ || destroyed_) return;
   if (kind_ == Kind::List) static_cast<List*>(this)->Realise();
   if (behaviour_) behaviour_->Update();
-  // By index: an update may add widgets. A widget that hid or destroyed itself (or was
-  // hidden by a child) stops its walk there.
-  for (std::size_t i = 0; i < children_.size() && visible_ && !destroyed_; ++i) {
+  // In tree order over the children that hold walkers. An update may add, show or hide
+  // widgets: the list is then made again and the walk goes on after the child it was in. A
+  // widget that hid or destroyed itself (or was hidden by a child) stops its walk there.
+  std::size_t next = 0;  // children_ before this index are walked
+  std::size_t k = 0;     // position in walk_
+  while (visible_ && !destroyed_) {
+    if (walkStale_) {
+      RebuildWalk();
+      k = static_cast<std::size_t>(std::lower_bound(walk_.begin(), walk_.end(), next) -
+                                   walk_.begin());
+    }
+    if (k >= walk_.size()) break;
+    const std::size_t i = walk_[k++];
+    next = i + 1;
     children_[i]->UpdateTree();
   }
 }
@@ -185,7 +219,13 @@ void Widget::UpdateTree() {
 void Widget::Collect() {
   if (!holdsDestroyed_) return;
   holdsDestroyed_ = false;
-  std::erase_if(children_, [](const std::unique_ptr<Widget>& c) { return c->destroyed_; });
+  std::size_t gone = 0;
+  std::erase_if(children_, [&gone](const std::unique_ptr<Widget>& c) {
+    if (c->destroyed_) gone += c->walkers_;
+    return c->destroyed_;
+  });
+  if (gone) AddWalkers(-static_cast<int>(gone));
+  walkStale_ = true;  // the indexes moved
   for (auto& c : children_) c->Collect();
 }
 
@@ -247,7 +287,9 @@ List::List(std::string name, Factory factory, std::size_t count, Binder bind)
       virtual_(true),
       count_(count),
       bind_(std::move(bind)),
-      heights_(count, 0.0f) {}
+      heights_(count, 0.0f) {
+  walkers_ = 1;  // until realised
+}
 
 Widget& List::AddRow() { return AddRow(factory_); }
 
@@ -298,8 +340,14 @@ bool List::InView(std::size_t i) const {
 
 void List::Realise() {
   if (!virtual_ || realised_) return;
-  realised_ = true;
+  MarkRealised();
   SetView(viewFirst_, viewCount_);
+}
+
+void List::MarkRealised() {
+  if (realised_) return;
+  realised_ = true;
+  AddWalkers(-1);
 }
 
 Widget& List::Bind(std::size_t i, bool forView) {
@@ -344,7 +392,7 @@ void List::SetView(std::size_t first, std::size_t count) {
   if (!virtual_) return;
   viewFirst_ = first;
   viewCount_ = count;
-  realised_ = true;
+  MarkRealised();
   const std::size_t lo = first > margin ? first - margin : 0;
   const std::size_t hi = std::min(count_, first + count + margin);
   for (std::size_t i = lo; i < hi; ++i) {

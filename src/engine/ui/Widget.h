@@ -125,12 +125,14 @@ class Widget {
   B& Attach(Args&&... args) {
     auto b = std::make_unique<B>(std::forward<Args>(args)...);
     B& ref = *b;
+    if (!behaviour_) AddWalkers(1);
     behaviour_ = std::move(b);
     return ref;
   }
   Behaviour* GetBehaviour() const { return behaviour_.get(); }
 
-  // Walks the shown subtree in tree order calling Update on behaviours.
+  // Walks the shown subtree in tree order calling Update on behaviours. Branches holding no
+  // behaviour and no list still to be realised are passed over: nothing there would run.
   void UpdateTree();
   // Removes destroyed descendants.
   void Collect();
@@ -152,6 +154,10 @@ class Widget {
   void NotifyShown(bool shown);
   Widget* FindRow(std::string_view segment);
   Widget* ScopeOf() const;
+  // Adds delta to the walker count of this widget and of every ancestor.
+  void AddWalkers(int delta);
+  // Lists again the children the walk goes into.
+  void RebuildWalk();
 
   Kind kind_;
   std::string name_;
@@ -164,6 +170,14 @@ class Widget {
   // resolves and a name is checked without walking the scope.
   std::map<std::string, Widget*, std::less<>> names_;
   std::unique_ptr<Behaviour> behaviour_;
+  // Widgets of this subtree (itself included) the update walk must reach: those with a
+  // behaviour, and virtual lists not yet realised. Destroyed ones count until Collect.
+  std::size_t walkers_ = 0;
+  // Indexes (into children_) of the shown children holding walkers, in tree order, so that
+  // the walk touches no other child. Stale once a child is added, shown, hidden, destroyed,
+  // freed, or gains or loses its walkers.
+  std::vector<std::size_t> walk_;
+  bool walkStale_ = true;
 };
 
 class Group : public Widget {
@@ -332,6 +346,8 @@ class List : public Widget {
   bool InView(std::size_t i) const;
   // Binds the view's rows once, the first time the list is shown or updated.
   void Realise();
+  // The view's rows are bound from now on: the walk need not come here for them.
+  void MarkRealised();
   // A row for index i: the one bound to it, else one that left the view (for the view) or
   // a new one while there is room (for a path), bound to i.
   Widget& Bind(std::size_t i, bool forView);
