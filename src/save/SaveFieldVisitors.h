@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -75,17 +76,56 @@ class SavedFieldVisitor {
   }
 };
 
+// The record's slot of each member, in the order the fields are visited. The fields are
+// visited in the same order every time and name their members with the same literals, so a
+// slot is looked up by name once per thread and then found by position and pointer; a name
+// at a position that differs (another set of fields) is looked up again.
+class MemberSlots {
+ public:
+  template <class T, class D>  // D: SaveData or const SaveData
+  auto& Of(D& d, const char* member) {
+    std::vector<Slot>& slots = Slots();
+    if (k_ < slots.size() && slots[k_].member == member) {
+      if (auto* p = std::get_if<T>(&d.At(slots[k_].index))) {
+        ++k_;
+        return *p;
+      }
+    }
+    auto& value = d.template Get<T>(member);  // stops the program on a member not there
+    const Slot slot{member, *SaveMemberIndex(member)};
+    if (k_ < slots.size()) {
+      slots[k_] = slot;
+    } else {
+      slots.push_back(slot);
+    }
+    ++k_;
+    return value;
+  }
+
+ private:
+  struct Slot {
+    const char* member;
+    std::size_t index;
+  };
+  static std::vector<Slot>& Slots() {
+    thread_local std::vector<Slot> slots;
+    return slots;
+  }
+  std::size_t k_ = 0;
+};
+
 // Copies the fields into the record.
 class SaveBuild : public SavedFieldVisitor<SaveBuild> {
  public:
   explicit SaveBuild(SaveData& d) : d_(d) {}
   template <class N, class T, class L, class S>
   void Member(const N&, T& field, const field::SavedAs<L, S>& saved) {
-    d_.Get<typename MemberOf<T>::type>(saved.member) = MemberOf<T>::To(saved.store(field));
+    slots_.Of<typename MemberOf<T>::type>(d_, saved.member) = MemberOf<T>::To(saved.store(field));
   }
 
  private:
   SaveData& d_;
+  MemberSlots slots_;
 };
 
 // Copies the record back into the fields.
@@ -94,11 +134,12 @@ class SaveRestore : public SavedFieldVisitor<SaveRestore> {
   explicit SaveRestore(const SaveData& d) : d_(d) {}
   template <class N, class T, class L, class S>
   void Member(const N&, T& field, const field::SavedAs<L, S>& saved) {
-    field = saved.load(MemberOf<T>::From(d_.Get<typename MemberOf<T>::type>(saved.member)));
+    field = saved.load(MemberOf<T>::From(slots_.Of<typename MemberOf<T>::type>(d_, saved.member)));
   }
 
  private:
   const SaveData& d_;
+  MemberSlots slots_;
 };
 
 // Lists which field holds which member, and whether the field's type fits the member's kind.
