@@ -76,6 +76,7 @@ struct Managers final : SavedFields {
   void Visit(SaveBuild& v) override;
   void Visit(SaveRestore& v) override;
   void Visit(SaveOwners& v) override;
+  void Loaded() override;
 
   Scheduler& clock;
   Random& random;

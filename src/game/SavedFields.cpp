@@ -30,4 +30,8 @@ void Managers::Visit(SaveRestore& v) {
 }
 void Managers::Visit(SaveOwners& v) { VisitSaved(*this, v); }
 
+// The week's business hours follow from what is owned and upgraded; a save made by another
+// version may hold other hours.
+void Managers::Loaded() { business.BusinessWeekTimeCalculation(); }
+
 }  // namespace orv

@@ -119,6 +119,7 @@ bool SaveManager::LoadGame() {
     case SaveSystem::LoadResult::Loaded:
       onDisk_ = OnDisk::Safe;
       RestoreSaveData(d, fields_);
+      fields_.Loaded();
       // A load enters no new month: the calendar goes on from the saved day, and what the
       // month's first day would have set up (the birthday check, the offers) is done here.
       timeCode_.ResumeAt();

@@ -15,6 +15,9 @@ class SavedFields {
   virtual void Visit(SaveBuild& v) = 0;
   virtual void Visit(SaveRestore& v) = 0;
   virtual void Visit(SaveOwners& v) = 0;
+  // After a load has restored every field: what follows from them and is not saved as such
+  // is worked out again.
+  virtual void Loaded() {}
 
  protected:
   ~SavedFields() = default;

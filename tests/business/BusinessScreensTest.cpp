@@ -410,5 +410,21 @@ TEST(BusinessInTheGame, ASaveWithShortBusinessArraysRestoresEveryBusiness) {
   EXPECT_EQ(other.b().TotalProfit.size(), 4u);
 }
 
+
+TEST(BusinessInTheGame, ALoadWorksTheWeeksHoursOutFromWhatIsOwned) {
+  BusinessGame g;
+  g.Own(kRestaurant);
+  g.Own(kHotel);
+  g.b().StaffUpgraded[kHotel] = true;
+  g.b().BusinessWeekTimeCalculation();
+  const int hours = g.b().TotalBusinessWeekTime;
+  ASSERT_GT(hours, 0);
+  // A file whose hours disagree with what it owns, as another version may have written it.
+  g.b().TotalBusinessWeekTime = 7;
+  g.m().saves.SaveGame();
+  ASSERT_TRUE(g.m().saves.LoadGame());
+  EXPECT_EQ(g.b().TotalBusinessWeekTime, hours);
+}
+
 }  // namespace
 }  // namespace orv
