@@ -4,6 +4,7 @@
 #include "assets/AssetsHub.h"
 #include "business/BusinessScreens.h"
 #include "career/CareerHub.h"
+#include "family/ChildScreens.h"
 #include "family/RosterWiring.h"
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
@@ -56,6 +57,7 @@ void Game::BuildScreens() {
   BuildMoneyScreens(ui_, m);
   BuildAssetsScreens(ui_, m);
   BuildBusinessScreens(ui_, m);
+  BuildChildScreens(ui_, m);
 
   m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
 
@@ -79,6 +81,9 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabAssets", "Assets", "house", map, Panel::AssetsHub),
                  {Panel::AssetsHub, Panel::PropertyShop, Panel::MyHome, Panel::VehicleShop,
                   Panel::MyVehicles});
+    marks.AddTab(PanelButton(row, "TabRelations", "Relations", "heart", map, Panel::ChildrenList),
+                 {Panel::FamilyHub, Panel::ChildrenList, Panel::Adoption, Panel::MeetPeople,
+                  Panel::ContactList, Panel::Profile});
     marks.AddTab(PanelButton(row, "TabWeek", "Week", "calendar", map, Panel::WeekSchedule),
                  {Panel::WeekSchedule});
   }

@@ -55,6 +55,8 @@ class TypeABusiness;
 class BuyNewBusinessDialog;
 class PromoteBusinessDialog;
 class PurchaseDialogPanel;
+class ChildrenList;
+class ChildAdoption;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
@@ -139,6 +141,8 @@ struct Managers final : SavedFields {
   ui::Screen* PurchaseUpgrade = nullptr;
   PurchaseDialogPanel* purchaseDialog = nullptr;
   ui::Screen* BusinessHelpDialog = nullptr;
+  ChildrenList* childrenList = nullptr;
+  ChildAdoption* adoption = nullptr;
 };
 
 }  // namespace orv
