@@ -75,15 +75,15 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabCareer", "Career", "briefcase", map, Panel::CareerHub),
                  {Panel::CareerHub, Panel::JobBoard, Panel::Education, Panel::Resume,
                   Panel::LicenceOffice, Panel::JobList});
+    marks.AddTab(PanelButton(row, "TabFamily", "Relations", "heart", map, Panel::ChildrenList),
+                 {Panel::FamilyHub, Panel::ContactList, Panel::Profile, Panel::MeetPeople,
+                  Panel::ChildrenList, Panel::Adoption});
     marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
                  {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication,
                   Panel::FinanceReport, Panel::BusinessHome, Panel::BusinessDetail});
     marks.AddTab(PanelButton(row, "TabAssets", "Assets", "house", map, Panel::AssetsHub),
                  {Panel::AssetsHub, Panel::PropertyShop, Panel::MyHome, Panel::VehicleShop,
                   Panel::MyVehicles});
-    marks.AddTab(PanelButton(row, "TabRelations", "Relations", "heart", map, Panel::ChildrenList),
-                 {Panel::FamilyHub, Panel::ChildrenList, Panel::Adoption, Panel::MeetPeople,
-                  Panel::ContactList, Panel::Profile});
     marks.AddTab(PanelButton(row, "TabWeek", "Week", "calendar", map, Panel::WeekSchedule),
                  {Panel::WeekSchedule});
   }
