@@ -9,9 +9,9 @@ namespace {
 std::size_t At(int id) { return static_cast<std::size_t>(id); }
 }  // namespace
 
-Children::Children(ui::Widget& row, Managers& m, std::function<void(int)> spendTime,
-                   std::function<void(int)> gift)
-    : m_(m) {
+Children::Children(ui::Widget& row, Managers& m, const std::function<void(int)>& spendTime,
+                   const std::function<void(int)>& gift)
+    : m_(m), spendTime_(spendTime), gift_(gift) {
   auto& top = row.Add<ui::Group>("Top", ui::Layout::Row);
   Face = &top.Add<ui::Image>("Face");
   auto& facts = top.Add<ui::Group>("Facts");
@@ -26,15 +26,13 @@ Children::Children(ui::Widget& row, Managers& m, std::function<void(int)> spendT
   StrengthBar->wholeNumbers = true;
   StrengthBar->stat = ui::StatKind::Happiness;
   auto& buttons = row.Add<ui::Group>("Buttons", ui::Layout::Row);
-  SpendTime = &buttons.Add<ui::Button>("SpendTime", "Spend time", [this, spendTime] {
-    if (spendTime) spendTime(characterID);
+  SpendTime = &buttons.Add<ui::Button>("SpendTime", "Spend time", [this] {
+    if (spendTime_) spendTime_(characterID);
     m_.characters.ContributionCalc();
   });
-  SpendTime->enabled = static_cast<bool>(spendTime);
-  Gift = &buttons.Add<ui::Button>("Gift", "Gift", [this, gift] {
-    if (gift) gift(characterID);
+  Gift = &buttons.Add<ui::Button>("Gift", "Gift", [this] {
+    if (gift_) gift_(characterID);
   });
-  Gift->enabled = static_cast<bool>(gift);
   Gift->role = ui::ButtonRole::Secondary;
   Insult = &buttons.Add<ui::Button>("Insult", "Insult",
                                     [this] { InsultChild(m_.characters, characterID); });
@@ -73,6 +71,8 @@ void Children::Draw() {
   BirthdayText->text = "Birthday : " + orv::BirthdayText(r, id);
   ExpenseText->text = "Child-Care : " + MoneyForamt(lastExp) + " / Month";
   adoptOut->enabled = CanAdoptOut(r, id);
+  SpendTime->enabled = static_cast<bool>(spendTime_);
+  Gift->enabled = static_cast<bool>(gift_);
 }
 
 ChildrenList::ChildrenList(ui::Screen& s, Managers& m) : m_(m) {
@@ -83,14 +83,7 @@ ChildrenList::ChildrenList(ui::Screen& s, Managers& m) : m_(m) {
   NoChildren = &s.Add<ui::Label>("NoChildren", "No children yet", ui::TextStyle::Caption);
   auto factory = [this, &m] {
     auto row = std::make_unique<ui::Group>("Children", ui::Layout::Card);
-    row->Attach<Children>(
-        *row, m,
-        [this](int id) {
-          if (spendTime) spendTime(id);
-        },
-        [this](int id) {
-          if (gift) gift(id);
-        });
+    row->Attach<Children>(*row, m, spendTime, gift);
     return row;
   };
   ChildList = &s.Add<ui::List>("ChildList", factory, 0, [this](ui::Widget& row, std::size_t i) {

@@ -14,8 +14,9 @@ struct Managers;
 // redrawn only when the slot, its strength or its cost changes.
 class Children : public ui::Behaviour {
  public:
-  Children(ui::Widget& row, Managers& m, std::function<void(int)> spendTime,
-           std::function<void(int)> gift);
+  // The two hooks are the list's, read when pressed (they may be wired after the rows).
+  Children(ui::Widget& row, Managers& m, const std::function<void(int)>& spendTime,
+           const std::function<void(int)>& gift);
   void Bind(int slot);
   void Update() override;
 
@@ -38,6 +39,8 @@ class Children : public ui::Behaviour {
  private:
   void Draw();
   Managers& m_;
+  const std::function<void(int)>& spendTime_;
+  const std::function<void(int)>& gift_;
 };
 
 // The child list (panel 7): a row per child in contact, the count and the month's total.
