@@ -155,15 +155,15 @@ Status FitSaveToCatalogue(SaveData& d, const Catalogue& c) {
                                  d.Get<SaveData::Ints>("relationType").size(),
                                  d.Get<SaveData::Ints>("MonthInRelation").size(),
                                  d.Get<SaveData::Ints>("NatureDescription").size(),
-                                 d.Get<SaveData::Bools>("OutOfContacts").size(),
-                                 d.Get<SaveData::Ints>("MakeLovePerMonth").size(),
-                                 d.Get<SaveData::Bools>("PurposedForRelationship").size(),
-                                 d.Get<SaveData::Bools>("PurposedForMarriage").size(),
-                                 d.Get<SaveData::Bools>("CheapGifted").size(),
-                                 d.Get<SaveData::Bools>("ExpensiveGifted").size()};
+                                 d.Get<SaveData::Ints>("MakeLovePerMonth").size()};
   for (std::size_t len : lengths) {
     if (len != n) return Fail("the contact arrays have different lengths");
   }
+  // Out-of-contact flags of another length (an older file) start again as everyone in
+  // contact, as the roster's next list refresh would make them. The four flag arrays that
+  // no rule reads keep whatever length the file gives them.
+  auto& out = d.Get<SaveData::Bools>("OutOfContacts");
+  if (out.size() != n) out.assign(n, false);
   const int partner = d.Get<int>("partnerID");
   if (partner < -1 || partner >= static_cast<int>(n)) return Fail("the partner is not a contact");
   return {};

@@ -141,6 +141,25 @@ TEST(SaveAndCatalogue, ASaveFromASmallerCatalogueLoadsPadded) {
   EXPECT_FALSE(fs::exists(life.path / SaveSystem::kUnreadableName));
 }
 
+// A file written elsewhere: the out-of-contact flags of an older length are made anew for
+// everyone in contact, and the four flag arrays no rule reads load at any length.
+TEST(SaveAndCatalogue, FlagArraysOfOtherLengthsLoad) {
+  testing::TestGame g;
+  g.m().characters.AddNewCharacter(0, "Mia", 1, 30, 50, 0, 1, 1);
+  g.m().characters.AddNewCharacter(1, "Tom", 1, 31, 50, 0, 1, 1);
+  SaveData d = SaveData::FromGame(g.m());
+  d.Get<SaveData::Bools>("OutOfContacts") = {true};
+  d.Get<SaveData::Bools>("PurposedForRelationship") = {};
+  d.Get<SaveData::Bools>("CheapGifted") = {true, false, true};
+  ASSERT_TRUE(FitSaveToCatalogue(d, g.m().data.catalogue));
+  EXPECT_EQ(d.Get<SaveData::Bools>("OutOfContacts"), (SaveData::Bools{false, false}));
+  EXPECT_TRUE(d.Get<SaveData::Bools>("PurposedForRelationship").empty());
+  EXPECT_EQ(d.Get<SaveData::Bools>("CheapGifted"), (SaveData::Bools{true, false, true}));
+  // A contact array that must match still refuses the file.
+  d.Get<SaveData::Ints>("Age") = {30};
+  EXPECT_FALSE(FitSaveToCatalogue(d, g.m().data.catalogue));
+}
+
 // A save made with more jobs or courses than the catalogue loading it: it loads when what it
 // holds of those records is empty, and is kept aside with its message otherwise.
 TEST(SaveAndCatalogue, ASaveFromABiggerCatalogueLoadsWhenTheExtraEntriesAreEmpty) {
