@@ -43,7 +43,10 @@ void MainCode::Start() {
   steps[PlayerStats] = [this] { m_.player.StatsController(); };
   steps[LoanInstalment] = [this] { m_.loans.DeductFromLoanMonthly(m_.finance.BankBalance); };
   steps[BusinessMonth] = [this] { m_.business.businessScriptPerMonth(); };
+  steps[DecreaseStrength] = [this] { m_.characters.AutoDecreaseStrength(); };
+  steps[RelationTimer] = [this] { m_.characters.RelationTimer(); };
   steps[JobOffers] = [this] { m_.jobs.RandomCurrentListGenerate(); };
+  steps[ContactBirthdays] = [this] { m_.characters.UpdateAge(); };
   // Saved half a second later, in a frame of its own.
   steps[SaveTimer] = [this] { m_.clock.After(0.5, [this] { m_.saves.SaveGame(); }); };
   yearly = [this] { m_.player.thirdYearLSPoints(); };

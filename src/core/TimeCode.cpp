@@ -29,6 +29,7 @@ void TimeCode::ResumeAt() {
   lastMonth = month;
   lastYear = year;
   ItsBirthdayMonth();
+  m_.characters.ResumeBirthdayCheck();
   UpdateTextOfDate();
 }
 

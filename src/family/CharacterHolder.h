@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/FieldList.h"
+#include "data/DesignData.h"
 
 namespace orv {
 
 class Registry;
+class MessageSink;
+class Random;
+class GameEvent;
 
 enum class RelationType {
   Friend = 1,
@@ -20,12 +25,85 @@ enum class RelationType {
 };
 enum class PartnerPrefrence { Heterosexual = 1, Homosexual = 2, Bisexual = 3 };
 enum class CharacterNature { Happy = 1, Sad = 2, Angry = 3 };
+// Which interactions a profile offers.
+enum class RelationSense {
+  NonRomantic = 0,
+  RomanticPosible = 1,
+  InRelationship = 2,
+  XRelation = 3,
+  Spouse = 4,
+  Child = 5,
+};
 
-// Everyone the player knows, in parallel arrays indexed by slot. The roster's rules join
-// with the relationships; for now it is the record the save carries.
+// The member names are what the player reads ("Friend", "Bisexual", "Angry").
+const char* RelationTypeName(RelationType r);
+const char* PartnerPrefrenceName(PartnerPrefrence p);
+const char* CharacterNatureName(CharacterNature n);
+
+// "January".."December"; any other number gives "January".
+std::string birthMonthShow(int month);
+// A portrait's life stage by age: 0 up to 37, 1 to 59, 2 to 79, then 3 for a man and 2 for
+// a woman (women have three portraits).
+int PortraitStage(int age, bool isFemale);
+
+// What the roster reaches outside itself. Each link may be absent (tests, a roster on its
+// own): then that effect is skipped.
+struct RosterLinks {
+  MessageSink* messages = nullptr;
+  int* happinessFromFriends = nullptr;  // Player.HappinessFromFriends
+  Random* random = nullptr;
+  const std::vector<Character>* avatars = nullptr;  // AllCharacterAvatars, by CharacterID
+  const int* month = nullptr;                       // the calendar's month and day
+  const int* date = nullptr;
+  bool* itsFriendsBirthdate = nullptr;  // the calendar's flag: the daily check is subscribed
+  GameEvent* newDay = nullptr;
+  std::function<void(int)> activatePanel;
+  std::function<void()> listsChanged;  // the contact and child lists rebuild their rows
+};
+
+// Everyone the player knows, in parallel arrays indexed by slot. A slot is never freed or
+// reused: someone who leaves the player's life is only marked out of contacts.
 class CharacterHolder {
  public:
   void Register(Registry& r);
+  void Bind(RosterLinks links) { links_ = std::move(links); }
+  const RosterLinks& Links() const { return links_; }
+
+  // Number of slots ever added.
+  int Count() const { return static_cast<int>(Strength.size()); }
+  bool Has(int id) const { return id >= 0 && id < Count(); }
+  bool InContact(int id) const;
+
+  // Appends an adult; the birthday is drawn (month 1..11, day 1..27). Returns its slot.
+  int AddNewCharacter(int selectAvatar, const std::string& NewName, int sxPrefer, int NewAge,
+                      int NewStrenght, int NewOccupation, int NewRelationType, int natureMood);
+  // Appends a child born or adopted today: today's date is its birthday. Returns its slot.
+  int AddNewChild(int selectAvatar, const std::string& NewName, int sxPrefer, int NewAge,
+                  int NewStrenght, int NewOccupation, int natureMood);
+
+  int GetStrength(int ID) const;
+  // The short messages name the value asked for, not what was actually gained or lost.
+  void IncrementRelationshipStrength(int ID, int ValueToAdd);
+  void DecreaseRelationshipStrength(int ID, int ValueToDeduct);
+  void SetStrengthValue(int Id, int value);
+  // Player.HappinessFromFriends from the strengths of everyone in contact.
+  int ContributionCalc();
+  int TotalcharacterHourCalc();
+  void GetinRelationship(bool RelationIsActive, int ID, bool ItsSpouse);
+  // The slot's sprite for its current age ("avatar/<id>/<stage>"); empty for no slot.
+  std::string GetCurrentAvatar(int id) const;
+  bool IsFemale(int id) const;
+  void UpdateContactList();
+
+  // Monthly steps.
+  void AutoDecreaseStrength();
+  void RelationTimer();
+  void UpdateAge();
+  // Daily, in months with birthdays.
+  void CheckBirthListThisMonth();
+  // After a load: a month with birthdays has its daily check again.
+  void ResumeBirthdayCheck();
+  bool BirthdayCheckSubscribed() const { return birthdaySubscribed_; }
   // The fields: registry name, new-life value, save member.
   template <class V>
   void Fields(V& v) {
@@ -110,6 +188,22 @@ class CharacterHolder {
   std::vector<bool> CheapGifted;
   std::vector<bool> ExpensiveGifted;
   std::vector<int> BirthCharThisMonth;
+  int ChacterInteractID = -1;
+  // The newborn being drawn.
+  int profileImageID = 0;
+  std::string currentName;
+  int currentSxOrient = 1;
+
+ private:
+  int Append(int avatar, const std::string& name, int sxPrefer, int age, int strength, int job,
+             RelationType type, int nature, int birthMonth, int birthDate);
+  void Mini(const std::string& text) const;
+  void Info(const std::string& text) const;
+  void SubscribeBirthdayCheck();
+  void UnsubscribeBirthdayCheck();
+
+  RosterLinks links_;
+  bool birthdaySubscribed_ = false;
 };
 
 }  // namespace orv

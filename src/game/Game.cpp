@@ -4,6 +4,7 @@
 #include "assets/AssetsHub.h"
 #include "business/BusinessScreens.h"
 #include "career/CareerHub.h"
+#include "family/RosterWiring.h"
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
 #include "flow/StartUp.h"
@@ -163,6 +164,7 @@ void Game::StartManagers() {
   Managers& m = *m_;
   m.saves.RemoveStaleTemporaries();
   m.timeCode.Start();
+  BindRoster(m);
   m.mainCode.Start();
   m.jobs.Start();
   m.education.Start();

@@ -106,10 +106,13 @@ TEST(JobOffers, EveryNewMonthDrawsTheOffersAgain) {
     for (const auto& list : t.jobs().currentAvailableJobs.lists) n += int(list.size());
     return n;
   };
+  // Each month draws the adoption profiles on offer before the job offers.
+  t.random.Push(3);
   RigAll(t, 1);
   t.NextMonth();
   EXPECT_EQ(t.random.Queued(), 0u);
   EXPECT_EQ(listed(), 66);
+  t.random.Push(3);
   RigAll(t, 99);
   t.NextMonth();
   EXPECT_EQ(t.random.Queued(), 0u);
