@@ -4,6 +4,7 @@
 #include "assets/AssetsHub.h"
 #include "business/BusinessScreens.h"
 #include "career/CareerHub.h"
+#include "family/FamilyHub.h"
 #include "family/RosterWiring.h"
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
@@ -48,6 +49,7 @@ void Game::BuildScreens() {
   BuildLifeScreens(ui_, m);
   BuildSelfCareScreens(ui_, m);
   BuildCareerScreens(ui_, m);
+  BuildFamilyScreens(ui_, m);
 
   m.week.Build(ui_);
   map.SetPanel(Panel::WeekSchedule, m.week.screen);
@@ -73,6 +75,9 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabCareer", "Career", "briefcase", map, Panel::CareerHub),
                  {Panel::CareerHub, Panel::JobBoard, Panel::Education, Panel::Resume,
                   Panel::LicenceOffice, Panel::JobList});
+    marks.AddTab(PanelButton(row, "TabFamily", "Relations", "heart", map, Panel::FamilyHub),
+                 {Panel::FamilyHub, Panel::ContactList, Panel::Profile, Panel::MeetPeople,
+                  Panel::ChildrenList, Panel::Adoption});
     marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
                  {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication,
                   Panel::FinanceReport, Panel::BusinessHome, Panel::BusinessDetail});
@@ -103,6 +108,7 @@ void Game::BuildScreens() {
   m.dialogs.HelpDialogBox = &guide;
 
   BuildBusinessDialogs(ui_, m);
+  BuildFamilyDialogs(ui_, m);
   m.dialogs.Build(ui_);
 
   // The loading overlay covers everything until start-up is over.

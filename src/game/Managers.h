@@ -55,6 +55,12 @@ class TypeABusiness;
 class BuyNewBusinessDialog;
 class PromoteBusinessDialog;
 class PurchaseDialogPanel;
+class ContactList;
+class CharacterShowProfile;
+class CharacterSearchCase;
+class GiftSelectionPanel;
+class SpendTimeWithCharacterDialog;
+class DivorceDialog;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
@@ -139,6 +145,12 @@ struct Managers final : SavedFields {
   ui::Screen* PurchaseUpgrade = nullptr;
   PurchaseDialogPanel* purchaseDialog = nullptr;
   ui::Screen* BusinessHelpDialog = nullptr;
+  ContactList* contactList = nullptr;
+  CharacterShowProfile* profile = nullptr;
+  CharacterSearchCase* search = nullptr;
+  GiftSelectionPanel* giftPanels[3] = {};  // adults, teenagers, children
+  SpendTimeWithCharacterDialog* timeDialog = nullptr;
+  DivorceDialog* divorceDialog = nullptr;
 };
 
 }  // namespace orv
