@@ -47,6 +47,10 @@ void MainCode::Start() {
   steps[RelationTimer] = [this] { m_.characters.RelationTimer(); };
   steps[JobOffers] = [this] { m_.jobs.RandomCurrentListGenerate(); };
   steps[ContactBirthdays] = [this] { m_.characters.UpdateAge(); };
+  steps[ChildCare] = [this] { m_.characters.RecheckChildCare(); };
+  steps[RoomsForChildren] = [this] { m_.characters.CheckRoomForChildrens(); };
+  steps[TryingForChild] = [this] { m_.characters.TryingForChildPerMonth(); };
+  steps[Pregnancies] = [this] { m_.characters.PregnancyCountDown(); };
   // Saved half a second later, in a frame of its own.
   steps[SaveTimer] = [this] { m_.clock.After(0.5, [this] { m_.saves.SaveGame(); }); };
   yearly = [this] { m_.player.thirdYearLSPoints(); };

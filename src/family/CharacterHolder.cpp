@@ -155,6 +155,12 @@ void CharacterHolder::Register(Registry& r) {
        [this](int avatar, std::string name, int sx, int age, int strength, int nature) {
          return AddNewChild(avatar, name, sx, age, strength, -1, nature);
        });
+  r.Op(p + "RecheckChildCare", [this] { RecheckChildCare(); });
+  r.Op(p + "CheckRoomForChildrens", [this] { CheckRoomForChildrens(); });
+  r.Op(p + "TryingForChildPerMonth", [this] { TryingForChildPerMonth(); });
+  r.Op(p + "PregnancyCountDown", [this] { PregnancyCountDown(); });
+  r.Op(p + "ChildCode", [this] { return ChildCode(); });
+  r.Computed(p + "PendingBirths", [this] { return Value::Of(pendingBirths_); });
   r.Computed(p + "Count", [this] { return Value::Of(Count()); });
   r.Computed(p + "BirthdayCheckSubscribed", [this] { return Value::Of(birthdaySubscribed_); });
 }

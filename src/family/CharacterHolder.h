@@ -59,6 +59,19 @@ struct RosterLinks {
   GameEvent* newDay = nullptr;
   std::function<void(int)> activatePanel;
   std::function<void()> listsChanged;  // the contact and child lists rebuild their rows
+  const int* playerAge = nullptr;
+  bool* roomLess = nullptr;        // Player.RoomLess
+  std::function<int()> homeRooms;  // rooms of the player's home; negative: no home
+  const float* speed = nullptr;    // the calendar's; 0 while it is stopped
+  // Runs an operation after some real seconds.
+  std::function<void(double, std::function<void()>)> afterRealSeconds;
+};
+
+// The child-care recount's memory of the last recount; not saved, 0 at each start.
+struct ChildCare {
+  int LastTotalAge = 0;
+  int LastOutofContactChilds = 0;
+  int lastTotalChildCount = 0;
 };
 
 // Everyone the player knows, in parallel arrays indexed by slot. A slot is never freed or
@@ -104,6 +117,23 @@ class CharacterHolder {
   // After a load: a month with birthdays has its daily check again.
   void ResumeBirthdayCheck();
   bool BirthdayCheckSubscribed() const { return birthdaySubscribed_; }
+
+  // Children: the monthly steps after the birthdays, in their order.
+  void RecheckChildCare();
+  void CheckRoomForChildrens();
+  void TryingForChildPerMonth();
+  void PregnancyCountDown();
+  // A birth: after `sec` real seconds, "New Child Born" and the newborn, or, while the
+  // calendar is stopped, another wait.
+  void NewChildBornCode(double sec);
+  // Draws and adds the newborn. Returns its slot.
+  int ChildCode();
+  // Births waiting out their delay.
+  int PendingBirths() const { return pendingBirths_; }
+  // A new life: this month's birthdays and any waiting birth belong to the old one.
+  void StartNewLife();
+
+  ChildCare childCare;
   // The fields: registry name, new-life value, save member.
   template <class V>
   void Fields(V& v) {
@@ -204,6 +234,8 @@ class CharacterHolder {
 
   RosterLinks links_;
   bool birthdaySubscribed_ = false;
+  int pendingBirths_ = 0;
+  int life_ = 0;  // which life a waiting birth belongs to
 };
 
 }  // namespace orv

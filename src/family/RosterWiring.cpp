@@ -4,6 +4,12 @@
 
 namespace orv {
 
+int HomeRooms(const Managers& m) {
+  if (!m.property.HasHome()) return -1;
+  // The home's rooms come with the property catalogue; until then a home has room enough.
+  return 1 << 20;
+}
+
 void BindRoster(Managers& m) {
   RosterLinks l;
   l.messages = &m.dialogs;
@@ -15,6 +21,13 @@ void BindRoster(Managers& m) {
   l.itsFriendsBirthdate = &m.timeCode.itsFriendsBirthdate;
   l.newDay = &m.events.OnNewDay;
   l.activatePanel = [&m](int panel) { m.buttonMap.ActivatePanel(panel); };
+  l.playerAge = &m.player.age;
+  l.roomLess = &m.player.RoomLess;
+  l.homeRooms = [&m] { return HomeRooms(m); };
+  l.speed = &m.timeCode.speed;
+  l.afterRealSeconds = [&m](double sec, std::function<void()> fn) {
+    m.clock.After(sec, std::move(fn), TimeBase::Real);
+  };
   m.characters.Bind(std::move(l));
   m.characters.TotalcharacterHourCalc();
   m.characters.UpdateContactList();

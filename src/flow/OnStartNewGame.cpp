@@ -44,6 +44,7 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   m_.jobs.Experiance.assign(m_.jobs.JobList.size(), 0);
   // 6. Contacts.
   ResetForNewLife(c);
+  c.StartNewLife();
   // 7. Money.
   ResetForNewLife(m_.finance);
   m_.finance.BankBalance = p.StartCash > 20000.0f ? p.StartCash : 20000.0f;
@@ -63,7 +64,9 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   // 14. The last time played joins with the idle replay.
   // 15. The main screen.
   m_.buttonMap.ActivatePanel(Panel::MainScreen);
-  // 16. The contact list and child care join with the roster's screens.
+  // 16. The contact list and child care.
+  c.UpdateContactList();
+  c.RecheckChildCare();
   // 17. Close the creation screen. A game-over panel still waiting out its second would
   // hold the new life's clock at speed 0: it goes now.
   m_.dialogs.ShowCharacterCustomiztionMenu(0);
