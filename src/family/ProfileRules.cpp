@@ -292,6 +292,7 @@ void Unfriend(SocialDesk& d, int slot) {
   CharacterHolder& r = d.roster;
   r.OutOfContacts[At(slot)] = true;
   d.sink.ShowMiniDialog(r.CharacterNames[At(slot)] + " is no longer your friend");
+  r.RecheckChildCare();
   r.ContributionCalc();
   if (r.CharacterHour[At(slot)] > 0) {
     r.CharacterHour[At(slot)] = 0;

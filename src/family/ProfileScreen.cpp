@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "family/ChildRules.h"
 #include "family/ContactScreens.h"
 #include "family/DivorceDialog.h"
 #include "family/GiftPanel.h"
@@ -212,8 +213,8 @@ void CharacterShowProfile::Code_TryForBaby() {
   Intimacy(d, characterID);
 }
 
-void CharacterShowProfile::TryForChildren() {}
+void CharacterShowProfile::TryForChildren() { orv::TryForChildren(m_.characters, characterID); }
 
-void CharacterShowProfile::Code_AbandonChild() { m_.buttonMap.ActivatePanel(Panel::ContactList); }
+void CharacterShowProfile::Code_AbandonChild() { AbandonChild(m_.characters, characterID); }
 
 }  // namespace orv

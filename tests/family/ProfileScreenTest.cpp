@@ -90,6 +90,29 @@ TEST(ProfileScreenTest, ThePartnerShownBecomesThePartner) {
   EXPECT_EQ(g.Label("CharacterShowProfile/RelationText"), "InRelationShip");
 }
 
+TEST(ProfileScreenTest, TheSpousesToggleAndAChildGivenUp) {
+  ProfileScreenGame g;
+  const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::LifePartner, 50);
+  const int kid =
+      g.Add("Tom", ProfileTestGame::kMan, RT::Chiild, 35, 0, PartnerPrefrence::Heterosexual, 2);
+  g.Open(mia);
+  EXPECT_EQ(g.m().profile->TryForBabyBtn->text, "Try For Baby");
+  ASSERT_TRUE(g.Click("CharacterShowProfile/TryForChildBtn"));
+  g.Frames(1);
+  EXPECT_TRUE(g.r().TryingForChild);
+  EXPECT_EQ(g.m().profile->TryForBabyBtn->text, "Stop Trying For Baby");
+  // Expecting already: the toggle waits.
+  g.r().PregnentCountDown[static_cast<std::size_t>(mia)] = 5;
+  g.Frames(1);
+  EXPECT_FALSE(g.m().profile->TryForBabyBtn->enabled);
+
+  g.Open(kid);
+  ASSERT_TRUE(g.Click("CharacterShowProfile/Abandon"));
+  g.Frames(1);
+  EXPECT_TRUE(g.r().OutOfContacts[static_cast<std::size_t>(kid)]);
+  EXPECT_EQ(g.m().buttonMap.ActivePanel(), PanelNumber(Panel::ContactList));
+}
+
 TEST(ContactListTest, ListsEveryoneInContactButChildrenAndOpensTheirProfile) {
   ProfileScreenGame g;
   const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::InRelationShip, 70);
