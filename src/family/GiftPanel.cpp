@@ -43,6 +43,9 @@ void GiftSelectionPanel::Open(int id) {
 
 void GiftSelectionPanel::OnShow() {
   closing_ = false;
+  // Opened again for the same person, whose relation may have changed since: the ring
+  // follows it.
+  lastCharacterID = -1;
   Update();
 }
 

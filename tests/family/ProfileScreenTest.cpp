@@ -212,6 +212,12 @@ TEST(GiftDialogTest, TheProfilesGiftPaysOnceAndCloses) {
   EXPECT_EQ(g.Strength(mia), 55);
   g.Seconds(0.5);
   EXPECT_FALSE(g.Visible("GiftSelectionPanel"));
+  // Her girlfriend now: the ring is offered when the panel opens again.
+  g.r().relationType[static_cast<std::size_t>(mia)] = RT::InRelationShip;
+  g.Frames(1);
+  ASSERT_TRUE(g.Click("CharacterShowProfile/GiftBtn"));
+  g.Frames(1);
+  EXPECT_TRUE(g.Visible("GiftSelectionPanel/DiamondRing"));
 }
 
 TEST(DivorceDialogTest, OpensFromTheSpousesProfile) {
