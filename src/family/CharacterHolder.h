@@ -63,6 +63,7 @@ struct RosterLinks {
   bool* roomLess = nullptr;        // Player.RoomLess
   std::function<int()> homeRooms;  // rooms of the player's home; negative: no home
   const float* speed = nullptr;    // the calendar's; 0 while it is stopped
+  const bool* paused = nullptr;    // the pause button's: stopped as well
   // Runs an operation after some real seconds.
   std::function<void(double, std::function<void()>)> afterRealSeconds;
 };

@@ -96,7 +96,9 @@ void CharacterHolder::NewChildBornCode(double sec) {
   links_.afterRealSeconds(sec, [this, life, born] {
     if (life != life_) return;  // the life it belonged to has ended
     --pendingBirths_;
-    if (links_.speed && *links_.speed <= 0.0f) {
+    const bool stopped =
+        (links_.speed && *links_.speed <= 0.0f) || (links_.paused && *links_.paused);
+    if (stopped) {
       NewChildBornCode(links_.random ? links_.random->Float(kMinBirthDelay, kMaxBirthDelay)
                                      : kMinBirthDelay);
       return;

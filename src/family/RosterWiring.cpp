@@ -1,5 +1,6 @@
 #include "family/RosterWiring.h"
 
+#include "family/ChildScreens.h"
 #include "game/Managers.h"
 
 namespace orv {
@@ -21,10 +22,14 @@ void BindRoster(Managers& m) {
   l.itsFriendsBirthdate = &m.timeCode.itsFriendsBirthdate;
   l.newDay = &m.events.OnNewDay;
   l.activatePanel = [&m](int panel) { m.buttonMap.ActivatePanel(panel); };
+  l.listsChanged = [&m] {
+    if (m.childrenList) m.childrenList->Refresh();
+  };
   l.playerAge = &m.player.age;
   l.roomLess = &m.player.RoomLess;
   l.homeRooms = [&m] { return HomeRooms(m); };
   l.speed = &m.timeCode.speed;
+  l.paused = &m.timeCode.isPaused;
   l.afterRealSeconds = [&m](double sec, std::function<void()> fn) {
     m.clock.After(sec, std::move(fn), TimeBase::Real);
   };

@@ -5,6 +5,7 @@
 #include "business/BusinessScreens.h"
 #include "career/CareerHub.h"
 #include "family/FamilyHub.h"
+#include "family/ChildScreens.h"
 #include "family/RosterWiring.h"
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
@@ -58,6 +59,7 @@ void Game::BuildScreens() {
   BuildMoneyScreens(ui_, m);
   BuildAssetsScreens(ui_, m);
   BuildBusinessScreens(ui_, m);
+  BuildChildScreens(ui_, m);
 
   m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
 

@@ -61,6 +61,8 @@ class CharacterSearchCase;
 class GiftSelectionPanel;
 class SpendTimeWithCharacterDialog;
 class DivorceDialog;
+class ChildrenList;
+class ChildAdoption;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
@@ -151,6 +153,8 @@ struct Managers final : SavedFields {
   GiftSelectionPanel* giftPanels[3] = {};  // adults, teenagers, children
   SpendTimeWithCharacterDialog* timeDialog = nullptr;
   DivorceDialog* divorceDialog = nullptr;
+  ChildrenList* childrenList = nullptr;
+  ChildAdoption* adoption = nullptr;
 };
 
 }  // namespace orv

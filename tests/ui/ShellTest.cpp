@@ -28,7 +28,7 @@ TEST(GameButtonMap, ShowsExactlyOnePanel) {
   EXPECT_FALSE(main->IsShown());
   EXPECT_EQ(map.ActivePanel(), 5);
 
-  for (int n : {0, 7, 41, 42, -1, 1000}) {  // empty slots and numbers outside the table
+  for (int n : {0, 35, 41, 42, -1, 1000}) {  // empty slots and numbers outside the table
     map.ActivatePanel(n);
     EXPECT_EQ(map.ActivePanel(), 5) << n;
     EXPECT_TRUE(five.IsShown()) << n;
@@ -54,6 +54,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {2, Panel::MainScreen, "MainScreen"},
       {5, Panel::Gym, "Gym"},
       {6, Panel::Food, "Food"},
+      {7, Panel::ChildrenList, "ChildrenList"},
       {9, Panel::Library, "Library"},
       {10, Panel::Salon, "Salon"},
       {11, Panel::Hospital, "Hospital"},
@@ -70,6 +71,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {24, Panel::LoanOverview, "LoanUI"},
       {29, Panel::WeekSchedule, "WeekManager"},
       {32, Panel::MyHome, "CurrentPropertyShowCase"},
+      {31, Panel::Adoption, "ChildAdoption"},
       {33, Panel::MoneyHub, "MoneyHub"},
       {3, Panel::BusinessHome, "BusinessHomePanel"},
       {8, Panel::BusinessDetail, "TypeABusiness"},
