@@ -1,5 +1,6 @@
 #include "family/FamilyHub.h"
 
+#include "family/ChildScreens.h"
 #include "family/ContactScreens.h"
 #include "family/DivorceDialog.h"
 #include "family/GiftPanel.h"
@@ -54,6 +55,15 @@ void BuildFamilyDialogs(ui::Root& root, Managers& m) {
   divorce.title = "Divorce";
   divorce.Hide();
   m.divorceDialog = &divorce.Attach<DivorceDialog>(divorce, m);
+
+  // The child rows open the same time dialog, and the gift panel of the child's age.
+  if (m.childrenList) {
+    m.childrenList->spendTime = [&m](int id) { ShowSpendTimeWithCharacterDialog(m, id); };
+    m.childrenList->gift = [&m](int id) {
+      if (m.characters.Has(id))
+        ShowGiftSelectionPanelForAge(m, id, m.characters.Age[static_cast<std::size_t>(id)]);
+    };
+  }
 }
 
 }  // namespace orv

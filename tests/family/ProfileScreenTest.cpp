@@ -220,6 +220,28 @@ TEST(GiftDialogTest, TheProfilesGiftPaysOnceAndCloses) {
   EXPECT_TRUE(g.Visible("GiftSelectionPanel/DiamondRing"));
 }
 
+TEST(GiftDialogTest, ChildRowsOpenThePanelOfTheChildsAge) {
+  const struct {
+    int age;
+    const char* panel;
+  } cases[] = {
+      {5, "GiftSelectionPanelKid"}, {12, "GiftSelectionPanelTeen"}, {20, "GiftSelectionPanel"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.age);
+    ProfileScreenGame g;
+    g.Add("Tom", ProfileTestGame::kMan, RT::Chiild, 35, 0, PartnerPrefrence::Heterosexual, c.age);
+    g.m().buttonMap.ActivatePanel(Panel::ChildrenList);
+    g.Frames(1);
+    ASSERT_TRUE(g.Click("ChildrenList/ChildList[0]/Gift"));
+    g.Frames(1);
+    EXPECT_TRUE(g.Visible(c.panel));
+    EXPECT_EQ(g.Label(std::string(c.panel) + "/Question"), "Select the Gift for Tom !");
+    ASSERT_TRUE(g.Click("ChildrenList/ChildList[0]/SpendTime"));
+    g.Frames(1);
+    EXPECT_TRUE(g.Visible("SpendTimeWithCharacterDialog"));
+  }
+}
+
 TEST(DivorceDialogTest, OpensFromTheSpousesProfile) {
   ProfileScreenGame g;
   const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::LifePartner, 95);
