@@ -77,7 +77,7 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabCareer", "Career", "briefcase", map, Panel::CareerHub),
                  {Panel::CareerHub, Panel::JobBoard, Panel::Education, Panel::Resume,
                   Panel::LicenceOffice, Panel::JobList});
-    marks.AddTab(PanelButton(row, "TabRelations", "Relations", "heart", map, Panel::FamilyHub),
+    marks.AddTab(PanelButton(row, "TabFamily", "Relations", "heart", map, Panel::FamilyHub),
                  {Panel::FamilyHub, Panel::ContactList, Panel::Profile, Panel::MeetPeople,
                   Panel::ChildrenList, Panel::Adoption});
     marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
