@@ -86,6 +86,12 @@ class CharacterHolder {
   // Number of slots ever added.
   int Count() const { return static_cast<int>(Strength.size()); }
   bool Has(int id) const { return id >= 0 && id < Count(); }
+  // An unused flag array as the save writes it: cut or padded (false) to the roster's length.
+  std::vector<bool> FittedFlags(const std::vector<bool>& flags) const {
+    std::vector<bool> out = flags;
+    out.resize(Strength.size(), false);
+    return out;
+  }
   bool InContact(int id) const;
 
   // Appends an adult; the birthday is drawn (month 1..11, day 1..27). Returns its slot.
@@ -176,12 +182,17 @@ class CharacterHolder {
       Saved("MakeLovePerMonth"));
     v("CharacterHolder.MaxFriendSearchPerMonth", MaxFriendSearchPerMonth,
       Saved("MaxFriendSearchPerMonth"));
+    // No rule uses these four; the roster keeps them as they were loaded, but the file
+    // holds every contact array at the roster's length, as a save is checked on loading.
+    const auto fitted = [this](const std::vector<bool>& flags) { return FittedFlags(flags); };
     v("CharacterHolder.PurposedForRelationship", PurposedForRelationship, Reset(Empty),
-      Saved("PurposedForRelationship"));
+      Saved("PurposedForRelationship").Stored(fitted));
     v("CharacterHolder.PurposedForMarriage", PurposedForMarriage, Reset(Empty),
-      Saved("PurposedForMarriage"));
-    v("CharacterHolder.CheapGifted", CheapGifted, Reset(Empty), Saved("CheapGifted"));
-    v("CharacterHolder.ExpensiveGifted", ExpensiveGifted, Reset(Empty), Saved("ExpensiveGifted"));
+      Saved("PurposedForMarriage").Stored(fitted));
+    v("CharacterHolder.CheapGifted", CheapGifted, Reset(Empty),
+      Saved("CheapGifted").Stored(fitted));
+    v("CharacterHolder.ExpensiveGifted", ExpensiveGifted, Reset(Empty),
+      Saved("ExpensiveGifted").Stored(fitted));
     v("CharacterHolder.BirthCharThisMonth", BirthCharThisMonth, Saved("BirthCharThisMonth"));
   }
 

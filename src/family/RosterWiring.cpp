@@ -7,8 +7,7 @@ namespace orv {
 
 int HomeRooms(const Managers& m) {
   if (!m.property.HasHome()) return -1;
-  // The home's rooms come with the property catalogue; until then a home has room enough.
-  return 1 << 20;
+  return m.property.CurrentHomeRooms();
 }
 
 void BindRoster(Managers& m) {

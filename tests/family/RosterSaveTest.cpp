@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "save/SaveChecks.h"
 #include "save/SaveData.h"
 #include "support/TestGame.h"
 
@@ -52,7 +53,8 @@ TEST(RosterSave, EverySavedFieldComesBackAsItWasWritten) {
   CharacterHolder& a = from.m().characters;
   Fill(a);
   const std::vector<std::uint8_t> bytes = EncodeSaveData(SaveData::FromGame(from.m()), "Orvanta");
-  auto decoded = DecodeSaveData({bytes.data(), bytes.size()});
+  // Read as a game reads its file, with every check of the record.
+  auto decoded = ReadSaveForGame({bytes.data(), bytes.size()}, from.m().data.catalogue);
   ASSERT_TRUE(decoded.ok()) << decoded.error();
   testing::TestGame to;
   RestoreSaveData(decoded.value(), to.m());
@@ -86,10 +88,13 @@ TEST(RosterSave, EverySavedFieldComesBackAsItWasWritten) {
   EXPECT_SAME_FIELD(MaxAdoptBabyCountPerMonth);
   EXPECT_SAME_FIELD(MakeLovePerMonth);
   EXPECT_SAME_FIELD(MaxFriendSearchPerMonth);
-  EXPECT_SAME_FIELD(PurposedForRelationship);
-  EXPECT_SAME_FIELD(PurposedForMarriage);
-  EXPECT_SAME_FIELD(CheapGifted);
-  EXPECT_SAME_FIELD(ExpensiveGifted);
+  // The flags no rule uses come back at the roster's length, what they held kept.
+  EXPECT_EQ(b.PurposedForRelationship, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(b.PurposedForMarriage, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(b.CheapGifted, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(b.ExpensiveGifted, (std::vector<bool>{true, true, false}));
+  // In memory they stay as they were.
+  EXPECT_EQ(a.PurposedForMarriage.size(), 5u);
   EXPECT_SAME_FIELD(BirthCharThisMonth);
 }
 
