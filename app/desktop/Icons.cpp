@@ -335,6 +335,37 @@ void HeartIcon(Pen& p) {
   p.Arc(-0.45f, -0.3f, 0.28f, kPi * 1.05f, kPi * 1.45f, Light(p.ink), 0.9f);
 }
 
+// The gifts beside the book and the car: a game pad, earphones, a gift card, a ring.
+void Gamepad(Pen& p) {
+  p.Box(-0.95f, -0.45f, 0.95f, 0.5f, p.ink, 0.4f);
+  p.Line(-0.62f, 0.02f, -0.22f, 0.02f, p.accent, 1.1f);
+  p.Line(-0.42f, -0.18f, -0.42f, 0.22f, p.accent, 1.1f);
+  p.Disc(0.35f, -0.08f, 0.12f, p.accent);
+  p.Disc(0.6f, 0.14f, 0.12f, Light(p.accent));
+}
+
+void Earphones(Pen& p) {
+  p.Arc(0.0f, 0.1f, 0.72f, kPi, kPi * 2.0f, p.ink, 1.2f);
+  p.Box(-0.92f, 0.0f, -0.5f, 0.7f, p.ink, 0.16f);
+  p.Box(0.5f, 0.0f, 0.92f, 0.7f, p.ink, 0.16f);
+  p.Box(-0.84f, 0.1f, -0.58f, 0.6f, p.accent, 0.1f);
+  p.Box(0.58f, 0.1f, 0.84f, 0.6f, p.accent, 0.1f);
+}
+
+void GiftCard(Pen& p) {
+  p.Box(-0.95f, -0.6f, 0.95f, 0.6f, p.ink, 0.14f);
+  p.Box(-0.25f, -0.6f, -0.05f, 0.6f, p.accent, 0.0f);
+  p.Box(-0.95f, -0.1f, 0.95f, 0.1f, p.accent, 0.0f);
+  p.Ring(-0.3f, -0.25f, 0.16f, Light(p.accent), 0.8f);
+  p.Ring(0.0f, -0.25f, 0.16f, Light(p.accent), 0.8f);
+}
+
+void Ring(Pen& p) {
+  p.Ring(0.0f, 0.3f, 0.56f, p.ink, 1.4f);
+  p.Poly({{-0.3f, -0.55f}, {0.0f, -0.95f}, {0.3f, -0.55f}, {0.0f, -0.3f}}, p.accent);
+  p.Poly({{-0.12f, -0.6f}, {0.0f, -0.8f}, {0.12f, -0.6f}, {0.0f, -0.45f}}, Light(p.accent));
+}
+
 void Cards(Pen& p) {
   p.Turn(-0.3f, -0.1f, 0.2f);
   p.Card(-0.6f, -0.75f, 0.3f, 0.75f, 0.12f, p.accent);
@@ -541,6 +572,10 @@ constexpr Entry kIcons[] = {
     {"mask", Mask},
     {"cards", Cards},
     {"heart", HeartIcon},
+    {"gamepad", Gamepad},
+    {"earphones", Earphones},
+    {"giftcard", GiftCard},
+    {"ring", Ring},
     {"coin", Coin},
     {"calendar", Calendar},
     {"clock", Clock},

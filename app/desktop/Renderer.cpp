@@ -1323,6 +1323,8 @@ void Renderer::DrawButton(ui::Button& b, float width, bool tile) {
     dl->AddRectFilled(Add(min, ImVec2(0, Px(2))), Add(max, ImVec2(0, Px(2))), C(0x000000, 0.18f),
                       Px(14));
     dl->AddRectFilled(min, max, held ? C(0xE4DCCB) : hovered ? C(0xFFFBF2) : C(face), Px(14));
+    // The chosen tile of a set (a gift) is ringed in the accent.
+    if (b.selected) dl->AddRect(min, max, C(kAccent), Px(14), 0, Px(3));
     const ImVec2 centre((min.x + max.x) * 0.5f, min.y + Px(34));
     dl->AddCircleFilled(centre, Px(22), C(fill));
     DrawIcon(dl, b.icon, centre, Px(28), C(kOnBackground), C(Shade(fill, 0.75f)));

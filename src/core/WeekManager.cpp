@@ -5,6 +5,7 @@
 #include "career/ProcessButton.h"
 #include "core/FieldVisitors.h"
 #include "engine/registry/Registry.h"
+#include "family/ContactRules.h"
 #include "game/Managers.h"
 
 namespace orv {
@@ -26,6 +27,11 @@ int WeekOnlyProcessPad::Hours() const {
       return plans.SalonHour;
     case Kind::Business:
       return m_.business.TotalBusinessWeekTime;
+    case Kind::Contact: {
+      const auto& hours = m_.characters.CharacterHour;
+      const bool known = characterID >= 0 && static_cast<std::size_t>(characterID) < hours.size();
+      return known ? hours[static_cast<std::size_t>(characterID)] : 0;
+    }
     default:
       return 0;
   }
@@ -54,6 +60,12 @@ void WeekOnlyProcessPad::Update() {
       ExitButton->enabled = false;
       ExitButton->Hide();
       break;
+    case Kind::Contact: {
+      const auto& names = m_.characters.CharacterNames;
+      if (characterID >= 0 && static_cast<std::size_t>(characterID) < names.size())
+        ProcessName->text = names[static_cast<std::size_t>(characterID)];
+      break;
+    }
     default:
       break;
   }
@@ -72,6 +84,9 @@ void WeekOnlyProcessPad::ExitProcess() {
     case Kind::Salon:
       plans.StopSalon();
       break;
+    case Kind::Contact:
+      EndTimeWith(m_.characters, characterID);
+      return;
     default:
       return;
   }
@@ -220,10 +235,34 @@ void WeekManager::Update() {
     WeekTimeCalculate();
     lastActiveSalonHour = plans.SalonHour;
   }
+  if (TotalCharacterHour() != lastTotalCharacterHour) {
+    KeepContactRows();
+    WeekTimeCalculate();
+    lastTotalCharacterHour = TotalCharacterHour();
+  }
   if (TotalBusinessWeekTime() != lastTotalBusinessWeekTime) {
     KeepRow(BusinessWeekHourPad, TotalBusinessWeekTime(), Kind::Business);
     WeekTimeCalculate();
     lastTotalBusinessWeekTime = TotalBusinessWeekTime();
+  }
+}
+
+void WeekManager::KeepContactRows() {
+  // Looked up, not remembered: a row may be gone by now.
+  for (ui::Widget* row : ProcessHolder->Children()) {
+    auto* pad = dynamic_cast<WeekOnlyProcessPad*>(row->GetBehaviour());
+    if (pad && pad->kind == WeekOnlyProcessPad::Kind::Contact) row->Destroy();
+  }
+  const CharacterHolder& r = m_.characters;
+  characterProcessPad.assign(r.CharacterHour.size(), false);
+  for (std::size_t i = 0; i < r.CharacterHour.size(); ++i) {
+    const bool out = i < r.OutOfContacts.size() && r.OutOfContacts[i];
+    if (out || r.CharacterHour[i] <= 0) continue;
+    ui::Widget& row = ProcessHolder->AddRow();
+    auto* pad = static_cast<WeekOnlyProcessPad*>(row.GetBehaviour());
+    pad->kind = WeekOnlyProcessPad::Kind::Contact;
+    pad->characterID = static_cast<int>(i);
+    characterProcessPad[i] = true;
   }
 }
 

@@ -70,6 +70,8 @@ class WeekManager {
   ui::Widget* libraryProcessPad = nullptr;
   ui::Widget* salonProcessPad = nullptr;
   ui::Widget* BusinessWeekHourPad = nullptr;
+  // One entry per contact: whether it has a row (hours booked, still in contact).
+  std::vector<bool> characterProcessPad;
 
   int lastActiveJobCount = 0;
   int lastActiveCourseCount = 0;
@@ -92,6 +94,8 @@ class WeekManager {
   void DestroyProcessRows(bool jobs);
   // Creates or destroys the single row of an activity as its hours say.
   void KeepRow(ui::Widget*& row, int hours, WeekOnlyProcessPad::Kind kind);
+  // Rebuilds the contact rows: one for each contact in contact with hours booked.
+  void KeepContactRows();
 
   ui::List::Factory processRow_;
   Managers& m_;

@@ -5,6 +5,7 @@
 #include "business/BusinessScreens.h"
 #include "career/CareerHub.h"
 #include "family/ChildScreens.h"
+#include "family/FamilyHub.h"
 #include "family/RosterWiring.h"
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
@@ -49,6 +50,7 @@ void Game::BuildScreens() {
   BuildLifeScreens(ui_, m);
   BuildSelfCareScreens(ui_, m);
   BuildCareerScreens(ui_, m);
+  BuildFamilyScreens(ui_, m);
 
   m.week.Build(ui_);
   map.SetPanel(Panel::WeekSchedule, m.week.screen);
@@ -75,7 +77,7 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabCareer", "Career", "briefcase", map, Panel::CareerHub),
                  {Panel::CareerHub, Panel::JobBoard, Panel::Education, Panel::Resume,
                   Panel::LicenceOffice, Panel::JobList});
-    marks.AddTab(PanelButton(row, "TabFamily", "Relations", "heart", map, Panel::ChildrenList),
+    marks.AddTab(PanelButton(row, "TabFamily", "Relations", "heart", map, Panel::FamilyHub),
                  {Panel::FamilyHub, Panel::ContactList, Panel::Profile, Panel::MeetPeople,
                   Panel::ChildrenList, Panel::Adoption});
     marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
@@ -108,6 +110,7 @@ void Game::BuildScreens() {
   m.dialogs.HelpDialogBox = &guide;
 
   BuildBusinessDialogs(ui_, m);
+  BuildFamilyDialogs(ui_, m);
   m.dialogs.Build(ui_);
 
   // The loading overlay covers everything until start-up is over.

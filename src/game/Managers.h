@@ -55,6 +55,12 @@ class TypeABusiness;
 class BuyNewBusinessDialog;
 class PromoteBusinessDialog;
 class PurchaseDialogPanel;
+class ContactList;
+class CharacterShowProfile;
+class CharacterSearchCase;
+class GiftSelectionPanel;
+class SpendTimeWithCharacterDialog;
+class DivorceDialog;
 class ChildrenList;
 class ChildAdoption;
 
@@ -141,6 +147,12 @@ struct Managers final : SavedFields {
   ui::Screen* PurchaseUpgrade = nullptr;
   PurchaseDialogPanel* purchaseDialog = nullptr;
   ui::Screen* BusinessHelpDialog = nullptr;
+  ContactList* contactList = nullptr;
+  CharacterShowProfile* profile = nullptr;
+  CharacterSearchCase* search = nullptr;
+  GiftSelectionPanel* giftPanels[3] = {};  // adults, teenagers, children
+  SpendTimeWithCharacterDialog* timeDialog = nullptr;
+  DivorceDialog* divorceDialog = nullptr;
   ChildrenList* childrenList = nullptr;
   ChildAdoption* adoption = nullptr;
 };

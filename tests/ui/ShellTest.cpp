@@ -75,6 +75,10 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {33, Panel::MoneyHub, "MoneyHub"},
       {3, Panel::BusinessHome, "BusinessHomePanel"},
       {8, Panel::BusinessDetail, "TypeABusiness"},
+      {4, Panel::FamilyHub, "FamilyHub"},
+      {30, Panel::MeetPeople, "CharacterSearchCase"},
+      {36, Panel::ContactList, "ContactList"},
+      {37, Panel::Profile, "CharacterShowProfile"},
   };
   std::set<int> built;
   for (const auto& c : cases) {

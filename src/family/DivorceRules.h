@@ -1,0 +1,19 @@
+#pragma once
+
+#include "family/ProfileRules.h"
+
+namespace orv {
+
+// The settlement's share of the balance, in percent, drawn from [lo, hi] by the spouse's
+// strength: the fonder the spouse, the smaller the share.
+struct SettlementRange {
+  int lo;
+  int hi;  // included
+};
+SettlementRange SettlementRangeOf(int strength);
+
+// Ends the marriage: the partner link and the hours go, the spouse becomes an ex-spouse, the
+// settlement is paid, and the strength is set to 15.
+void Divorce(SocialDesk& d, int slot);
+
+}  // namespace orv
