@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ads/AdManager.h"
 #include "assets/PropertyHolder.h"
+#include "assets/TimeSpeedManager.h"
+#include "assets/VehicleHolder.h"
 #include "business/BusinessHolder.h"
 #include "career/JobHolder.h"
 #include "core/GameEvents.h"
@@ -13,6 +16,7 @@
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
 #include "engine/device/Links.h"
+#include "engine/device/Reachability.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
@@ -55,6 +59,9 @@ class TypeABusiness;
 class BuyNewBusinessDialog;
 class PromoteBusinessDialog;
 class PurchaseDialogPanel;
+class AutoMobileShowCase;
+class SelectVehicleInMyAssets;
+class FakeAdManager;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
@@ -86,6 +93,8 @@ struct Managers final : SavedFields {
   ui::Root& ui;
   AppSettings& app;
   Links& links;
+  // Always reachable on the desktop; tests and scripts may cut it.
+  SettableReachability network;
 
   GameEvents events;
   TimeCode timeCode{*this};
@@ -98,7 +107,9 @@ struct Managers final : SavedFields {
   CrimeManager crime;
   CharacterHolder characters;
   PropertyHolder property{data.properties};
-  VehicleHolder vehicles;
+  VehicleHolder vehicles{*this};
+  TimeSpeedManager timeSpeed{*this};
+  AdManager ads{*this};
   LoanManager loans;
   BusinessHolder business{data.business.businesses};
   IdleManager idle;
@@ -139,6 +150,9 @@ struct Managers final : SavedFields {
   ui::Screen* PurchaseUpgrade = nullptr;
   PurchaseDialogPanel* purchaseDialog = nullptr;
   ui::Screen* BusinessHelpDialog = nullptr;
+  AutoMobileShowCase* vehicleShop = nullptr;
+  SelectVehicleInMyAssets* myVehicles = nullptr;
+  FakeAdManager* fakeAd = nullptr;
 };
 
 }  // namespace orv
