@@ -23,13 +23,11 @@ int* CurrentOf(VehicleHolder& vh, VehicleType t) {
 
 VehicleButtonUI::VehicleButtonUI(ui::Widget& row, Managers& m, AutoMobileShowCase& card)
     : m_(m), card_(card) {
-  auto& line = row.Add<ui::Group>("Line", ui::Layout::Row);
-  VehicleImage = &line.Add<ui::Image>("VehicleImage");
-  auto& words = line.Add<ui::Group>("Words");
-  NameText = &words.Add<ui::Label>("NameText");
-  priceText = &words.Add<ui::Label>("priceText", "", ui::TextStyle::Caption);
-  TimeBoostText = &line.Add<ui::Label>("TimeBoostText", "", ui::TextStyle::Caption);
-  line.Add<ui::Button>("OnclickSlectVehicle", "View", [this] { OnclickSlectVehicle(); }).role =
+  VehicleImage = &row.Add<ui::Image>("VehicleImage");
+  NameText = &row.Add<ui::Label>("NameText", "", ui::TextStyle::Title);
+  priceText = &row.Add<ui::Label>("priceText", "", ui::TextStyle::Caption);
+  TimeBoostText = &row.Add<ui::Label>("TimeBoostText", "", ui::TextStyle::Caption);
+  row.Add<ui::Button>("OnclickSlectVehicle", "View", [this] { OnclickSlectVehicle(); }).role =
       ui::ButtonRole::Secondary;
 }
 
@@ -119,6 +117,7 @@ void AutoMobileShowCase::ShowGarage() {
   Tabs();
 }
 
+// The card reads its new vehicle at once, not only from the next frame.
 void AutoMobileShowCase::Tabs() {
   for (std::size_t i = 0; i < tabs_.size(); ++i) {
     tabs_[i]->role =
@@ -128,6 +127,7 @@ void AutoMobileShowCase::Tabs() {
   BuyButton->SetVisible(!itsmyGarage);
   SellButton->SetVisible(itsmyGarage);
   SelectButton->SetVisible(itsmyGarage);
+  Update();
 }
 
 void AutoMobileShowCase::OnShow() {
@@ -215,11 +215,10 @@ MyVehicleSelectionUI::MyVehicleSelectionUI(ui::Widget& row, Managers& m,
                                            SelectVehicleInMyAssets& card)
     : m_(m), card_(card) {
   RowImage = &row.Add<ui::Image>("RowImage", "card/status");
-  auto& line = row.Add<ui::Group>("Line", ui::Layout::Row);
-  VehicleImage = &line.Add<ui::Image>("VehicleImage");
-  NameText = &line.Add<ui::Label>("NameText");
-  PersentageText = &line.Add<ui::Label>("PersentageText", "", ui::TextStyle::Caption);
-  line.Add<ui::Button>("OnclickSlectVehicle", "Select", [this] { OnclickSlectVehicle(); }).role =
+  VehicleImage = &row.Add<ui::Image>("VehicleImage");
+  NameText = &row.Add<ui::Label>("NameText", "", ui::TextStyle::Title);
+  PersentageText = &row.Add<ui::Label>("PersentageText", "", ui::TextStyle::Caption);
+  row.Add<ui::Button>("OnclickSlectVehicle", "Select", [this] { OnclickSlectVehicle(); }).role =
       ui::ButtonRole::Secondary;
 }
 
