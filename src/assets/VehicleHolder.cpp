@@ -41,24 +41,8 @@ std::vector<int> VehicleHolder::AgesForCatalogue(std::vector<int> ages) const {
 }
 
 void VehicleHolder::Update() {
-  if (MyVehicleList != lastOwned_) KeepLedger();
   if (OwnedCount() != LastActiveCount || MyVehicleList != lastOwned_) RebuildOwned();
   m_.timeSpeed.Update();
-}
-
-// The ledger's maintenance array: one entry per owned vehicle, in the order bought, made
-// again whenever what is owned changes (and only when the catalogue knows every vehicle).
-void VehicleHolder::KeepLedger() {
-  std::vector<float> upkeep;
-  for (int id : MyVehicleList) {
-    if (!Known(id)) return;
-    upkeep.push_back(VehicleAt(id).MaintainCost);
-  }
-  FinanceManager& f = m_.finance;
-  const bool sameLength = upkeep.size() == f.listVehicleExpeses.size();
-  f.listVehicleExpeses = std::move(upkeep);
-  // The ledger watches the array's length; a vehicle swapped for another keeps it.
-  if (sameLength) f.IncomeAndExpensCalculator();
 }
 
 // The total counts every owned vehicle, whatever its category and whatever was chosen.

@@ -85,7 +85,6 @@ class VehicleHolder {
 
  private:
   void RebuildOwned();
-  void KeepLedger();
 
   Managers& m_;
   // The owned list as last rebuilt; it starts as no list could be, so the first frame builds.
