@@ -106,6 +106,4 @@ void PropertyHolder::Register(Registry& r) {
   r.Computed("PropertyHolder.CurrentHomeRooms", [this] { return Value::Of(CurrentHomeRooms()); });
 }
 
-void VehicleHolder::Register(Registry& r) { BindFields(r, *this); }
-
 }  // namespace orv

@@ -79,23 +79,4 @@ class PropertyHolder {
   bool ledgerRented_ = false;
 };
 
-// Owned vehicles and their boost. The same: a record until the vehicle rules join.
-class VehicleHolder {
- public:
-  void Register(Registry& r);
-  // The fields: registry name, new-life value, save member.
-  template <class V>
-  void Fields(V& v) {
-    v("VehicleHolder.MyVehicleList", MyVehicleList, Reset(Empty), Saved("MyVehicleListIDs"));
-    v("VehicleHolder.ActiveAndRunning", ActiveAndRunning, Reset(Empty), Saved("ActiveAndRunning"));
-    v("VehicleHolder.vehicleAge", vehicleAge, Saved("vehicleAge"));
-    v("VehicleHolder.totalTimeBoost", totalTimeBoost, Reset(0), Saved("totalTimeBoost"));
-  }
-
-  std::vector<int> MyVehicleList;  // VehicleIDs, in the order bought
-  std::vector<bool> ActiveAndRunning;
-  std::vector<int> vehicleAge;
-  int totalTimeBoost = 0;
-};
-
 }  // namespace orv

@@ -92,8 +92,9 @@ void TimeCode::UpdateTextOfDate() {
 }
 
 void TimeCode::Tick() {
-  if (Held()) speed = 0.0f;
-  if (!CallNow || !(speed > 0.0f) || isPaused) return;
+  // While held no day begins, whatever the speed reads (its writer brings it to 0).
+  if (Held()) m_.timeSpeed.Hold();
+  if (!CallNow || !(speed > 0.0f) || isPaused || Held()) return;
   CallNow = false;
   // The wait reads the speed once, as it begins.
   const float s = speed;
@@ -107,7 +108,7 @@ void TimeCode::Tick() {
 void TimeCode::PassDay() {
   if (Held()) {
     // A wait begun before the panel opened ends without its day.
-    speed = 0.0f;
+    m_.timeSpeed.Hold();
     CallNow = true;
     return;
   }

@@ -37,7 +37,8 @@ class TimeCode {
   // The fields: registry name, new-life value, save member.
   template <class V>
   void Fields(V& v) {
-    v("TimeCode.speed", speed, Reset(1.0f));
+    // Written in play only by the time-speed rule (TimeSpeedManager), a new life's too.
+    v("TimeCode.speed", speed);
     v("TimeCode.StartingYear", StartingYear);
     v("TimeCode.date", date, Reset(1), Saved("date"));
     v("TimeCode.month", month, Reset(1), Saved("month"));

@@ -18,6 +18,7 @@ void TopPanelUI::Build(ui::Root& root, std::function<void()> pausedResume) {
   SeaBoost = &boost.Add<ui::Label>("SeaBoost", "", ui::TextStyle::Caption);
   LandBoost = &boost.Add<ui::Label>("LandBoost", "", ui::TextStyle::Caption);
   TotalTimeBoost = &boost.Add<ui::Label>("TotalTimeBoost", "", ui::TextStyle::Caption);
+  Speed = &boost.Add<ui::Label>("Speed", "", ui::TextStyle::Caption);
   PausePlay = &screen->Add<ui::Button>("PausedResume", "Pause Time", std::move(pausedResume));
 }
 

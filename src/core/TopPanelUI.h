@@ -24,6 +24,8 @@ class TopPanelUI {
   ui::Label* SeaBoost = nullptr;
   ui::Label* LandBoost = nullptr;
   ui::Label* TotalTimeBoost = nullptr;
+  // The calendar speed, days per second.
+  ui::Label* Speed = nullptr;
   // The pause button; the status texts keep its text and tint.
   ui::Button* PausePlay = nullptr;
 };

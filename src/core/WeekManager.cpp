@@ -193,7 +193,7 @@ void WeekManager::AnUpdate() {
     // One graduation a month: the rest of the month's step waits for next month.
     return;
   }
-  // The ageing of vehicles joins with their subsystem.
+  m_.vehicles.AgeOwned(1);
   AgeHome(m_.property);
 }
 

@@ -555,6 +555,97 @@ void ReadBusinesses(const json& j, DesignData& d, DataReader& r) {
   }
 }
 
+VehicleType VehicleKind(DataReader& r, const json& obj, const std::string& field) {
+  const std::string kind = r.String(obj, field);
+  if (!r.Ok()) return VehicleType::Automobile;
+  if (kind == "Automobile") return VehicleType::Automobile;
+  if (kind == "Watercraft") return VehicleType::Watercraft;
+  if (kind == "AirCraft") return VehicleType::AirCraft;
+  r.Fail(field, "\"" + Excerpt(kind) + "\" is not Automobile, Watercraft or AirCraft");
+  return VehicleType::Automobile;
+}
+
+// The catalogue, then the shop's categories, each naming its records by key: every category
+// of vehicle has exactly one shop category, whose rows are of that category and whose card
+// opens on one of them.
+void ReadVehicles(const json& j, DesignData& d, DataReader& r) {
+  VehicleData& out = d.vehicles;
+  const json* list = r.Array(j, "vehicles", 1, DataLimits::kVehicles);
+  if (!list) return;
+  Keys keys;
+  for (std::size_t i = 0; i < list->size() && r.Ok(); ++i) {
+    const json& o = (*list)[i];
+    DataReader vr = r.For("vehicles[" + std::to_string(i) + "]");
+    Vehicles v;
+    v.VehicleID = static_cast<int>(i);
+    v.key = vr.String(o, "key");
+    if (vr.Ok() && !keys.index.emplace(v.key, v.VehicleID).second) {
+      vr.Fail("key", "\"" + Excerpt(v.key) + "\" is used twice");
+    }
+    v.VehicleName = vr.String(o, "VehicleName");
+    v.Category = VehicleKind(vr, o, "Category");
+    v.vehicleImage = VehicleSprite(v.Category);
+    v.BoostPercentage = vr.Int(o, "BoostPercentage", 0, 1000);
+    v.MaintainCost = vr.Float(o, "MaintainCost", 0.0f, 1e9f);
+    v.CostPrice = vr.Float(o, "CostPrice", 0.0f, 1e9f);
+    out.vehicles.push_back(std::move(v));
+    r.Absorb(vr);
+  }
+  const json* shops = r.Array(j, "shops", 1, 3);
+  if (!shops || !r.Ok()) return;
+  for (std::size_t i = 0; i < shops->size() && r.Ok(); ++i) {
+    const json& o = (*shops)[i];
+    DataReader sr = r.For("shops[" + std::to_string(i) + "]");
+    VehicleShop shop;
+    shop.Title = sr.String(o, "Title");
+    shop.Category = VehicleKind(sr, o, "Category");
+    for (const VehicleShop& earlier : out.shops) {
+      if (sr.Ok() && earlier.Category == shop.Category)
+        sr.Fail("Category", "has a shop category already");
+    }
+    if (const json* rows = sr.Array(o, "rows", 1, DataLimits::kVehicles)) {
+      for (std::size_t k = 0; k < rows->size() && sr.Ok(); ++k) {
+        const std::string field = "rows[" + std::to_string(k) + "]";
+        const json one = json::object({{field, (*rows)[k]}});
+        const int id = keys.Find(sr, one, field, "vehicle");
+        if (sr.Ok() && id < 0) sr.Fail(field, "is missing");
+        if (!sr.Ok()) break;
+        if (out.vehicles[static_cast<std::size_t>(id)].Category != shop.Category) {
+          sr.Fail(field, "\"" + Excerpt(out.vehicles[static_cast<std::size_t>(id)].key) +
+                             "\" is not of the category of its shop");
+        }
+        shop.rows.push_back(id);
+      }
+    }
+    if (sr.Ok()) {
+      if (!sr.Has(o, "FirstVechileId")) {
+        sr.Fail("FirstVechileId", "is missing");
+      } else {
+        shop.FirstVechileId = keys.Find(sr, o, "FirstVechileId", "vehicle");
+        if (sr.Ok() &&
+            out.vehicles[static_cast<std::size_t>(shop.FirstVechileId)].Category != shop.Category) {
+          sr.Fail("FirstVechileId", "is not of the category of its shop");
+        }
+      }
+    }
+    out.shops.push_back(std::move(shop));
+    r.Absorb(sr);
+  }
+  if (!r.Ok()) return;
+  for (const Vehicles& v : out.vehicles) {
+    bool sold = false;
+    for (const VehicleShop& shop : out.shops) {
+      for (int id : shop.rows) sold = sold || id == v.VehicleID;
+    }
+    if (!sold) {
+      r.Fail("shops", "no shop row offers the vehicle \"" + Excerpt(v.key) + "\"");
+      return;
+    }
+  }
+  out.MaxSeconds = r.Int(j, "MaxSeconds", 1, DataLimits::kBoostSeconds);
+  out.MaxLimitededSeconds = r.Int(j, "MaxLimitededSeconds", 1, DataLimits::kBoostSeconds);
+}
+
 // A file's text, or why there is none (an empty error: the file is missing).
 using FileSource = std::function<std::optional<std::string>(const std::string&, std::string&)>;
 
@@ -564,11 +655,18 @@ DesignDataResult ParseFiles(const FileSource& fileText) {
     void (*read)(const json&, DesignData&, DataReader&);
   };
   static const Loader kLoaders[] = {
-      {"calendar.json", ReadCalendar},     {"guide.json", ReadGuide}, {"player.json", ReadPlayer},
-      {"courses.json", ReadCourses},       {"jobs.json", ReadJobs},   {"save.json", ReadSave},
-      {"avatars.json", ReadAvatars},       {"names.json", ReadNames}, {"links.json", ReadLinks},
+      {"calendar.json", ReadCalendar},
+      {"guide.json", ReadGuide},
+      {"player.json", ReadPlayer},
+      {"courses.json", ReadCourses},
+      {"jobs.json", ReadJobs},
+      {"save.json", ReadSave},
+      {"avatars.json", ReadAvatars},
+      {"names.json", ReadNames},
+      {"links.json", ReadLinks},
       {"properties.json", ReadProperties},
       {"businesses.json", ReadBusinesses},
+      {"vehicles.json", ReadVehicles},
   };
   DesignData d;
   for (const auto& l : kLoaders) {

@@ -9,6 +9,7 @@
 
 #include "assets/Property.h"
 #include "business/BusinessData.h"
+#include "assets/Vehicles.h"
 #include "career/Catalogue.h"
 
 namespace orv {
@@ -71,6 +72,8 @@ struct DesignData {
   std::vector<Property> properties;
   // businesses.json
   BusinessSettings business;
+  // vehicles.json
+  VehicleData vehicles;
 };
 
 // What a data file may hold, so that no file, however made, can stall the game, exhaust its
@@ -98,6 +101,10 @@ struct DataLimits {
   // Percent off a price; more than all of it would pay the customers.
   static constexpr float kDiscountPercent = 100.0f;
   static constexpr float kAdvertiseLevel = 1000.0f;
+  // Each vehicle has an age slot in the save; a garage holds fewer.
+  static constexpr std::size_t kVehicles = 1024;
+  // A boost longer than a day of play is no boost.
+  static constexpr int kBoostSeconds = 86400;
 };
 
 struct DesignDataResult {

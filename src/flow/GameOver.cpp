@@ -27,9 +27,7 @@ void GameOverPanel::OnShow() {
   Update();
 }
 
-void GameOverPanel::Update() {
-  if (m_.timeCode.speed > 0.0f) m_.timeCode.speed = 0.0f;
-}
+void GameOverPanel::Update() { m_.timeSpeed.Hold(); }
 
 void GameOverPanel::StartNewLifeButton() {
   m_.dialogs.ShowCharacterCustomiztionMenu(1);

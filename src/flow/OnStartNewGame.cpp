@@ -27,6 +27,7 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   // 2. The clock.
   TimeCode& tc = m_.timeCode;
   ResetForNewLife(tc);
+  m_.timeSpeed.NewLife();
   tc.year = tc.StartingYear;
   tc.UpdateTextOfDate();
   p.lastCoinedYear = tc.StartingYear;
@@ -50,7 +51,7 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   m_.finance.BankBalance = p.StartCash > 20000.0f ? p.StartCash : 20000.0f;
   // 8. Vehicles.
   ResetForNewLife(m_.vehicles);
-  std::fill(m_.vehicles.vehicleAge.begin(), m_.vehicles.vehicleAge.end(), 0);
+  m_.vehicles.vehicleAge.assign(m_.vehicles.vehicleList.size(), 0);
   // 9. Home: renting the first home of the catalogue, level 0, age 0, garage space 0.
   m_.property.StartNewLife();
   // 10. Plans.

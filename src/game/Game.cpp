@@ -1,8 +1,10 @@
 #include "game/Game.h"
 
+#include "ads/AdManager.h"
 #include "ads/Consent.h"
 #include "assets/AssetsHub.h"
 #include "business/BusinessScreens.h"
+#include "assets/VehicleScreens.h"
 #include "career/CareerHub.h"
 #include "family/ChildScreens.h"
 #include "family/FamilyHub.h"
@@ -60,6 +62,9 @@ void Game::BuildScreens() {
   BuildAssetsScreens(ui_, m);
   BuildBusinessScreens(ui_, m);
   BuildChildScreens(ui_, m);
+  BuildVehicleScreens(ui_, m);
+  // The boost button under the main screen's tiles.
+  m.ads.Build(*map.PanelScreen(Panel::MainScreen));
 
   m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
 
@@ -98,6 +103,7 @@ void Game::BuildScreens() {
   m.hud.PausePlayTxt = m.topPanel.PausePlay;
 
   BuildFlowScreens();
+  BuildAdScreens(ui_, m);
 
   auto& details = ui_.Add<ui::Screen>("StatFullDetails", ui::Layout::Dialog);
   m.statDetails = &details.Attach<StatFullDetails>(details, m);
@@ -177,6 +183,8 @@ void Game::StartManagers() {
   m.jobs.Start();
   m.education.Start();
   m.player.Start();
+  m.vehicles.Start();
+  m.timeSpeed.Start();
   m.finance.Start();
   m.hud.Start();
   m.buttonMap.ActivatePanel(Panel::MainScreen);
@@ -199,6 +207,7 @@ void Game::RegisterAll() {
   m.characters.Register(registry_);
   m.property.Register(registry_);
   m.vehicles.Register(registry_);
+  m.ads.Register(registry_);
   m.loans.Register(registry_, m.finance);
   m.business.Register(registry_);
   m.idle.Register(registry_);
@@ -221,6 +230,8 @@ void Game::Frame(double dt) {
   m_->timeCode.Tick();
   m_->property.Update(m_->player.IsHomeLess);
   m_->player.Update();
+  m_->ads.Update(dt);
+  m_->vehicles.Update();
   m_->week.Update();
   // The report's refresher keeps two of the ledger's inputs: it runs before the ledger.
   if (m_->financeReport) m_->financeReport->detailer.Update();

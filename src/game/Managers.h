@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ads/AdManager.h"
 #include "assets/PropertyHolder.h"
+#include "assets/TimeSpeedManager.h"
+#include "assets/VehicleHolder.h"
 #include "business/BusinessHolder.h"
 #include "career/JobHolder.h"
 #include "core/GameEvents.h"
@@ -13,6 +16,7 @@
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
 #include "engine/device/Links.h"
+#include "engine/device/Reachability.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
@@ -63,6 +67,9 @@ class SpendTimeWithCharacterDialog;
 class DivorceDialog;
 class ChildrenList;
 class ChildAdoption;
+class AutoMobileShowCase;
+class SelectVehicleInMyAssets;
+class FakeAdManager;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
@@ -94,6 +101,8 @@ struct Managers final : SavedFields {
   ui::Root& ui;
   AppSettings& app;
   Links& links;
+  // Always reachable on the desktop; tests and scripts may cut it.
+  SettableReachability network;
 
   GameEvents events;
   TimeCode timeCode{*this};
@@ -106,7 +115,9 @@ struct Managers final : SavedFields {
   CrimeManager crime;
   CharacterHolder characters;
   PropertyHolder property{data.properties};
-  VehicleHolder vehicles;
+  VehicleHolder vehicles{*this};
+  TimeSpeedManager timeSpeed{*this};
+  AdManager ads{*this};
   LoanManager loans;
   BusinessHolder business{data.business.businesses};
   IdleManager idle;
@@ -155,6 +166,9 @@ struct Managers final : SavedFields {
   DivorceDialog* divorceDialog = nullptr;
   ChildrenList* childrenList = nullptr;
   ChildAdoption* adoption = nullptr;
+  AutoMobileShowCase* vehicleShop = nullptr;
+  SelectVehicleInMyAssets* myVehicles = nullptr;
+  FakeAdManager* fakeAd = nullptr;
 };
 
 }  // namespace orv

@@ -32,9 +32,12 @@ AssetCosts AssetCostsOf(const Managers& m) {
     if (!home) return std::nullopt;
     return HomeCost{home->PropertyName, home->Rent, home->PropertyMaintenanceCost};
   };
-  // The vehicle catalogue joins here: a lookup from VehicleID to the vehicle's name and
-  // MaintainCost. Until then no vehicle is known: vehicles add no line, and the ledger's
-  // vehicle array is left as it is.
+  const VehicleHolder& vehicles = m.vehicles;
+  costs.vehicle = [&vehicles](int id) -> std::optional<VehicleCost> {
+    if (!vehicles.Known(id)) return std::nullopt;
+    const Vehicles& v = vehicles.VehicleAt(id);
+    return VehicleCost{v.VehicleName, v.MaintainCost};
+  };
   return costs;
 }
 

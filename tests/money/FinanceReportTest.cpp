@@ -183,6 +183,7 @@ TEST_F(Report, MovingFromRentToOwningReplacesTheRentRowAndTheLedgersHomeExpense)
 // for them and leaves the ledger's array to whoever keeps it.
 TEST_F(Report, WithoutTheVehicleCatalogueTheLedgersArrayIsLeftAlone) {
   Managers& m = t.m();
+  d().costs.vehicle = {};  // a report that knows no vehicle catalogue
   m.finance.listVehicleExpeses = {40.0f};
   m.vehicles.MyVehicleList = {2};
   t.Frames(2);

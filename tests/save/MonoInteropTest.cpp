@@ -202,6 +202,11 @@ SaveData Record() {
   m.business.BusinessDiscounts = {20, 0, 0, 0};
   m.business.AdvertisementBudget = {2880.5f, 0.0f, 0.0f, 0.0f};
   m.business.BusinessIsShutdown = {false, false, true, false};
+  m.vehicles.MyVehicleList = {3, 0, 12};
+  m.vehicles.ActiveAndRunning = {true, false, true};
+  m.vehicles.vehicleAge[3] = 27;
+  m.vehicles.vehicleAge[12] = 150;
+  m.vehicles.totalTimeBoost = 118;
   SaveData d = SaveData::FromGame(m);
   d.Get<SaveData::Strings>("CharacterNames") = {"Ada",        std::nullopt, std::nullopt,
                                                 std::nullopt, "",           std::nullopt};
