@@ -135,8 +135,10 @@ bool FinanceDetailer::Jobs() {
 
 bool FinanceDetailer::Vehicles() {
   const auto& owned = m_.vehicles.MyVehicleList;
-  if (static_cast<int>(owned.size()) == vehicleLength) return false;
-  vehicleLength = static_cast<int>(owned.size());
+  // The list, not its length: a load can swap vehicles and keep the count.
+  if (vehiclesSeen && owned == lastVehicles) return false;
+  vehiclesSeen = true;
+  lastVehicles = owned;
   // Without the catalogue nothing is known of the vehicles: the ledger's array is left to
   // whoever keeps it.
   if (!costs.vehicle) return false;

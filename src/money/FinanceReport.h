@@ -84,7 +84,8 @@ class FinanceDetailer {
   // The inputs as last seen; they start at values play cannot produce, so that the first
   // frame builds every line that applies, also after a load.
   int joblength = -1;
-  int vehicleLength = -1;
+  bool vehiclesSeen = false;
+  std::vector<int> lastVehicles;
   float lastBusinessProfitLoss = 0.0f;  // any value can occur: see businessSeen_
   int lastPartnerID = -2;
   bool lastMarriedStatus = false;

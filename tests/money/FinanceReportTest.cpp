@@ -221,6 +221,10 @@ TEST_F(Report, TheVehicleRowsAndTheLedgersArrayFollowTheOwnedVehicles) {
   EXPECT_EQ(m.finance.listVehicleExpeses, (std::vector<float>{30.0f}));
   EXPECT_EQ(Column("ExpenseHolder"),
             (std::vector<std::string>{"Scooter(Vehicle) = $030", "Food Cost = $400"}));
+  // Another vehicle in its place, as a load can leave it: the count alone did not change.
+  m.vehicles.MyVehicleList = {1};
+  t.Frames(1);
+  EXPECT_EQ(m.finance.listVehicleExpeses, (std::vector<float>{120.0f}));
 }
 
 // The refresher runs with the report closed, and rebuilds a kind only when it changed.
