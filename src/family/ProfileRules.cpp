@@ -153,22 +153,10 @@ std::string RelationAgeText(int m) {
 }
 
 std::string RelationText(RelationType relation) {
-  switch (relation) {
-    case RelationType::Friend:
-      return "Friend";
-    case RelationType::InRelationShip:
-      return "InRelationShip";
-    case RelationType::InOpenRelationShip:
-      return "InOpenRelationShip";
-    case RelationType::Ex:
-    case RelationType::ExLifePartner:
-      return "Ex";
-    case RelationType::LifePartner:
-      return "LifePartner";
-    case RelationType::Chiild:
-      return "Chiild";
-  }
-  return std::to_string(static_cast<int>(relation));
+  // Both kinds of ex read as "Ex" on the profile.
+  if (relation == RelationType::ExLifePartner) return "Ex";
+  const std::string name = RelationTypeName(relation);
+  return name.empty() ? std::to_string(static_cast<int>(relation)) : name;
 }
 
 std::string PreferenceText(int preference) {
