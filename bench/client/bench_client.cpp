@@ -13,6 +13,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
 #include "game/Game.h"
+#include "game/Managers.h"
 
 namespace {
 
@@ -68,26 +69,21 @@ BENCHMARK(BM_BuildMainScreen);
 void BM_BuildJobBoard(benchmark::State& state) { BuildScreen(state, 13); }
 BENCHMARK(BM_BuildJobBoard);
 
-// A panel holding a virtual list of 10,000 contact cards, drawn each frame; `step` pixels
-// of scrolling before each frame (0: standing still).
+// The contact list (panel 36) with 10,000 people in the roster, drawn each frame; `step`
+// pixels of scrolling before each frame (0: standing still).
 void FrameWithLongList(benchmark::State& state, float step) {
   ClientBench b(2);
-  auto& screen = b.game->Ui().Add<orv::ui::Screen>("ContactList");  // drawn over the hubs
-  screen.title = "Contacts";
-  screen.Add<orv::ui::List>(
-      "People",
-      [] {
-        auto row = std::make_unique<orv::ui::Group>("Contact", orv::ui::Layout::Card);
-        row->Add<orv::ui::Label>("Name", "", orv::ui::TextStyle::Title);
-        row->Add<orv::ui::Label>("Relation", "", orv::ui::TextStyle::Caption);
-        row->Add<orv::ui::Button>("Call", "Call");
-        return row;
-      },
-      10000,
-      [](orv::ui::Widget& row, std::size_t i) {
-        row.FindAs<orv::ui::Label>("Name")->text = "Person " + std::to_string(i);
-        row.FindAs<orv::ui::Label>("Relation")->text = i % 3 ? "Friend" : "Family";
-      });
+  orv::Managers& m = b.game->M();
+  for (int i = 0; i < 10000; ++i) {
+    const int relation = i % 3 == 0 ? static_cast<int>(orv::RelationType::Ex)
+                                    : static_cast<int>(orv::RelationType::Friend);
+    m.characters.AddNewCharacter(i % 16, "Friend" + std::to_string(i), 1, 20 + i % 40,
+                                 20 + i % 80, i % 60, relation, 1);
+  }
+  m.timeCode.isPaused = true;
+  m.buttonMap.ActivatePanel(orv::Panel::ContactList);
+  b.game->Frame(1.0 / 60.0);
+  b.game->Frame(1.0 / 60.0);
   for (int k = 0; k < 3; ++k) b.Build();
   long frame = 0;
   for (auto _ : state) {
@@ -111,7 +107,7 @@ void BM_ShowLongList(benchmark::State& state) {
   ClientBench b(2);
   int n = 0;
   for (auto _ : state) {
-    auto& screen = b.game->Ui().Add<orv::ui::Screen>("ContactList" + std::to_string(n++));
+    auto& screen = b.game->Ui().Add<orv::ui::Screen>("LongList" + std::to_string(n++));
     screen.Add<orv::ui::List>(
         "People",
         [] {
