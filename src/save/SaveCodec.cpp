@@ -444,8 +444,8 @@ class Decoder {
     enumValues_.clear();
   }
 
-  // Sets every value of d, which holds none yet; false when the file is left to the generic
-  // reader (d is then partly set).
+  // Sets every value of d, which may hold those of an earlier record; false when the file is
+  // left to the generic reader (d is then partly set).
   bool Run(SaveData& d) {
     out_ = &d;
     if (n_ > kDirectMaxBytes) return false;
@@ -771,26 +771,25 @@ class Decoder {
   // A member's value in the root. Numbers are made in the record at once; the rest are noted
   // in r and made once every record is read.
   bool RootValue(const SaveMember& s, Ref& r, SaveData::Value& value) {
-    using std::in_place_type;
     switch (s.kind) {
       case Kind::Int: {
         std::uint32_t u = 0;
         if (!U32(u)) return false;
-        Make(value, in_place_type<int>, static_cast<int>(u));
+        As<int>(value) = static_cast<int>(u);
         r.what = Ref::Set;
         return true;
       }
       case Kind::Float: {
         std::uint32_t u = 0;
         if (!U32(u)) return false;
-        Make(value, in_place_type<float>, ToFloat(u));
+        As<float>(value) = ToFloat(u);
         r.what = Ref::Set;
         return true;
       }
       case Kind::Bool: {
         std::uint8_t b = 0;
         if (!U8(b)) return false;
-        Make(value, in_place_type<bool>, b != 0);
+        As<bool>(value) = b != 0;
         r.what = Ref::Set;
         return true;
       }
@@ -803,7 +802,7 @@ class Decoder {
         } else if (!EnumRecord(type, number)) {
           return false;
         }
-        Make(value, in_place_type<int>, static_cast<int>(number));
+        As<int>(value) = static_cast<int>(number);
         r.what = Ref::Set;
         return true;
       }
@@ -973,14 +972,13 @@ class Decoder {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
            std::uint32_t(p[3]) << 24;
   }
-  SaveData::Ints Ints(const Slot& s, std::size_t count) const {
-    SaveData::Ints out(count);
+  void Ints(SaveData::Ints& out, const Slot& s, std::size_t count) const {
+    out.resize(count);
     if constexpr (std::endian::native == std::endian::little) {
       if (count) std::memcpy(out.data(), in_ + s.a, count * sizeof(int));
     } else {
       for (std::size_t k = 0; k < count; ++k) out[k] = static_cast<int>(Word(s.a + 4 * k));
     }
-    return out;
   }
   static float ToFloat(std::uint32_t bits) {
     float f = 0;
@@ -989,7 +987,7 @@ class Decoder {
     return static_cast<float>(d);
   }
 
-  // Sets every value of d, which holds none yet: what the file says, or the member's default.
+  // Sets every value of d not set yet: what the file says, or the member's default.
   bool Resolve(SaveData& d) {
     if (!rootSeen_ || rootId_read_ != rootId_) return false;
     // Every reference of the file must name an object of the kind its place expects.
@@ -1007,7 +1005,7 @@ class Decoder {
       const Ref& r = values_[i];
       if (r.what == Ref::Set) continue;
       if (r.what == Ref::Absent) {
-        Make(d.At(i), SaveData::DefaultOf(i));
+        d.At(i) = SaveData::DefaultOf(i);
       } else if (!Member(members[i], r, d.At(i))) {
         return false;
       }
@@ -1015,28 +1013,31 @@ class Decoder {
     return true;
   }
 
-  // Builds a value over one that holds std::monostate, which has nothing to destroy.
-  template <class... A>
-  static void Make(SaveData::Value& v, A&&... a) {
-    std::construct_at(&v, std::forward<A>(a)...);
+  // The value as a T. The record is reused, so the value may hold the one of the record
+  // before: when it is a T already it is kept, with the memory it holds, to be overwritten.
+  template <class T>
+  static T& As(SaveData::Value& v) {
+    if (T* p = std::get_if<T>(&v)) return *p;
+    return v.emplace<T>();
   }
 
   bool Member(const SaveMember& s, const Ref& r, SaveData::Value& value) const {
-    using std::in_place_type;
     switch (s.kind) {
       case Kind::String: {
+        auto& v = As<std::string>(value);
         if (r.what == Ref::Null) {
-          Make(value, in_place_type<std::string>);
+          v.clear();
         } else if (r.what == Ref::Inline) {
-          Make(value, in_place_type<std::string>, Text(r.a, r.b));
+          v.assign(Text(r.a, r.b));
         } else {
           const Slot* t = Target(r.id, K::String);
           if (!t) return false;
-          Make(value, in_place_type<std::string>, Text(t->a, t->b));
+          v.assign(Text(t->a, t->b));
         }
         return true;
       }
       case Kind::AlwaysNull:
+        value.emplace<std::monostate>();
         return r.what == Ref::Null || Target(r.id, K::Primitives, kSingle);
       default:
         break;
@@ -1044,17 +1045,19 @@ class Decoder {
     // Arrays and lists: null reads as empty.
     switch (s.kind) {
       case Kind::IntArray: {
+        auto& v = As<SaveData::Ints>(value);
         if (r.what == Ref::Null) {
-          Make(value, in_place_type<SaveData::Ints>);
+          v.clear();
           return true;
         }
         const Slot* t = Target(r.id, K::Primitives, kInt32);
         if (!t) return false;
-        Make(value, Ints(*t, t->b));
+        Ints(v, *t, t->b);
         return true;
       }
       case Kind::FloatArray: {
-        auto& v = std::get<SaveData::Floats>(*std::construct_at(&value, SaveData::Floats()));
+        auto& v = As<SaveData::Floats>(value);
+        v.clear();
         if (r.what == Ref::Null) return true;
         const Slot* t = Target(r.id, K::Primitives, kSingle);
         if (!t) return false;
@@ -1063,35 +1066,66 @@ class Decoder {
         return true;
       }
       case Kind::BoolArray: {
-        auto& v = std::get<SaveData::Bools>(*std::construct_at(&value, SaveData::Bools()));
+        auto& v = As<SaveData::Bools>(value);
+        v.clear();
         if (r.what == Ref::Null) return true;
         const Slot* t = Target(r.id, K::Primitives, kBool);
         if (!t) return false;
-        v.assign(in_ + t->a, in_ + t->a + t->b);  // any byte but 0 is true
+        // All false at once, then the bytes that are not 0 set one by one, skipping eight
+        // zero bytes at a time: copying bit by bit is slow, and most of the game's flags are
+        // off.
+        v.assign(t->b, false);
+        std::size_t k = 0;
+        for (; k + 8 <= t->b; k += 8) {
+          std::uint64_t word = 0;
+          std::memcpy(&word, in_ + t->a + k, sizeof word);
+          if (!word) continue;
+          for (std::size_t j = k; j < k + 8; ++j) {
+            if (in_[t->a + j]) v[j] = true;
+          }
+        }
+        for (; k < t->b; ++k) {
+          if (in_[t->a + k]) v[k] = true;
+        }
         return true;
       }
       case Kind::StringArray: {
-        auto& v = std::get<SaveData::Strings>(*std::construct_at(&value, SaveData::Strings()));
-        if (r.what == Ref::Null) return true;
+        auto& v = As<SaveData::Strings>(value);
+        if (r.what == Ref::Null) {
+          v.clear();
+          return true;
+        }
         const Slot* t = Target(r.id, K::Strings);
         if (!t) return false;
-        v.reserve(t->b);
+        // Each element overwritten in place: a string kept from the record before keeps its
+        // memory.
+        v.resize(t->b);
         for (std::size_t k = 0; k < t->b; ++k) {
           const Ref& e = elements_[t->a + k];
+          std::optional<std::string>& out = v[k];
           if (e.what == Ref::Null) {
-            v.emplace_back(std::nullopt);
-          } else if (e.what == Ref::Inline) {
-            v.emplace_back(std::in_place, Text(e.a, e.b));
+            out.reset();
+            continue;
+          }
+          std::string_view text;
+          if (e.what == Ref::Inline) {
+            text = Text(e.a, e.b);
           } else {
             const Slot* str = Target(e.id, K::String);
-            v.emplace_back(std::in_place, Text(str->a, str->b));
+            text = Text(str->a, str->b);
+          }
+          if (out) {
+            out->assign(text);
+          } else {
+            out.emplace(text);
           }
         }
         return true;
       }
       case Kind::IntList: {
+        auto& v = As<SaveData::Ints>(value);
         if (r.what == Ref::Null) {
-          Make(value, in_place_type<SaveData::Ints>);
+          v.clear();
           return true;
         }
         const Slot* t = Target(r.id, K::List);
@@ -1099,18 +1133,18 @@ class Decoder {
         const Slot* items = Target(static_cast<std::int32_t>(t->a), K::Primitives, kInt32);
         const auto size = static_cast<std::int32_t>(t->b);
         if (!items || size < 0 || static_cast<std::uint32_t>(size) > items->b) return false;
-        Make(value, Ints(*items, static_cast<std::size_t>(size)));
+        Ints(v, *items, static_cast<std::size_t>(size));
         return true;
       }
       case Kind::EnumArray: {
+        auto& v = As<SaveData::Ints>(value);
         if (r.what == Ref::Null) {
-          Make(value, in_place_type<SaveData::Ints>);
+          v.clear();
           return true;
         }
         const Slot* t = Target(r.id, K::Enums);
         if (!t) return false;
-        Make(value, in_place_type<SaveData::Ints>, enumValues_.begin() + t->a,
-             enumValues_.begin() + t->a + t->b);
+        v.assign(enumValues_.begin() + t->a, enumValues_.begin() + t->a + t->b);
         return true;
       }
       default:
@@ -1165,13 +1199,13 @@ std::vector<std::uint8_t> EncodeSaveData(const SaveData& d, const std::string& l
 }
 
 std::optional<SaveData> DecodeSaveDataDirect(std::span<const std::uint8_t> bytes) {
-  SaveData d{SaveData::Unset{}};
+  SaveData d{SaveData::Reused{}};
   if (!Decoder(bytes).Run(d)) return std::nullopt;
   return d;
 }
 
 Result<SaveData> DecodeSaveData(std::span<const std::uint8_t> bytes) {
-  SaveData d{SaveData::Unset{}};
+  SaveData d{SaveData::Reused{}};
   if (Decoder(bytes).Run(d)) return d;
   return DecodeSaveDataGeneric(bytes);
 }

@@ -256,37 +256,54 @@ Status ReadMember(const SaveMember& s, const nrbf::Object& o, SaveData::Value& v
 
 namespace {
 
-// The block of one dropped record, kept by each thread for its next: records are made and
-// dropped at every save and load, and a block of this size is slow to get from the heap.
+// The values of one dropped record, kept by each thread for its next: records are made and
+// dropped at every save and load, and getting their block and their arrays from the heap, and
+// giving them back, is most of what a short record costs. Kept whole, they are destroyed only
+// when the next record is not one that sets every value itself.
+using Block = std::array<SaveData::Value, kSaveMemberCount>;
 struct SpareBlock {
-  void* block = nullptr;
-  ~SpareBlock() { ::operator delete(std::exchange(block, nullptr)); }
+  Block* live = nullptr;
+  ~SpareBlock() {
+    if (Block* b = std::exchange(live, nullptr)) {
+      b->~Block();
+      ::operator delete(b);
+    }
+  }
 };
 thread_local SpareBlock spare;
-
-void* TakeBlock(std::size_t size) {
-  if (void* b = std::exchange(spare.block, nullptr)) return b;
-  return ::operator new(size);
-}
 
 }  // namespace
 
 void SaveData::Release::operator()(Values* v) const noexcept {
-  v->~Values();
-  if (!spare.block) {
-    spare.block = v;
-  } else {
-    ::operator delete(v);
+  if (!spare.live) {
+    spare.live = v;
+    return;
   }
+  v->~Values();
+  ::operator delete(v);
 }
 
-// Every value std::monostate; the block is not zeroed first.
+// Every value std::monostate.
 std::unique_ptr<SaveData::Values, SaveData::Release> SaveData::NewValues() {
-  return std::unique_ptr<Values, Release>(::new (TakeBlock(sizeof(Values))) Values);
+  if (Values* v = std::exchange(spare.live, nullptr)) {
+    for (Value& x : *v) x.emplace<std::monostate>();
+    return std::unique_ptr<Values, Release>(v);
+  }
+  return std::unique_ptr<Values, Release>(::new (::operator new(sizeof(Values))) Values);
 }
 
 std::unique_ptr<SaveData::Values, SaveData::Release> SaveData::NewValues(const Values& from) {
-  void* block = TakeBlock(sizeof(Values));
+  if (Values* v = std::exchange(spare.live, nullptr)) {
+    try {
+      *v = from;  // the values' memory is reused where the kinds agree
+    } catch (...) {
+      v->~Values();
+      ::operator delete(v);
+      throw;
+    }
+    return std::unique_ptr<Values, Release>(v);
+  }
+  void* block = ::operator new(sizeof(Values));
   try {
     return std::unique_ptr<Values, Release>(::new (block) Values(from));
   } catch (...) {
@@ -294,6 +311,13 @@ std::unique_ptr<SaveData::Values, SaveData::Release> SaveData::NewValues(const V
     throw;
   }
 }
+
+std::unique_ptr<SaveData::Values, SaveData::Release> SaveData::ReusedValues() {
+  if (Values* v = std::exchange(spare.live, nullptr)) return std::unique_ptr<Values, Release>(v);
+  return std::unique_ptr<Values, Release>(::new (::operator new(sizeof(Values))) Values);
+}
+
+SaveData::SaveData(Reused) : values_(ReusedValues()) {}
 
 SaveData::SaveData(Unset) : values_(NewValues()) {}
 

@@ -44,6 +44,10 @@ class SaveData {
   // Every value unset (std::monostate), for a decoder that sets each one itself.
   struct Unset {};
   explicit SaveData(Unset);
+  // Every value as the last record dropped on this thread left it, or unset: for a decoder
+  // that sets each one itself and so reuses the memory the old arrays and strings hold.
+  struct Reused {};
+  explicit SaveData(Reused);
   // What a file without member `index` reads as.
   static Value DefaultOf(std::size_t index);
 
@@ -79,6 +83,7 @@ class SaveData {
   };
   static std::unique_ptr<Values, Release> NewValues();
   static std::unique_ptr<Values, Release> NewValues(const Values& from);
+  static std::unique_ptr<Values, Release> ReusedValues();
   std::unique_ptr<Values, Release> values_;
 };
 

@@ -161,6 +161,59 @@ TEST(SaveCodec, DirectDecoderReadsAnotherWritersLayout) {
   EXPECT_EQ(direct->Get<int>("partnerID"), -1);  // absent: its default
 }
 
+// A record whose string and arrays of every kind are written as null, which read as empty.
+Bytes NullValues() {
+  Bytes b;
+  b.Header(1).Library(2, "L");
+  b.B({0x05}).I32(1).Str("SaveData").I32(7);
+  for (const char* name : {"playerName", "ContactID", "MonthlyExpCost", "OutOfContacts",
+                           "CharacterNames", "BirthCharThisMonth", "partnerPrefrence"}) {
+    b.Str(name);
+  }
+  b.B({1, 7, 7, 7, 6, 3, 4}).B({8, 11, 1}).Str(nrbf::kInt32ListClass);
+  b.Str("PartnerPrefrence[]").I32(2).I32(2);
+  for (int i = 0; i < 7; ++i) b.B({0x0a});
+  return b.End();
+}
+
+// A decode builds its record in the block the thread's last dropped record left, arrays and
+// strings included: nothing of that record may show through. Each file is decoded after the
+// one before it was decoded and dropped, and must read as the generic reader reads it.
+TEST(SaveCodec, ARecordDecodedAfterAnotherHoldsNothingOfIt) {
+  const auto longer = EncodeSaveData(Filled(700, 3), "Orvanta");
+  const auto refused = std::vector<std::uint8_t>(longer.begin(), longer.begin() + 3000);
+  struct Step {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Step steps[] = {
+      {"long arrays", longer},
+      {"shorter arrays, other values", EncodeSaveData(Filled(5, 40), "Orvanta")},
+      {"longer again", EncodeSaveData(Filled(700, 11), "Orvanta")},
+      {"every member at its default", EncodeSaveData(SaveData(), "Orvanta")},
+      {"long arrays once more", longer},
+      {"another layout, most members absent", ForeignLayout().vec()},
+      {"long arrays before null ones", longer},
+      {"null string and arrays", NullValues().vec()},
+      {"a refused file that is partly read", refused},
+      {"one element", EncodeSaveData(Filled(1, 7), "Orvanta")},
+      {"a record of every kind, short", EncodeSaveData(Lean(), "Orvanta")},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    // Ours first: the generic reader's record would take the dropped block before it.
+    const auto ours = DecodeSaveData(step.bytes);
+    const auto generic = DecodeSaveDataGeneric(step.bytes);
+    ASSERT_EQ(ours.ok(), generic.ok());
+    if (!ours.ok()) {
+      EXPECT_EQ(ours.error(), generic.error());
+      continue;
+    }
+    EXPECT_EQ(Canonical(*ours), Canonical(*generic));
+    EXPECT_TRUE(*ours == *generic);
+  }
+}
+
 // What DecodeSaveData answers must be what the generic reader answers, refusals word for word.
 void ExpectSameAnswer(std::span<const std::uint8_t> bytes) {
   const auto ours = DecodeSaveData(bytes);

@@ -127,6 +127,43 @@ TEST(SaveRecord, CopiesAndMovesGiveAnEqualRecordOfItsOwn) {
   }
 }
 
+// A dropped record's block is kept for the next record made on the thread, with what its
+// values hold: a record made after one was dropped holds nothing of it, however it is made.
+TEST(SaveRecord, ARecordMadeAfterOneWasDroppedHoldsNothingOfIt) {
+  SaveData other;
+  other.Get<int>("age") = 61;
+  other.Get<SaveData::Ints>("ContactID") = {4};
+  other.Get<SaveData::Strings>("CharacterNames") = {std::nullopt, "Bo"};
+  const auto defaults = [] {
+    SaveData d;
+    for (std::size_t i = 0; i < kSaveMemberCount; ++i) EXPECT_EQ(d.At(i), SaveData::DefaultOf(i));
+    return d;
+  };
+  struct Case {
+    const char* how;
+    std::function<SaveData()> make;
+    std::function<SaveData()> want;
+  };
+  const Case cases[] = {
+      {"made with the defaults", [] { return SaveData(); }, defaults},
+      {"copied", [&] { return SaveData(other); }, [&] { return other; }},
+      {"copy-assigned",
+       [&] {
+         SaveData d;
+         d = other;
+         return d;
+       },
+       [&] { return other; }},
+      {"decoded", [&] { return std::move(DecodeSaveData(EncodeSaveData(other, "O")).value()); },
+       [&] { return other; }},
+  };
+  for (const Case& c : cases) {
+    { SaveData dropped = Rich(); }
+    const SaveData d = c.make();
+    EXPECT_TRUE(d == c.want()) << c.how;
+  }
+}
+
 TEST(SaveRecord, TheFileHoldsTheFormatsOwnShapes) {
   TestGame t;
   const auto bytes = EncodeSaveData(SaveData::FromGame(t.m()), "Orvanta");
