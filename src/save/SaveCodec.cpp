@@ -87,13 +87,27 @@ void PutI32(std::vector<std::uint8_t>& out, std::int32_t v) {
 struct Layout {
   std::array<Declared, kSaveMemberCount> declared;
   std::vector<std::uint8_t> rootRecord;
+  // From each member, the run of Int, Float and Bool members that follows in wire order: where
+  // it ends (the member itself when it is none of them) and the bytes its values take.
+  std::array<std::uint16_t, kSaveMemberCount> scalarsEnd{}, scalarsBytes{};
 };
+
+// The bytes a member's value takes in the root when it is a fixed-size number, else 0.
+std::size_t ScalarBytes(Kind k) {
+  return k == Kind::Int || k == Kind::Float ? 4 : k == Kind::Bool ? 1 : 0;
+}
 
 const Layout& TheLayout() {
   static const Layout layout = [] {
     Layout l;
     const auto members = SaveMembers();
     for (std::size_t i = 0; i < members.size(); ++i) l.declared[i] = DeclaredOf(members[i]);
+    for (std::size_t i = members.size(); i-- > 0;) {
+      const std::size_t bytes = ScalarBytes(members[i].kind);
+      const bool next = bytes && i + 1 < members.size();
+      l.scalarsEnd[i] = static_cast<std::uint16_t>(!bytes ? i : next ? l.scalarsEnd[i + 1] : i + 1);
+      l.scalarsBytes[i] = static_cast<std::uint16_t>(bytes + (next ? l.scalarsBytes[i + 1] : 0));
+    }
     auto& r = l.rootRecord;
     r.push_back(kClassWithMembersAndTypes);
     PutI32(r, 1);
@@ -705,12 +719,45 @@ class Decoder {
     for (std::size_t i = 0; i < kSaveMemberCount; ++i) order_[i] = i;
     if (!Define(1, false, Slot{K::Root})) return false;
     rootId_read_ = 1;
-    return RootValues();
+    return OurRootValues();
   }
   bool RootValues() {
     const auto members = SaveMembers();
     for (std::size_t index : order_) {
       if (!RootValue(members[index], values_[index], out_->At(index))) return false;
+    }
+    return true;
+  }
+  // The members in the game's order: each run of numbers is read after one check that the
+  // input holds it whole.
+  bool OurRootValues() {
+    const Layout& layout = TheLayout();
+    const auto members = SaveMembers();
+    std::size_t i = 0;
+    while (i < kSaveMemberCount) {
+      const std::size_t end = layout.scalarsEnd[i];
+      if (end == i || Left() < layout.scalarsBytes[i]) {
+        if (!RootValue(members[i], values_[i], out_->At(i))) return false;
+        ++i;
+        continue;
+      }
+      for (; i < end; ++i) {
+        SaveData::Value& value = out_->At(i);
+        switch (members[i].kind) {
+          case Kind::Int:
+            As<int>(value) = static_cast<int>(Word(pos_));
+            pos_ += 4;
+            break;
+          case Kind::Float:
+            As<float>(value) = ToFloat(Word(pos_));
+            pos_ += 4;
+            break;
+          default:  // Bool
+            As<bool>(value) = in_[pos_++] != 0;
+            break;
+        }
+        values_[i].what = Ref::Set;
+      }
     }
     return true;
   }
@@ -771,6 +818,12 @@ class Decoder {
   // A member's value in the root. Numbers are made in the record at once; the rest are noted
   // in r and made once every record is read.
   bool RootValue(const SaveMember& s, Ref& r, SaveData::Value& value) {
+    if (!RootNumber(s, r, value)) return false;
+    if (r.what != Ref::Set)
+      pending_[pendingCount_++] = static_cast<std::uint16_t>(&r - values_.data());
+    return true;
+  }
+  bool RootNumber(const SaveMember& s, Ref& r, SaveData::Value& value) {
     switch (s.kind) {
       case Kind::Int: {
         std::uint32_t u = 0;
@@ -1001,14 +1054,15 @@ class Decoder {
       }
     }
     const auto members = SaveMembers();
-    for (std::size_t i = 0; i < kSaveMemberCount; ++i) {
-      const Ref& r = values_[i];
-      if (r.what == Ref::Set) continue;
-      if (r.what == Ref::Absent) {
-        d.At(i) = SaveData::DefaultOf(i);
-      } else if (!Member(members[i], r, d.At(i))) {
-        return false;
+    // The members the root does not have (a root has each member at most once).
+    if (order_.size() < kSaveMemberCount) {
+      for (std::size_t i = 0; i < kSaveMemberCount; ++i) {
+        if (values_[i].what == Ref::Absent) d.At(i) = SaveData::DefaultOf(i);
       }
+    }
+    for (std::size_t k = 0; k < pendingCount_; ++k) {
+      const std::size_t i = pending_[k];
+      if (!Member(members[i], values_[i], d.At(i))) return false;
     }
     return true;
   }
@@ -1186,6 +1240,10 @@ class Decoder {
   std::vector<std::int32_t>& libraries_;
   std::vector<std::size_t>& order_;  // root member position -> record index
   std::array<Ref, kSaveMemberCount> values_{};
+  // The members whose root values are references, nulls or inline strings, made after the
+  // last record.
+  std::array<std::uint16_t, kSaveMemberCount> pending_;
+  std::size_t pendingCount_ = 0;
   std::vector<Ref>& elements_;
   std::vector<int>& enumValues_;
 };
