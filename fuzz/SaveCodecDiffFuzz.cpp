@@ -28,8 +28,10 @@ std::vector<std::uint8_t> Canonical(const orv::SaveData& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
-  const auto generic = orv::DecodeSaveDataGeneric(bytes);
+  // The direct decoder first: it then builds its record in the one the last input left,
+  // which the generic reader's record would otherwise take.
   const auto direct = orv::DecodeSaveDataDirect(bytes);
+  const auto generic = orv::DecodeSaveDataGeneric(bytes);
   if (direct && !generic.ok()) Disagree("the direct decoder accepts what the generic refuses");
   if (direct && Canonical(*direct) != Canonical(*generic)) Disagree("a different record");
   const auto chosen = orv::DecodeSaveData(bytes);
