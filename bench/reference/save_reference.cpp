@@ -6,6 +6,7 @@
 //                                      each the median of 15 rounds
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -83,9 +84,16 @@ int main(int argc, char** argv) {
     auto e = orv::EncodeSaveData(record, orv::bench::kLibrary);
     sink = sink + e.size();
   });
-  std::vector<std::uint8_t> copy(bytes.size());
+  // The copy lands half a page away from the source, modulo the page: a destination a whole
+  // number of pages from its source makes the processor take every store for a possible
+  // overwrite of a load still to come, and the copy runs many times slower than it can.
+  std::vector<std::uint8_t> buffer(bytes.size() + 4096);
+  const auto gap = (reinterpret_cast<std::uintptr_t>(buffer.data()) -
+                    reinterpret_cast<std::uintptr_t>(bytes.data())) %
+                   4096;
+  std::uint8_t* copy = buffer.data() + (2048 + 4096 - gap) % 4096;
   const double copied = MedianMicros([&] {
-    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    std::memcpy(copy, bytes.data(), bytes.size());
     sink = sink + copy[bytes.size() / 2];
   });
   const bool direct = orv::DecodeSaveDataDirect(bytes).has_value();
