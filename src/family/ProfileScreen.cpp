@@ -13,7 +13,7 @@ namespace orv {
 
 namespace {
 
-struct ButtonSpec {
+struct ProfileButton {
   const char* name;
   const char* text;
   ui::ButtonRole role;
@@ -50,7 +50,7 @@ CharacterShowProfile::CharacterShowProfile(ui::Screen& s, Managers& m) : m_(m) {
 
   using R = ui::ButtonRole;
   using P = CharacterShowProfile;
-  const ButtonSpec specs[] = {
+  const ProfileButton offered[] = {
       {"SpendTime", "Spend time", R::Primary, &P::Code_SpendTime},
       {"GiftBtn", "Gift", R::Primary, &P::Code_Gift},
       {"ExpensiveGiftBtn", "Expensive gift", R::Secondary, &P::Code_ExpensiveGift},
@@ -67,7 +67,7 @@ CharacterShowProfile::CharacterShowProfile(ui::Screen& s, Managers& m) : m_(m) {
   };
   auto& grid = s.Add<ui::Group>("Interactions", ui::Layout::Grid);
   grid.columns = 2;
-  for (const ButtonSpec& b : specs) {
+  for (const ProfileButton& b : offered) {
     auto op = b.op;
     auto& button = grid.Add<ui::Button>(b.name, b.text, [this, op] { (this->*op)(); });
     button.role = b.role;
