@@ -20,7 +20,7 @@ void VehicleHolder::Start() {
       if (!Owns(id)) MyVehicleList.push_back(id);
     }
   }
-  LastActiveCount = 1000;
+  built_ = false;
 }
 
 bool VehicleHolder::Owns(int id) const {
@@ -41,13 +41,13 @@ std::vector<int> VehicleHolder::AgesForCatalogue(std::vector<int> ages) const {
 }
 
 void VehicleHolder::Update() {
-  if (OwnedCount() != LastActiveCount || MyVehicleList != lastOwned_) RebuildOwned();
+  if (!built_ || MyVehicleList != lastOwned_) RebuildOwned();
   m_.timeSpeed.Update();
 }
 
 // The total counts every owned vehicle, whatever its category and whatever was chosen.
 void VehicleHolder::RebuildOwned() {
-  LastActiveCount = OwnedCount();
+  built_ = true;
   lastOwned_ = MyVehicleList;
   ActiveAndRunning.assign(MyVehicleList.size(), false);
   totalTimeBoost = 0;

@@ -87,9 +87,9 @@ class VehicleHolder {
   void RebuildOwned();
 
   Managers& m_;
-  // The owned list as last rebuilt; it starts as no list could be, so the first frame builds.
+  // The owned list as last rebuilt; the first frame (and the first after a restore) builds.
   std::vector<int> lastOwned_;
-  int LastActiveCount = 1000;
+  bool built_ = false;
 };
 
 }  // namespace orv

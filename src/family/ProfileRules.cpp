@@ -160,15 +160,8 @@ std::string RelationText(RelationType relation) {
 }
 
 std::string PreferenceText(int preference) {
-  switch (static_cast<PartnerPrefrence>(preference)) {
-    case PartnerPrefrence::Heterosexual:
-      return "Heterosexual";
-    case PartnerPrefrence::Homosexual:
-      return "Homosexual";
-    case PartnerPrefrence::Bisexual:
-      return "Bisexual";
-  }
-  return std::to_string(preference);
+  const std::string name = PartnerPrefrenceName(static_cast<PartnerPrefrence>(preference));
+  return name.empty() ? std::to_string(preference) : name;
 }
 
 bool AcceptTest(SocialDesk& d, int slot, int chance, bool itsSpouse) {

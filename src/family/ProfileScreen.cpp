@@ -6,6 +6,7 @@
 #include "family/ContactScreens.h"
 #include "family/DivorceDialog.h"
 #include "family/GiftPanel.h"
+#include "family/PersonCard.h"
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
 
@@ -23,24 +24,17 @@ struct ProfileButton {
 }  // namespace
 
 CharacterShowProfile::CharacterShowProfile(ui::Screen& s, Managers& m) : m_(m) {
-  auto& card = s.Add<ui::Group>("Details", ui::Layout::Card);
-  auto& head = card.Add<ui::Group>("Head", ui::Layout::Row);
-  Portrait = &head.Add<ui::Image>("Portrait");
-  auto& who = head.Add<ui::Group>("Who");
-  NameText = &who.Add<ui::Label>("NameText", "", ui::TextStyle::Title);
-  RelationText = &who.Add<ui::Label>("RelationText");
-  RelationAgeText = &who.Add<ui::Label>("RelationAgeText", "", ui::TextStyle::Caption);
-  auto& facts = card.Add<ui::Group>("Facts", ui::Layout::Grid);
-  facts.columns = 2;
-  const auto fact = [&facts](const char* name, const char* caption) {
-    facts.Add<ui::Label>(std::string(name) + "Caption", caption, ui::TextStyle::Caption);
-    return &facts.Add<ui::Label>(name);
-  };
-  AgeText = fact("AgeText", "Age");
-  BirthdayText = fact("BirthdayText", "Birthday");
-  OccupationText = fact("OccupationText", "Occupation");
-  IncomeText = fact("IncomeText", "Monthly income");
-  OrientationText = fact("OrientationText", "Orientation");
+  PersonCard person(s, "Details");
+  auto& card = *person.card;
+  Portrait = person.portrait;
+  NameText = person.name;
+  RelationText = &person.who->Add<ui::Label>("RelationText");
+  RelationAgeText = &person.who->Add<ui::Label>("RelationAgeText", "", ui::TextStyle::Caption);
+  AgeText = person.Fact("AgeText", "Age");
+  BirthdayText = person.Fact("BirthdayText", "Birthday");
+  OccupationText = person.Fact("OccupationText", "Occupation");
+  IncomeText = person.Fact("IncomeText", "Monthly income");
+  OrientationText = person.Fact("OrientationText", "Orientation");
   auto& bar = card.Add<ui::Group>("StrengthRow", ui::Layout::Row);
   bar.Add<ui::Label>("StrengthCaption", "Relation", ui::TextStyle::Caption);
   StrengthBar = &bar.Add<ui::Slider>("StrengthBar", 0.0f, 100.0f);

@@ -1,5 +1,6 @@
 #include "family/SearchScreen.h"
 
+#include "family/PersonCard.h"
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
 #include "player/StatScreens.h"
@@ -7,22 +8,15 @@
 namespace orv {
 
 CharacterSearchCase::CharacterSearchCase(ui::Screen& s, Managers& m) : m_(m) {
-  auto& card = s.Add<ui::Group>("Profile", ui::Layout::Card);
-  auto& head = card.Add<ui::Group>("Head", ui::Layout::Row);
-  Portrait = &head.Add<ui::Image>("Portrait");
-  auto& who = head.Add<ui::Group>("Who");
-  NameText = &who.Add<ui::Label>("NameText", "", ui::TextStyle::Title);
-  GenderText = &who.Add<ui::Label>("GenderText");
-  auto& facts = card.Add<ui::Group>("Facts", ui::Layout::Grid);
-  facts.columns = 2;
-  const auto fact = [&facts](const char* name, const char* caption) {
-    facts.Add<ui::Label>(std::string(name) + "Caption", caption, ui::TextStyle::Caption);
-    return &facts.Add<ui::Label>(name);
-  };
-  AgeText = fact("AgeText", "Age");
-  JobText = fact("JobText", "Occupation");
-  SalaryText = fact("SalaryText", "Income");
-  OrientationText = fact("OrientationText", "Orientation");
+  PersonCard person(s, "Profile");
+  auto& card = *person.card;
+  Portrait = person.portrait;
+  NameText = person.name;
+  GenderText = &person.who->Add<ui::Label>("GenderText");
+  AgeText = person.Fact("AgeText", "Age");
+  JobText = person.Fact("JobText", "Occupation");
+  SalaryText = person.Fact("SalaryText", "Income");
+  OrientationText = person.Fact("OrientationText", "Orientation");
   card.Add<ui::Label>("MinimumsCaption", "Expects at least", ui::TextStyle::Caption);
   const auto bar = [&card](const char* name, const char* caption, ui::StatKind stat) {
     auto& row = card.Add<ui::Group>(std::string(name) + "Row", ui::Layout::Row);

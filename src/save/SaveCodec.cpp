@@ -68,12 +68,7 @@ Declared DeclaredOf(const SaveMember& s) {
 }
 
 void PutLps(std::vector<std::uint8_t>& out, std::string_view s) {
-  std::size_t n = s.size();
-  while (n >= 0x80) {
-    out.push_back(static_cast<std::uint8_t>(n | 0x80));
-    n >>= 7;
-  }
-  out.push_back(static_cast<std::uint8_t>(n));
+  LengthPrefix(s.size(), [&out](std::uint8_t b) { out.push_back(b); });
   out.insert(out.end(), s.begin(), s.end());
 }
 
@@ -269,12 +264,7 @@ class Encoder {
       fixed = ToValidUtf8(s);
       s = fixed;
     }
-    std::size_t n = s.size();
-    while (n >= 0x80) {
-      U8(static_cast<std::uint8_t>(n | 0x80));
-      n >>= 7;
-    }
-    U8(static_cast<std::uint8_t>(n));
+    LengthPrefix(s.size(), [this](std::uint8_t b) { U8(b); });
     Raw(s.data(), s.size());
   }
 

@@ -48,6 +48,17 @@ void NullRun(std::size_t run, U8 u8, I32 i32) {
   }
 }
 
+// A string's length as the format prefixes it: seven bits a byte, low bits first, the top
+// bit set on every byte but the last; u8 appends a byte.
+template <class U8>
+void LengthPrefix(std::size_t n, U8 u8) {
+  while (n >= 0x80) {
+    u8(static_cast<std::uint8_t>(n | 0x80));
+    n >>= 7;
+  }
+  u8(static_cast<std::uint8_t>(n));
+}
+
 // The record's name, or nullptr for a byte that is no record type.
 inline const char* RecordName(std::uint8_t type) {
   static const char* const kNames[] = {

@@ -161,12 +161,7 @@ class StreamWriter {
       fixed = ToValidUtf8(s);
       s = fixed;
     }
-    std::size_t n = s.size();
-    while (n >= 0x80) {
-      out.push_back(static_cast<std::uint8_t>(n | 0x80));
-      n >>= 7;
-    }
-    out.push_back(static_cast<std::uint8_t>(n));
+    LengthPrefix(s.size(), [&out](std::uint8_t b) { out.push_back(b); });
     out.insert(out.end(), s.begin(), s.end());
   }
   void Lps(std::string_view s) { AppendLps(out_, s); }
