@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "crime/CrimeManager.h"
 #include "ui/MessageSink.h"
@@ -8,6 +10,7 @@
 namespace orv {
 
 struct Managers;
+class Registry;
 class Random;
 class TimeCode;
 class Player;
@@ -72,5 +75,35 @@ void FinishMiniGame(CrimeDesk& d);
 void CaughtInMiniGame(CrimeDesk& d);
 // Serves a jail term of `Years`: the years pass at once, with what they take.
 void Getjailed(CrimeDesk& d, int Years);
+
+// While the heist screen is shown the calendar is held and the heist runs; it is not resumed
+// when the screen goes. Returns whether the input blocker is to be shown.
+bool HeistRunningState(CrimeManager& c, bool& calendarPaused, bool heistScreenShown);
+
+// The heist set-up.
+inline constexpr float kHeistSetUpCost = 2500.0f;
+inline constexpr float kLockPickPrice = 500.0f;
+inline constexpr int kMinLockPicks = 6;
+inline constexpr int kMaxLockPickBatch = 10;
+
+// Pays for a heist and activates a map drawn at random, replacing any set up before;
+// "Insufficient Funds" below the cost. Without maps nothing is paid.
+Verdict SetUpNewHeist(CrimeDesk& d);
+// Whether the heist set up may start (the abilities are taken now): a map must be active
+// (else nothing is said) and at least kMinLockPicks held.
+Verdict PlayHeist(CrimeDesk& d);
+// The next batch size: up from 10 wraps to 1, down from 1 to 10.
+int NextLockPickBatch(int batch, bool increment);
+// The purchase label: the batch, then its price on a line of its own in brackets.
+std::string LockPickBatchText(int batch);
+// Buys a batch when the balance covers it, and saves; silent otherwise.
+Verdict BuyLockPicks(CrimeDesk& d, int batch);
+// The warning about low fitness or IQ, absent when both are high enough.
+std::optional<std::string> HeistAbilityWarning(int fitness, int smart);
+// The fitness and IQ bands, "Fitness : High\nIQ : Low" and the like.
+std::string HeistBandText(int fitness, int smart);
+
+// The crime operations under their names, for scripts and the console.
+void RegisterCrime(Registry& r, Managers& m);
 
 }  // namespace orv
