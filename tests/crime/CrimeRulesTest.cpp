@@ -277,3 +277,37 @@ TEST(RunningState, TheHeistScreenHoldsTheCalendarAndLocksTheGame) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(RunningState, InPlayTheHeistScreenPausesLocksAndUndoesTheCaughtToggle) {
+  testing::CrimeGame g;
+  auto& m = g.m();
+  // A stand-in for the heist screen in its slot.
+  auto& heist = g.ui().Add<ui::Screen>("HeistStandIn", ui::Layout::FullScreen);
+  heist.Hide();
+  m.buttonMap.SetPanel(Panel::HeistMiniGame, &heist);
+  m.timeCode.isPaused = false;
+  m.buttonMap.ActivatePanel(Panel::HeistMiniGame);
+  g.Frames(1);
+  EXPECT_TRUE(m.timeCode.isPaused);
+  EXPECT_TRUE(m.crime.MiniHeistIsRunning);
+  EXPECT_TRUE(m.dialogs.ScreenLock->Visible());
+  // Caught: the toggle resumes the calendar for a moment; the next frame holds it again.
+  m.crime.MaxLoot = 1000.0f;
+  CrimeDesk d = g.Desk();
+  CaughtInMiniGame(d);
+  EXPECT_FALSE(m.timeCode.isPaused);
+  g.Frames(1);
+  EXPECT_TRUE(m.timeCode.isPaused);
+  g.Seconds(2.5);
+  EXPECT_EQ(m.buttonMap.ActivePanel(), static_cast<int>(Panel::MainScreen));
+  EXPECT_FALSE(m.crime.MiniHeistIsRunning);
+  EXPECT_FALSE(m.dialogs.ScreenLock->Visible());
+  EXPECT_TRUE(m.timeCode.isPaused);
+  m.buttonMap.SetPanel(Panel::HeistMiniGame, nullptr);
+}
+
+}  // namespace
+}  // namespace orv

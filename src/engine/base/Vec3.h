@@ -2,7 +2,7 @@
 
 namespace orv {
 
-// A point or direction in the game's three-axis space (the heist floor uses x and y).
+// A point or direction in the game's three-axis space (the heist floor is x and z, y up).
 struct Vec3 {
   float x = 0.0f;
   float y = 0.0f;
