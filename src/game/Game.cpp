@@ -88,10 +88,10 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabFamily", "Relations", "heart", map, Panel::FamilyHub),
                  {Panel::FamilyHub, Panel::ContactList, Panel::Profile, Panel::MeetPeople,
                   Panel::ChildrenList, Panel::Adoption});
-    marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
-                 {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication,
-                  Panel::FinanceReport, Panel::BusinessHome, Panel::BusinessDetail,
-                  Panel::HeistSetUp});
+    marks.AddTab(
+        PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
+        {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication, Panel::FinanceReport,
+         Panel::BusinessHome, Panel::BusinessDetail, Panel::HeistSetUp});
     marks.AddTab(PanelButton(row, "TabAssets", "Assets", "house", map, Panel::AssetsHub),
                  {Panel::AssetsHub, Panel::PropertyShop, Panel::MyHome, Panel::VehicleShop,
                   Panel::MyVehicles});
