@@ -100,7 +100,9 @@ void HeistSetupPanel::OnShow() {
     BuyLockPickText->text = LockPickBatchText(LockPickToBuy);
     m_.dialogs.ShowLowInfoBox(HeistAbilityWarning(m_.player.Fitness, m_.player.Smart));
   }
+  // The next frame rewrites the figures from the heist's own.
   LastMaxLoot = -1.0f;
+  LastTotalGuard = -1;
 }
 
 void HeistSetupPanel::Update() {

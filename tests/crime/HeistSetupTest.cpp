@@ -202,3 +202,29 @@ TEST(HeistHelp, OpensAtTheFirstPageHoldsTheCalendarAndWraps) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(HeistSetUp, AfterBeingCaughtTheLabelsKeepTheLastHeistsFigures) {
+  SetupGame g;
+  auto& m = g.m();
+  m.finance.BankBalance = 2500.0f;
+  g.random.Push(1);
+  ASSERT_TRUE(g.Click("HeistSetupPanel/SetUpNewHeist"));
+  g.Frames(1);
+  EXPECT_EQ(g.Label("HeistSetupPanel/GuardCountTxt"), "3");
+  m.buttonMap.ActivatePanel(Panel::MainScreen);
+  CrimeDesk d = g.Desk();
+  CaughtInMiniGame(d);
+  g.Seconds(3.0);
+  g.CloseInfo();
+  g.Show();
+  EXPECT_TRUE(g.Covered());
+  EXPECT_FALSE(g.StartEnabled());
+  EXPECT_EQ(g.Label("HeistSetupPanel/GuardCountTxt"), "3");
+  EXPECT_EQ(g.Label("HeistSetupPanel/MaxLootTxt"), "$20.00K");
+}
+
+}  // namespace
+}  // namespace orv
