@@ -6,6 +6,8 @@
 #include "business/BusinessScreens.h"
 #include "assets/VehicleScreens.h"
 #include "career/CareerHub.h"
+#include "crime/CrimeRules.h"
+#include "crime/CrimeScreens.h"
 #include "family/ChildScreens.h"
 #include "family/FamilyHub.h"
 #include "family/RosterWiring.h"
@@ -59,6 +61,7 @@ void Game::BuildScreens() {
   BackButton(*m.week.screen, map, Panel::MainScreen);
 
   BuildMoneyScreens(ui_, m);
+  BuildCrimeScreens(ui_, m);
   BuildAssetsScreens(ui_, m);
   BuildBusinessScreens(ui_, m);
   BuildChildScreens(ui_, m);
@@ -85,9 +88,10 @@ void Game::BuildScreens() {
     marks.AddTab(PanelButton(row, "TabFamily", "Relations", "heart", map, Panel::FamilyHub),
                  {Panel::FamilyHub, Panel::ContactList, Panel::Profile, Panel::MeetPeople,
                   Panel::ChildrenList, Panel::Adoption});
-    marks.AddTab(PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
-                 {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication,
-                  Panel::FinanceReport, Panel::BusinessHome, Panel::BusinessDetail});
+    marks.AddTab(
+        PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
+        {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication, Panel::FinanceReport,
+         Panel::BusinessHome, Panel::BusinessDetail, Panel::HeistSetUp});
     marks.AddTab(PanelButton(row, "TabAssets", "Assets", "house", map, Panel::AssetsHub),
                  {Panel::AssetsHub, Panel::PropertyShop, Panel::MyHome, Panel::VehicleShop,
                   Panel::MyVehicles});
@@ -117,6 +121,7 @@ void Game::BuildScreens() {
 
   BuildBusinessDialogs(ui_, m);
   BuildFamilyDialogs(ui_, m);
+  BuildCrimeOverlays(ui_, m);
   m.dialogs.Build(ui_);
 
   // The loading overlay covers everything until start-up is over.
@@ -204,6 +209,7 @@ void Game::RegisterAll() {
   m.jobs.Register(registry_);
   m.education.Register(registry_);
   m.crime.Register(registry_);
+  RegisterCrime(registry_, m);
   m.characters.Register(registry_);
   m.property.Register(registry_);
   m.vehicles.Register(registry_);
@@ -227,6 +233,8 @@ void Game::Frame(double dt) {
   m_->saves.BeginFrame();
   clock_.Frame(dt);
   clock_.FireDue();
+  // A heist on screen holds the calendar before a day can begin.
+  UpdateHeistRunning(*m_);
   m_->timeCode.Tick();
   m_->property.Update(m_->player.IsHomeLess);
   m_->player.Update();

@@ -22,6 +22,7 @@ void BuildMoneyScreens(ui::Root& root, Managers& m) {
     PanelButton(grid, "OpenFinanceReport", "Finance report", "book", m.buttonMap,
                 Panel::FinanceReport);
     PanelButton(grid, "OpenBusinessHome", "Businesses", "cup", m.buttonMap, Panel::BusinessHome);
+    PanelButton(grid, "OpenHeist", "Heist", "mask", m.buttonMap, Panel::HeistSetUp);
     BackButton(money, m.buttonMap, Panel::MainScreen);
   }
   BuildLoanScreens(root, m);

@@ -59,10 +59,30 @@ void DialogManager::ShowMiniDialog(const std::string& Msg) {
 
 void DialogManager::ShowStateExplainDialog() { ShowGuarded(StateExplainDialogBox); }
 
+void DialogManager::ShowLifePassingInPrison() {
+  if (!YearPassingDialog) return;
+  // Hidden first, so that an overlay still up opens again with the term now served.
+  YearPassingDialog->Hide();
+  YearPassingDialog->Show();
+  m_.clock.Cancel(yearPassTimer_);
+  yearPassTimer_ = m_.clock.After(13.0, [this] { DisableYearPassDialog(); });
+}
+
+void DialogManager::DisableYearPassDialog() {
+  if (YearPassingDialog) YearPassingDialog->Hide();
+}
+
+void DialogManager::MiniGameScreenLock(bool IsLocked) {
+  if (ScreenLock) ScreenLock->SetVisible(IsLocked);
+}
+
 void DialogManager::Register(Registry& r) {
   r.Op("DialogManager.ShowLowInfoBox", [this](std::string info) { ShowLowInfoBox(info); });
   r.Op("DialogManager.ShowMiniDialog", [this](std::string msg) { ShowMiniDialog(msg); });
   r.Op("DialogManager.ShowStateExplainDialog", [this] { ShowStateExplainDialog(); });
+  r.Op("DialogManager.ShowLifePassingInPrison", [this] { ShowLifePassingInPrison(); });
+  r.Op("DialogManager.DisableYearPassDialog", [this] { DisableYearPassDialog(); });
+  r.Op("DialogManager.ShowMiniHeistHelp", [this] { ShowMiniHeistHelp(); });
 }
 
 }  // namespace orv

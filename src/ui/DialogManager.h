@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +56,13 @@ class DialogManager final : public MessageSink {
   void ShowReviewAsk() { ShowGuarded(AskForReviewDialog); }
   void ShowGameOverPanel() { ShowGuarded(GameOverPanel); }
   void ShowStatFullDetails() { ShowGuarded(StatFullDetailsBox); }
+  // The prison overlay: opened afresh (its label rewritten), it hides 13 s after the last
+  // opening.
+  void ShowLifePassingInPrison();
+  void DisableYearPassDialog();
+  // The input blocker over the game while a heist runs.
+  void MiniGameScreenLock(bool IsLocked);
+  void ShowMiniHeistHelp() { ShowGuarded(miniheistHelpPanel); }
 
   void Register(Registry& r);
 
@@ -72,6 +80,9 @@ class DialogManager final : public MessageSink {
   ui::Screen* StatFullDetailsBox = nullptr;
   ui::Screen* MiniDialogScreen = nullptr;
   ui::List* MiniDialogHolder = nullptr;
+  ui::Screen* YearPassingDialog = nullptr;
+  ui::Screen* ScreenLock = nullptr;
+  ui::Screen* miniheistHelpPanel = nullptr;
 
  private:
   // The guarded openers: nothing at all happens when the panel does not exist.
@@ -79,6 +90,7 @@ class DialogManager final : public MessageSink {
     if (panel) panel->Show();
   }
   Managers& m_;
+  std::uint64_t yearPassTimer_ = 0;
 };
 
 }  // namespace orv

@@ -207,6 +207,9 @@ SaveData Record() {
   m.vehicles.vehicleAge[3] = 27;
   m.vehicles.vehicleAge[12] = 150;
   m.vehicles.totalTimeBoost = 118;
+  m.crime.LockPicks = 9;
+  m.crime.JailedTime = 7;
+  m.crime.LastJailedYear = 2041;
   SaveData d = SaveData::FromGame(m);
   d.Get<SaveData::Strings>("CharacterNames") = {"Ada",        std::nullopt, std::nullopt,
                                                 std::nullopt, "",           std::nullopt};

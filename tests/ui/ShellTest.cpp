@@ -71,6 +71,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {22, Panel::AssetsHub, "AssetsHub"},
       {23, Panel::CareerHub, "CareerHub"},
       {24, Panel::LoanOverview, "LoanUI"},
+      {25, Panel::HeistSetUp, "HeistSetupPanel"},
       {29, Panel::WeekSchedule, "WeekManager"},
       {32, Panel::MyHome, "CurrentPropertyShowCase"},
       {31, Panel::Adoption, "ChildAdoption"},
