@@ -82,6 +82,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {30, Panel::MeetPeople, "CharacterSearchCase"},
       {36, Panel::ContactList, "ContactList"},
       {37, Panel::Profile, "CharacterShowProfile"},
+      {27, Panel::Options, "OptionsMenu"},
   };
   std::set<int> built;
   for (const auto& c : cases) {
