@@ -129,7 +129,7 @@ struct Managers final : SavedFields {
   AdManager ads{*this};
   LoanManager loans;
   BusinessHolder business{data.business.businesses};
-  IdleManager idle;
+  IdleManager idle{*this};
   NotificationManager reminders{notifications, wallClock};
   SaveManager saves{storage, data, *this, dialogs, timeCode, jobs};
   OnStartNewGame newLife{*this};
