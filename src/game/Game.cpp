@@ -27,8 +27,8 @@ namespace orv {
 
 Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
            Links* links, Notifications* notifications)
-    : Game(std::move(data), random, wallClock, std::make_unique<Storage>(std::move(dataDir)),
-           links, notifications) {}
+    : Game(std::move(data), random, wallClock, std::make_unique<Storage>(std::move(dataDir)), links,
+           notifications) {}
 
 Game::Game(DesignData data, Random& random, WallClock& wallClock, std::unique_ptr<Storage> storage,
            Links* links, Notifications* notifications)
@@ -196,7 +196,8 @@ void Game::StartManagers() {
   m.timeSpeed.Start();
   m.finance.Start();
   m.hud.Start();
-  // Reminders already shown leave the tray at every start.
+  // Claims schedule the reminder; those already shown leave the tray at every start.
+  m.idle.SetReminders(&m.reminders);
   m.reminders.ClearDelivered();
   m.buttonMap.ActivatePanel(Panel::MainScreen);
   m.timeCode.UpdateTextOfDate();

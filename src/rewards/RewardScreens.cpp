@@ -3,6 +3,7 @@
 #include "engine/device/Notifications.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
+#include "rewards/BonusScreens.h"
 #include "rewards/OptionsScreens.h"
 
 namespace orv {
@@ -11,9 +12,13 @@ void BuildRewardScreens(ui::Root& root, Managers& m) {
   GameButtonMap& map = m.buttonMap;
   auto& options = AddPanel(root, map, "OptionsMenu", "Options", Panel::Options);
   m.options = &options.Attach<OptionsMenu>(options, m);
+  auto& bonus = AddPanel(root, map, "DailyBonusScreen", "Daily Bonus", Panel::DailyBonus);
+  m.dailyBonus = &bonus.Attach<DailyBonusScreen>(bonus, m);
 
   ui::Screen& main = *map.PanelScreen(Panel::MainScreen);
   auto& row = main.Add<ui::Group>("Rewards", ui::Layout::Row);
+  auto& holder = row.Add<ui::Group>("ClaimBonusButtonPlayer");
+  m.bonusButton = &holder.Attach<ClaimBonusButtonPlayer>(holder, m);
   PanelButton(row, "OpenOptions", "Life-Coins", "gear", map, Panel::Options).role =
       ui::ButtonRole::Secondary;
 }

@@ -83,6 +83,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {36, Panel::ContactList, "ContactList"},
       {37, Panel::Profile, "CharacterShowProfile"},
       {27, Panel::Options, "OptionsMenu"},
+      {28, Panel::DailyBonus, "DailyBonusScreen"},
   };
   std::set<int> built;
   for (const auto& c : cases) {
