@@ -12,9 +12,10 @@ constexpr ui::Color kGrey{107, 111, 120, 255};
 ClaimBonusPanel::ClaimBonusPanel(ui::Widget& tile, Managers& m, int day)
     : ClaimedItemNumber(day), tile_(tile), m_(m) {
   ClaimNameTxt = &tile.Add<ui::Label>("ClaimNameTxt", "Day " + std::to_string(day + 1));
-  Btn = &tile.Add<ui::Button>("Btn", std::to_string(IdleManager::BonusCoins(day)) + " Life-Coins",
+  // The day's life coins: three tiles to a row leave room for the number alone.
+  Btn = &tile.Add<ui::Button>("Btn", std::to_string(IdleManager::BonusCoins(day)),
                               [this] { ClaimButton(); });
-  Btn->icon = "giftcard";
+  Btn->icon = "coin";
   lastClaimed = !IsClaimable;
 }
 
@@ -56,15 +57,15 @@ void ClaimBonusPanel::ClaimButton() {
 DailyBonusScreen::DailyBonusScreen(ui::Screen& s, Managers& m) : m_(m) {
   DaysCount = &s.Add<ui::Label>("DaysCount", "", ui::TextStyle::Title);
   s.Add<ui::Label>("Intro",
-                   "A bonus every day, doubling for ten days in a row. Miss two days and the "
-                   "streak starts again.",
+                   "Life-Coins every day, doubling for ten days in a row. Miss two days and "
+                   "the streak starts again.",
                    ui::TextStyle::Caption);
   // A row per day, in day order; a row is a scope of its own, so each tile has a Btn.
   auto& tiles = s.Add<ui::List>("ClaimButtons", [] {
     return std::make_unique<ui::Group>("ClaimBonusPanel", ui::Layout::Card);
   });
   tiles.layout = ui::Layout::Grid;
-  tiles.columns = 2;
+  tiles.columns = 3;
   for (int day = 0; day < 10; ++day) {
     ui::Widget& tile = tiles.AddRow();
     ClaimButtons.push_back(&tile.Attach<ClaimBonusPanel>(tile, m, day));

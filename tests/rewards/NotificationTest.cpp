@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "engine/device/Notifications.h"
 #include "engine/device/WallClock.h"
 #include "rewards/NotificationManager.h"
+#include "support/ScratchDir.h"
 
 namespace orv {
 namespace {
@@ -102,6 +107,35 @@ TEST(DesktopNotifications, ARefusedTimerIsNoReminderAndAnUnavailableDesktopRunsN
   absent.CancelAll();
   absent.ClearDelivered();
   EXPECT_TRUE(none.runs.empty());
+}
+
+TEST(DesktopNotifications, NoUserServiceManagerWithoutItsSocket) {
+  const char* was = std::getenv("XDG_RUNTIME_DIR");
+  const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+  testing::TempDir runtime;
+  std::filesystem::create_directories(runtime.path / "systemd");
+  struct Case {
+    const char* what;
+    std::optional<std::string> dir;
+    bool plainFile;
+  };
+  for (const Case& c : {Case{"unset", std::nullopt, false}, Case{"empty", std::string(), false},
+                        Case{"no socket", runtime.path.string(), false},
+                        Case{"a plain file", runtime.path.string(), true}}) {
+    SCOPED_TRACE(c.what);
+    if (c.plainFile) std::ofstream(runtime.path / "systemd" / "private") << "not a socket";
+    if (c.dir) {
+      ::setenv("XDG_RUNTIME_DIR", c.dir->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    EXPECT_FALSE(DesktopNotifications::UserServiceManagerPresent());
+  }
+  if (saved) {
+    ::setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+  } else {
+    ::unsetenv("XDG_RUNTIME_DIR");
+  }
 }
 
 TEST(NotificationManager, SchedulesOneReminderFortySixHoursOnOnTheDailyRewardChannel) {
