@@ -79,8 +79,8 @@ void DailyBonusScreen::OnShow() {
   for (ClaimBonusPanel* tile : ClaimButtons) tile->Btn->Parent()->Show();
 }
 
-ClaimBonusButtonPlayer::ClaimBonusButtonPlayer(ui::Widget& holder, Managers& m) : m_(m) {
-  ClaimBonusButtonObj = &PanelButton(holder, "ClaimBonusButtonObj", "Daily Bonus", "giftcard",
+ClaimBonusButtonPlayer::ClaimBonusButtonPlayer(ui::Widget& parent, Managers& m) : m_(m) {
+  ClaimBonusButtonObj = &PanelButton(parent, "ClaimBonusButtonObj", "Daily Bonus", "giftcard",
                                      m.buttonMap, Panel::DailyBonus);
   ClaimBonusButtonObj->Hide();
 }

@@ -48,7 +48,8 @@ class DailyBonusScreen : public ui::Behaviour {
 // screen comes into view.
 class ClaimBonusButtonPlayer : public ui::Behaviour {
  public:
-  ClaimBonusButtonPlayer(ui::Widget& holder, Managers& m);
+  // The button goes into `parent`.
+  ClaimBonusButtonPlayer(ui::Widget& parent, Managers& m);
   void OnShow() override;
 
   ui::Button* ClaimBonusButtonObj;

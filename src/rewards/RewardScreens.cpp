@@ -15,12 +15,14 @@ void BuildRewardScreens(ui::Root& root, Managers& m) {
   auto& bonus = AddPanel(root, map, "DailyBonusScreen", "Daily Bonus", Panel::DailyBonus);
   m.dailyBonus = &bonus.Attach<DailyBonusScreen>(bonus, m);
 
+  // Both as tiles of the main screen's grid of hubs, where the player looks first.
   ui::Screen& main = *map.PanelScreen(Panel::MainScreen);
-  auto& row = main.Add<ui::Group>("Rewards", ui::Layout::Row);
-  auto& holder = row.Add<ui::Group>("ClaimBonusButtonPlayer");
-  m.bonusButton = &holder.Attach<ClaimBonusButtonPlayer>(holder, m);
-  PanelButton(row, "OpenOptions", "Life-Coins", "gear", map, Panel::Options).role =
-      ui::ButtonRole::Secondary;
+  ui::Widget* hubs = main.Find("Hubs");
+  ui::Widget& tiles = hubs ? *hubs : main;
+  PanelButton(tiles, "OpenOptions", "Life-Coins", "gear", map, Panel::Options);
+  // Always shown, so that it sees the main screen come into view whatever the button is.
+  auto& holder = main.Add<ui::Group>("ClaimBonusButtonPlayer");
+  m.bonusButton = &holder.Attach<ClaimBonusButtonPlayer>(tiles, m);
 }
 
 void BuildRewardDialogs(ui::Root& root, Managers& m) {
