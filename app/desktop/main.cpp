@@ -25,6 +25,7 @@
 #include "desktop/InputPacer.h"
 #include "desktop/Renderer.h"
 #include "desktop/WindowSize.h"
+#include "engine/device/DesktopNotifications.h"
 #include "engine/device/Links.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
@@ -148,7 +149,15 @@ int main(int argc, char** argv) {
   orv::SeededRandom random(static_cast<std::uint32_t>(SDL_GetTicks() ^ 0x5eed));
   orv::SystemWallClock wall;
   orv::DesktopLinks links;
-  orv::Game game(*loaded.data, random, wall, dir, &links);
+  // Reminders go to the desktop's user timers, except in scripted and headless runs, which
+  // keep them in the game's own record (no test leaves a timer behind).
+  orv::SpawnedProcesses processes;
+  const bool played = script.empty() && !headless;
+  orv::DesktopNotifications desktopNotifications(
+      processes, played && orv::DesktopNotifications::UserServiceManagerPresent(),
+      wall.UtcNow().ToSeconds());
+  orv::Game game(*loaded.data, random, wall, dir, &links,
+                 played ? &desktopNotifications : nullptr);
   orv::desktop::Renderer draw(*loaded.data);
 
   // The pointer as the events left it, in window coordinates; set on ImGui each frame,

@@ -19,21 +19,23 @@
 #include "player/LifeScreens.h"
 #include "player/SelfCareHub.h"
 #include "player/StatScreens.h"
+#include "rewards/RewardScreens.h"
 #include "ui/HubTabs.h"
 #include "ui/QuickGuide.h"
 
 namespace orv {
 
 Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
-           Links* links)
-    : Game(std::move(data), random, wallClock, std::make_unique<Storage>(std::move(dataDir)),
-           links) {}
+           Links* links, Notifications* notifications)
+    : Game(std::move(data), random, wallClock, std::make_unique<Storage>(std::move(dataDir)), links,
+           notifications) {}
 
 Game::Game(DesignData data, Random& random, WallClock& wallClock, std::unique_ptr<Storage> storage,
-           Links* links)
+           Links* links, Notifications* notifications)
     : storage_(std::move(storage)), data_(std::move(data)) {
   m_ = std::make_unique<Managers>(clock_, random, wallClock, *storage_, data_, ui_, app_,
-                                  links ? *links : recorded_);
+                                  links ? *links : recorded_,
+                                  notifications ? *notifications : recordedNotifications_);
   GameEvents::Instance = &m_->events;
   FinanceManager::Instance = &m_->finance;
   BuildScreens();
@@ -68,6 +70,7 @@ void Game::BuildScreens() {
   BuildVehicleScreens(ui_, m);
   // The boost button under the main screen's tiles.
   m.ads.Build(*map.PanelScreen(Panel::MainScreen));
+  BuildRewardScreens(ui_, m);
 
   m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
 
@@ -122,6 +125,7 @@ void Game::BuildScreens() {
   BuildBusinessDialogs(ui_, m);
   BuildFamilyDialogs(ui_, m);
   BuildCrimeOverlays(ui_, m);
+  BuildRewardDialogs(ui_, m);
   m.dialogs.Build(ui_);
 
   // The loading overlay covers everything until start-up is over.
@@ -192,6 +196,9 @@ void Game::StartManagers() {
   m.timeSpeed.Start();
   m.finance.Start();
   m.hud.Start();
+  // Claims schedule the reminder; those already shown leave the tray at every start.
+  m.idle.SetReminders(&m.reminders);
+  m.reminders.ClearDelivered();
   m.buttonMap.ActivatePanel(Panel::MainScreen);
   m.timeCode.UpdateTextOfDate();
   // A launch: the start panel underneath, the loading overlay above it.
@@ -226,6 +233,7 @@ void Game::RegisterAll() {
   m.dialogs.Register(registry_);
   m.buttonMap.Register(registry_);
   m.quickGuide->Register(registry_);
+  RegisterRecordedReminders(registry_, recordedNotifications_);
 }
 
 void Game::Frame(double dt) {

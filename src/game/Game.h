@@ -7,6 +7,7 @@
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
 #include "engine/device/Links.h"
+#include "engine/device/Notifications.h"
 #include "engine/device/Storage.h"
 #include "engine/registry/Registry.h"
 #include "engine/ui/Widget.h"
@@ -20,11 +21,12 @@ namespace orv {
 class Game {
  public:
   // Links: where outside pages go; without one they are only recorded (RecordedLinks()).
+  // Notifications likewise (RecordedNotifications()).
   Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
-       Links* links = nullptr);
+       Links* links = nullptr, Notifications* notifications = nullptr);
   // With storage of the host's choosing (a MemoryStorage for runs that need no files).
   Game(DesignData data, Random& random, WallClock& wallClock, std::unique_ptr<Storage> storage,
-       Links* links = nullptr);
+       Links* links = nullptr, Notifications* notifications = nullptr);
   // A save asked for and not yet written is written on the way out.
   ~Game();
   Game(const Game&) = delete;
@@ -46,6 +48,7 @@ class Game {
   Scheduler& Clock() { return clock_; }
   const AppSettings& App() const { return app_; }
   const RecordingLinks& RecordedLinks() const { return recorded_; }
+  RecordingNotifications& RecordedNotifications() { return recordedNotifications_; }
   Storage& Files() { return *storage_; }
   // Puts the game where a started life would be without the start-up screens: the overlay
   // and the start panel gone, the main screen shown, the clock running. For rule tests and
@@ -67,6 +70,7 @@ class Game {
   AppSettings app_;
   std::unique_ptr<Storage> storage_;
   RecordingLinks recorded_;
+  RecordingNotifications recordedNotifications_;
   DesignData data_;
   ui::Root ui_;
   std::unique_ptr<Managers> m_;

@@ -16,6 +16,7 @@
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
 #include "engine/device/Links.h"
+#include "engine/device/Notifications.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/Storage.h"
 #include "engine/device/WallClock.h"
@@ -29,6 +30,7 @@
 #include "player/ActionManager.h"
 #include "player/Player.h"
 #include "rewards/IdleManager.h"
+#include "rewards/NotificationManager.h"
 #include "save/SaveManager.h"
 #include "save/SavedFields.h"
 #include "ui/DialogManager.h"
@@ -70,13 +72,17 @@ class ChildAdoption;
 class AutoMobileShowCase;
 class SelectVehicleInMyAssets;
 class FakeAdManager;
+class OptionsMenu;
+class DailyBonusScreen;
+class ClaimBonusButtonPlayer;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
 // fields, as the save sees them (SavedFields.cpp).
 struct Managers final : SavedFields {
   Managers(Scheduler& clock, Random& random, WallClock& wallClock, Storage& storage,
-           const DesignData& data, ui::Root& ui, AppSettings& app, Links& links)
+           const DesignData& data, ui::Root& ui, AppSettings& app, Links& links,
+           Notifications& notifications)
       : clock(clock),
         random(random),
         wallClock(wallClock),
@@ -84,7 +90,8 @@ struct Managers final : SavedFields {
         data(data),
         ui(ui),
         app(app),
-        links(links) {}
+        links(links),
+        notifications(notifications) {}
   Managers(const Managers&) = delete;
   Managers& operator=(const Managers&) = delete;
 
@@ -101,6 +108,8 @@ struct Managers final : SavedFields {
   ui::Root& ui;
   AppSettings& app;
   Links& links;
+  // The device's local notifications (the daily bonus reminder).
+  Notifications& notifications;
   // Always reachable on the desktop; tests and scripts may cut it.
   SettableReachability network;
 
@@ -120,7 +129,8 @@ struct Managers final : SavedFields {
   AdManager ads{*this};
   LoanManager loans;
   BusinessHolder business{data.business.businesses};
-  IdleManager idle;
+  IdleManager idle{*this};
+  NotificationManager reminders{notifications, wallClock};
   SaveManager saves{storage, data, *this, dialogs, timeCode, jobs};
   OnStartNewGame newLife{*this};
   WeekManager week{*this};
@@ -169,6 +179,9 @@ struct Managers final : SavedFields {
   AutoMobileShowCase* vehicleShop = nullptr;
   SelectVehicleInMyAssets* myVehicles = nullptr;
   FakeAdManager* fakeAd = nullptr;
+  OptionsMenu* options = nullptr;
+  DailyBonusScreen* dailyBonus = nullptr;
+  ClaimBonusButtonPlayer* bonusButton = nullptr;
 };
 
 }  // namespace orv

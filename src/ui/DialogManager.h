@@ -63,6 +63,9 @@ class DialogManager final : public MessageSink {
   // The input blocker over the game while a heist runs.
   void MiniGameScreenLock(bool IsLocked);
   void ShowMiniHeistHelp() { ShowGuarded(miniheistHelpPanel); }
+  // The life-coin dialogs of the options screen.
+  void ShowOptionBuyMoneyDialog() { ShowGuarded(OptionBuyMoneyDialog); }
+  void ShowOptionBuyEduactionDialog() { ShowGuarded(OptionBuyEducationDialog); }
 
   void Register(Registry& r);
 
@@ -78,6 +81,8 @@ class DialogManager final : public MessageSink {
   ui::Screen* StartnewLifePrompt = nullptr;
   ui::Screen* GameOverPanel = nullptr;
   ui::Screen* StatFullDetailsBox = nullptr;
+  ui::Screen* OptionBuyMoneyDialog = nullptr;
+  ui::Screen* OptionBuyEducationDialog = nullptr;
   ui::Screen* MiniDialogScreen = nullptr;
   ui::List* MiniDialogHolder = nullptr;
   ui::Screen* YearPassingDialog = nullptr;

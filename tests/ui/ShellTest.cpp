@@ -82,6 +82,8 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {30, Panel::MeetPeople, "CharacterSearchCase"},
       {36, Panel::ContactList, "ContactList"},
       {37, Panel::Profile, "CharacterShowProfile"},
+      {27, Panel::Options, "OptionsMenu"},
+      {28, Panel::DailyBonus, "DailyBonusScreen"},
   };
   std::set<int> built;
   for (const auto& c : cases) {
