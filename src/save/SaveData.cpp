@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "save/SaveCodec.h"
@@ -52,6 +53,27 @@ void SetDefault(const SaveMember& s, SaveData::Value& v) {
       std::construct_at(&v, std::in_place_type<std::monostate>);
       return;
   }
+}
+
+// Sets the member's default over any value; an array or string of the default's kind is
+// emptied in place, keeping its memory.
+void ResetKeepingMemory(const SaveMember& s, SaveData::Value& v) {
+  const bool kept = std::visit(
+      [](auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, SaveData::Ints> ||
+                      std::is_same_v<T, SaveData::Floats> || std::is_same_v<T, SaveData::Bools> ||
+                      std::is_same_v<T, SaveData::Strings>) {
+          x.clear();
+          return true;
+        } else {
+          return false;
+        }
+      },
+      v);
+  SaveData::Value blank;
+  SetDefault(s, blank);
+  if (!kept || blank.index() != v.index()) v = std::move(blank);
 }
 
 nrbf::MemberType TypeOf(const SaveMember& s) {
@@ -360,7 +382,11 @@ void SaveData::WrongKind(std::string_view member) {
 }
 
 SaveData SaveData::FromGame(SavedFields& fields) {
-  SaveData d;
+  // Every member at its default, as SaveData() makes them, but in the arrays and strings the
+  // last record dropped left behind: the build below copies into them without allocating.
+  SaveData d(Reused{});
+  const auto members = SaveMembers();
+  for (std::size_t i = 0; i < kSaveMemberCount; ++i) ResetKeepingMemory(members[i], d.At(i));
   SaveBuild build(d);
   fields.Visit(build);
   return d;
