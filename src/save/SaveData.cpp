@@ -58,22 +58,57 @@ void SetDefault(const SaveMember& s, SaveData::Value& v) {
 // Sets the member's default over any value; an array or string of the default's kind is
 // emptied in place, keeping its memory.
 void ResetKeepingMemory(const SaveMember& s, SaveData::Value& v) {
-  const bool kept = std::visit(
-      [](auto& x) {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, SaveData::Ints> ||
-                      std::is_same_v<T, SaveData::Floats> || std::is_same_v<T, SaveData::Bools> ||
-                      std::is_same_v<T, SaveData::Strings>) {
-          x.clear();
-          return true;
-        } else {
-          return false;
-        }
-      },
-      v);
-  SaveData::Value blank;
-  SetDefault(s, blank);
-  if (!kept || blank.index() != v.index()) v = std::move(blank);
+  // Emptied in place when it holds the default's kind already, else made anew.
+  auto set = [&v](auto value) {
+    using T = decltype(value);
+    if (T* held = std::get_if<T>(&v)) {
+      *held = value;
+    } else {
+      v.emplace<T>(value);
+    }
+  };
+  auto clear = [&v, &s](auto* kind) {
+    using T = std::remove_pointer_t<decltype(kind)>;
+    if (T* held = std::get_if<T>(&v)) {
+      held->clear();
+    } else {
+      v.emplace<std::monostate>();
+      SetDefault(s, v);
+    }
+  };
+  switch (s.kind) {
+    case Kind::Int:
+    case Kind::Enum:
+      set(s.intDefault);
+      return;
+    case Kind::Float:
+      set(0.0f);
+      return;
+    case Kind::Bool:
+      set(false);
+      return;
+    case Kind::String:
+      clear(static_cast<std::string*>(nullptr));
+      return;
+    case Kind::IntArray:
+    case Kind::IntList:
+    case Kind::EnumArray:
+      clear(static_cast<SaveData::Ints*>(nullptr));
+      return;
+    case Kind::FloatArray:
+      clear(static_cast<SaveData::Floats*>(nullptr));
+      return;
+    case Kind::BoolArray:
+      clear(static_cast<SaveData::Bools*>(nullptr));
+      return;
+    case Kind::StringArray:
+      clear(static_cast<SaveData::Strings*>(nullptr));
+      return;
+    case Kind::AlwaysNull:
+      break;
+  }
+  v.emplace<std::monostate>();
+  SetDefault(s, v);
 }
 
 nrbf::MemberType TypeOf(const SaveMember& s) {
