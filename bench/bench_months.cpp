@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "data/DesignData.h"
 #include "engine/device/MemoryStorage.h"
@@ -32,11 +34,13 @@ struct HeadlessLife {
   orv::SeededRandom random{1};
   orv::FakeWallClock wall;
   std::unique_ptr<orv::Game> game;
-  explicit HeadlessLife(bool saves) {
+  explicit HeadlessLife(bool saves, const std::filesystem::path* dir = nullptr) {
     auto data = orv::LoadDesignData();
     if (!data.data) std::abort();
     std::unique_ptr<orv::Storage> storage;
-    if (saves) {
+    if (dir) {
+      storage = std::make_unique<orv::Storage>(*dir);
+    } else if (saves) {
       storage = std::make_unique<orv::MemoryStorage>();
     } else {
       storage = std::make_unique<StuckStorage>();
@@ -60,14 +64,15 @@ struct HeadlessLife {
   }
 };
 
-void Months(benchmark::State& state, bool dayFrames, bool saves) {
-  auto life = std::make_unique<HeadlessLife>(saves);
+void Months(benchmark::State& state, bool dayFrames, bool saves,
+            const std::filesystem::path* dir = nullptr) {
+  auto life = std::make_unique<HeadlessLife>(saves, dir);
   long long played = 0;
   for (auto _ : state) {
     // A life that ended (or grew very old) is replaced outside the timing.
     if (life->game->M().player.Health <= 0 || played == 1000) {
       state.PauseTiming();
-      life = std::make_unique<HeadlessLife>(saves);
+      life = std::make_unique<HeadlessLife>(saves, dir);
       played = 0;
       state.ResumeTiming();
     }
@@ -88,5 +93,24 @@ BENCHMARK(BM_HeadlessMonth60Frames);
 // One day a frame, with every save stopped before its record is built: the months' own cost.
 void BM_HeadlessMonthDayFramesNoSaves(benchmark::State& state) { Months(state, true, false); }
 BENCHMARK(BM_HeadlessMonthDayFramesNoSaves);
+
+// One day a frame with the saves written as files, in memory where the machine has a tmpfs
+// (/dev/shm), as the console runs with --data-dir there: the months plus the system's own cost
+// of a file replaced each month.
+void BM_HeadlessMonthDayFramesFiles(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path base =
+      fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  std::string name = (base / "orvanta-bench-XXXXXX").string();
+  if (!::mkdtemp(name.data())) {
+    state.SkipWithError("cannot make a directory for the saves");
+    return;
+  }
+  const fs::path dir = name;
+  Months(state, true, true, &dir);
+  fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_HeadlessMonthDayFramesFiles);
 
 }  // namespace

@@ -76,6 +76,23 @@ void AppendPadded(std::string& out, int v, int width) {
 std::string TimeCode::DateText() const {
   // The divider as a C string (up to a NUL), and the whole text held to 47 bytes, as always.
   const std::string_view divider(DateFormatDivider.c_str());
+  if (divider.size() <= 4 && date >= 0 && date < 100 && month >= 0 && month < 100 && year >= 0 &&
+      year < 10000) {
+    // The calendar's own range, two digits, two and four: laid out in place.
+    char buf[16];
+    char* p = buf;
+    auto two = [&p](int v) {
+      *p++ = static_cast<char>('0' + v / 10);
+      *p++ = static_cast<char>('0' + v % 10);
+    };
+    two(date);
+    p = std::copy(divider.begin(), divider.end(), p);
+    two(month);
+    p = std::copy(divider.begin(), divider.end(), p);
+    two(year / 100);
+    two(year % 100);
+    return std::string(buf, static_cast<std::size_t>(p - buf));
+  }
   std::string text;
   text.reserve(12 + 2 * divider.size());
   AppendPadded(text, date, 2);

@@ -151,8 +151,17 @@ class Encoder {
   std::vector<std::uint8_t> Run() {
     const Layout& layout = TheLayout();
     const auto members = SaveMembers();
-    out_.resize(Bound(layout));
-    p_ = out_.data();
+    // Written into a buffer kept between saves and left as the last one left it: zeroing the
+    // bound first cost more than writing the file.
+    Scratch& scratch = TheScratch();
+    const std::size_t bound = Bound(layout);
+    if (scratch.size < bound) {
+      scratch.bytes.reset();
+      scratch.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
+      scratch.size = bound;
+    }
+    std::uint8_t* const start = scratch.bytes.get();
+    p_ = start;
     // SerializationHeader: root 1, header -1, version 1.0.
     static constexpr std::uint8_t kHeader[] = {0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
                                                1, 0, 0, 0, 0, 0,    0,    0};
@@ -193,8 +202,7 @@ class Encoder {
     }
     for (std::size_t q = 0; q < queue_.size(); ++q) Deferred(queue_[q]);
     U8(kMessageEnd);
-    out_.resize(static_cast<std::size_t>(p_ - out_.data()));
-    return std::move(out_);
+    return std::vector<std::uint8_t>(start, p_);
   }
 
  private:
@@ -417,9 +425,17 @@ class Encoder {
     }
   }
 
+  struct Scratch {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+  };
+  static Scratch& TheScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+  }
+
   const SaveData& d_;
   const std::string& library_;
-  std::vector<std::uint8_t> out_;
   std::uint8_t* p_ = nullptr;
   std::int32_t next_ = 1;
   std::vector<Queued> queue_;

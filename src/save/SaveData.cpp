@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "save/SaveCodec.h"
@@ -52,6 +53,62 @@ void SetDefault(const SaveMember& s, SaveData::Value& v) {
       std::construct_at(&v, std::in_place_type<std::monostate>);
       return;
   }
+}
+
+// Sets the member's default over any value; an array or string of the default's kind is
+// emptied in place, keeping its memory.
+void ResetKeepingMemory(const SaveMember& s, SaveData::Value& v) {
+  // Emptied in place when it holds the default's kind already, else made anew.
+  auto set = [&v](auto value) {
+    using T = decltype(value);
+    if (T* held = std::get_if<T>(&v)) {
+      *held = value;
+    } else {
+      v.emplace<T>(value);
+    }
+  };
+  auto clear = [&v, &s](auto* kind) {
+    using T = std::remove_pointer_t<decltype(kind)>;
+    if (T* held = std::get_if<T>(&v)) {
+      held->clear();
+    } else {
+      v.emplace<std::monostate>();
+      SetDefault(s, v);
+    }
+  };
+  switch (s.kind) {
+    case Kind::Int:
+    case Kind::Enum:
+      set(s.intDefault);
+      return;
+    case Kind::Float:
+      set(0.0f);
+      return;
+    case Kind::Bool:
+      set(false);
+      return;
+    case Kind::String:
+      clear(static_cast<std::string*>(nullptr));
+      return;
+    case Kind::IntArray:
+    case Kind::IntList:
+    case Kind::EnumArray:
+      clear(static_cast<SaveData::Ints*>(nullptr));
+      return;
+    case Kind::FloatArray:
+      clear(static_cast<SaveData::Floats*>(nullptr));
+      return;
+    case Kind::BoolArray:
+      clear(static_cast<SaveData::Bools*>(nullptr));
+      return;
+    case Kind::StringArray:
+      clear(static_cast<SaveData::Strings*>(nullptr));
+      return;
+    case Kind::AlwaysNull:
+      break;
+  }
+  v.emplace<std::monostate>();
+  SetDefault(s, v);
 }
 
 nrbf::MemberType TypeOf(const SaveMember& s) {
@@ -360,7 +417,11 @@ void SaveData::WrongKind(std::string_view member) {
 }
 
 SaveData SaveData::FromGame(SavedFields& fields) {
-  SaveData d;
+  // Every member at its default, as SaveData() makes them, but in the arrays and strings the
+  // last record dropped left behind: the build below copies into them without allocating.
+  SaveData d(Reused{});
+  const auto members = SaveMembers();
+  for (std::size_t i = 0; i < kSaveMemberCount; ++i) ResetKeepingMemory(members[i], d.At(i));
   SaveBuild build(d);
   fields.Visit(build);
   return d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Widget.h"
@@ -19,9 +20,11 @@ class HubTabs : public ui::Behaviour {
   struct Tab {
     ui::Button* button;
     std::vector<Panel> panels;
+    bool marked;  // it stands for the panel markedFor_
   };
   const GameButtonMap& map_;
   std::vector<Tab> tabs_;
+  std::optional<int> markedFor_;
 };
 
 }  // namespace orv

@@ -249,6 +249,30 @@ TEST(Calendar, DateTextHasTwoDigitDayAndMonthAndFourDigitYear) {
   tc.year = 987;
   tc.UpdateTextOfDate();
   EXPECT_EQ(t.m().topPanel.Date->text, "05/03/0987");
+
+  // Values and dividers at both sides of the usual calendar's range read as "%02d" and
+  // "%04d" joined by the divider would.
+  struct Case {
+    int date, month, year;
+    const char* divider;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, 0, "/", "00/00/0000"},
+      {99, 99, 9999, "/", "99/99/9999"},
+      {100, 7, 10000, "/", "100/07/10000"},
+      {-3, -12, -987, "/", "-3/-12/-987"},
+      {1, 2, 2030, "<-->", "01<-->02<-->2030"},
+      {1, 2, 2030, "<--->", "01<--->02<--->2030"},
+      {4, 5, 2031, "", "04052031"},
+  };
+  for (const Case& c : cases) {
+    tc.date = c.date;
+    tc.month = c.month;
+    tc.year = c.year;
+    tc.DateFormatDivider = c.divider;
+    EXPECT_EQ(tc.DateText(), c.text) << c.date << " " << c.month << " " << c.year;
+  }
 }
 
 }  // namespace

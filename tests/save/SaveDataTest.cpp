@@ -130,6 +130,7 @@ TEST(SaveRecord, CopiesAndMovesGiveAnEqualRecordOfItsOwn) {
 // A dropped record's block is kept for the next record made on the thread, with what its
 // values hold: a record made after one was dropped holds nothing of it, however it is made.
 TEST(SaveRecord, ARecordMadeAfterOneWasDroppedHoldsNothingOfIt) {
+  TestGame game;
   SaveData other;
   other.Get<int>("age") = 61;
   other.Get<SaveData::Ints>("ContactID") = {4};
@@ -156,6 +157,10 @@ TEST(SaveRecord, ARecordMadeAfterOneWasDroppedHoldsNothingOfIt) {
        [&] { return other; }},
       {"decoded", [&] { return std::move(DecodeSaveData(EncodeSaveData(other, "O")).value()); },
        [&] { return other; }},
+      // The build writes into the arrays and strings it finds; the members no field holds
+      // must still read as their defaults.
+      {"built from a game", [&] { return SaveData::FromGame(game.m()); },
+       [&] { return SaveData::FromGame(game.m()); }},
   };
   for (const Case& c : cases) {
     { SaveData dropped = Rich(); }

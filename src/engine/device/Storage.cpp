@@ -1,7 +1,9 @@
 #include "engine/device/Storage.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,6 +132,11 @@ Result<std::string> Storage::Read(std::string_view fileName) const {
 int Storage::OpenDir() const {
   if (dirFd_ >= 0) return dirFd_;
   dirFd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A directory in memory keeps nothing over a restart of the machine: syncing there is a
+  // system call that does nothing.
+  struct statfs fsInfo {};
+  inMemory_ = dirFd_ >= 0 && ::fstatfs(dirFd_, &fsInfo) == 0 &&
+              (fsInfo.f_type == TMPFS_MAGIC || fsInfo.f_type == RAMFS_MAGIC);
   return dirFd_;
 }
 
@@ -186,7 +193,7 @@ Status Storage::WriteAtomic(std::string_view fileName, std::string_view content)
     return Fail(Describe(what, target, err));
   };
   if (!WriteAll(fd, content)) return fail("cannot write");
-  if (::fsync(fd) != 0) return fail("cannot sync");
+  if (!inMemory_ && ::fsync(fd) != 0) return fail("cannot sync");
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlinkat(dfd, tmp.c_str(), 0);
@@ -199,7 +206,7 @@ Status Storage::WriteAtomic(std::string_view fileName, std::string_view content)
     return Fail(Describe("cannot replace", target, err));
   }
   // Make the rename itself durable.
-  ::fsync(dfd);
+  if (!inMemory_) ::fsync(dfd);
   return {};
 }
 

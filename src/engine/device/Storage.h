@@ -71,6 +71,8 @@ class Storage {
   std::filesystem::path dir_;
   // Written by const operations: holding the directory is no part of what the storage holds.
   mutable int dirFd_ = -1;
+  // The open directory is on a file system in memory (tmpfs, ramfs), where syncs do nothing.
+  mutable bool inMemory_ = false;
   mutable std::uint64_t nameState_;
 };
 
