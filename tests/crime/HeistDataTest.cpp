@@ -7,6 +7,8 @@
 
 #include "crime/heist/HeistData.h"
 #include "data/DataReader.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/World.h"
 #include "support/DataFiles.h"
 
 namespace orv {
@@ -171,6 +173,69 @@ TEST(HeistData, TheGameLoadsItsMapsAndRefusesABrokenOne) {
   EXPECT_NE(broken.error.find("data/heists.json: record maps[1], field petrolPoints[0]"),
             std::string::npos)
       << broken.error;
+}
+
+// Each shipped map, played without a player at the controls: the figure walks the mesh's path
+// to the exit through the physics walls (so the two agree on where the walls are), and four
+// guards patrol between random points without getting stuck.
+TEST(HeistData, TheBuiltInMapsCanBeWalkedAndPatrolled) {
+  const DesignDataResult built = testing::Parse(testing::BuiltInFiles());
+  ASSERT_TRUE(built.data) << built.error;
+  for (const MiniGameMapData& m : built.data->heists.maps) {
+    SCOPED_TRACE(m.name);
+    Result<nav::NavMesh> mesh = nav::NavMesh::Build({m.floors, m.walls, m.EnemiesPrefab.radius});
+    ASSERT_TRUE(mesh.ok()) << mesh.error();
+
+    physics::World world;
+    for (const HeistBox& w : m.walls) world.AddWall(w);
+    const physics::BodyId exit = world.AddZone(m.exit);
+    const physics::BodyId figure = world.AddFigure(m.MiniPlayerPositions, m.figureRadius);
+    const nav::NavPath path = mesh->FindPath(m.MiniPlayerPositions, m.exit.center);
+    ASSERT_TRUE(path.found && !path.partial);
+    std::size_t next = 1;
+    bool out = false;
+    for (int step = 0; step < 3000 && !out; ++step) {  // a minute at 6 units/s
+      const physics::Vec2 at = world.Position(figure);
+      while (next + 1 < path.points.size() && physics::Distance(at, path.points[next]) < 0.2f)
+        ++next;
+      const physics::Vec2 to = path.points[std::min(next, path.points.size() - 1)] - at;
+      const float len = to.Length();
+      world.SetVelocity(figure, len > 0.01f ? to * (6.0f / len) : physics::Vec2{});
+      world.Step();
+      for (const physics::ZoneEvent& e : world.ZoneEvents()) out = out || e.zone == exit;
+    }
+    EXPECT_TRUE(out) << "the figure stopped at " << world.Position(figure).x << ", "
+                     << world.Position(figure).y;
+
+    nav::Crowd crowd(*mesh);
+    std::uint32_t seed = 12345;
+    const auto pick = [&] {
+      seed = seed * 1664525u + 1013904223u;
+      return m.petrolPoints[(seed >> 16) % m.petrolPoints.size()];
+    };
+    std::vector<nav::AgentId> guards;
+    std::vector<int> arrivals(4, 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+      guards.push_back(crowd.Add(m.petrolPoints[i], {m.EnemiesPrefab.radius, m.EnemiesPrefab.speed,
+                                                     m.EnemiesPrefab.acceleration}));
+      ASSERT_GE(guards.back(), 0);
+      ASSERT_TRUE(crowd.SetDestination(guards.back(), pick()));
+    }
+    for (int step = 0; step < 4500; ++step) {  // 90 seconds
+      crowd.Update(0.02f);
+      for (std::size_t i = 0; i < guards.size(); ++i) {
+        if (!crowd.PathPending(guards[i]) && crowd.RemainingDistance(guards[i]) < 0.5f) {
+          ++arrivals[i];
+          ASSERT_TRUE(crowd.SetDestination(guards[i], pick()));
+        }
+      }
+    }
+    for (std::size_t i = 0; i < guards.size(); ++i) {
+      // A leg is at most some 60 units, under 8 s at patrol speed.
+      EXPECT_GE(arrivals[i], 8) << "guard " << i;
+      EXPECT_TRUE(mesh->Walkable(crowd.Position(guards[i]), 0.3f)) << "guard " << i;
+    }
+  }
 }
 
 }  // namespace
