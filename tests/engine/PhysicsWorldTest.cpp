@@ -161,6 +161,20 @@ TEST(PhysicsWorld, RayCastReturnsTheNearestHitOfTheGivenLayers) {
     EXPECT_NEAR(h.point.x, c.distance, 1e-3f);
     EXPECT_NEAR(h.point.y, 0.0f, 1e-3f);
   }
+  // A row of posts: whatever order the tree reports them in, the nearest is the hit.
+  World row;
+  std::vector<BodyId> posts;
+  for (float x : {13.0f, 3.0f, 11.0f, 7.0f, 15.0f, 5.0f, 9.0f}) {
+    posts.push_back(row.AddWall({{x, 0.0f}, {0.25f, 0.25f}}));
+  }
+  for (float dir : {1.0f, -1.0f}) {
+    SCOPED_TRACE(dir);
+    const Vec2 origin{dir > 0 ? 0.0f : 20.0f, 0.0f};
+    const RayHit h = row.RayCast(origin, {dir, 0.0f}, 20.0f, Mask(Layer::Wall));
+    ASSERT_TRUE(h.hit);
+    EXPECT_EQ(h.body, dir > 0 ? posts[1] : posts[4]);
+    EXPECT_NEAR(h.point.x, dir > 0 ? 2.75f : 15.25f, 1e-3f);
+  }
   // Too short to reach, and a ray of no length.
   EXPECT_FALSE(w.RayCast({0.0f, 0.0f}, {1.0f, 0.0f}, 3.0f, Mask(Layer::Wall)).hit);
   EXPECT_FALSE(w.RayCast({0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f, Mask(Layer::Wall)).hit);
