@@ -118,7 +118,7 @@ void CheckLayout(MiniGameMapData& m, DataReader& r) {
   source.agentRadius = m.EnemiesPrefab.radius;
   Result<nav::NavMesh> mesh = nav::NavMesh::Build(source);
   if (!mesh) {
-    r.Fail("walls", mesh.error());
+    r.Fail("floors", mesh.error());
     return;
   }
   const auto onFloor = [&](HeistPoint p, const std::string& field) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace orv::nav {
 namespace {
@@ -113,7 +114,13 @@ Result<NavMesh> NavMesh::Build(const NavSource& source) {
   rcVcopy(cfg.bmin, bmin);
   rcVcopy(cfg.bmax, bmax);
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-  if (cfg.width > 4096 || cfg.height > 4096) return Fail("the map is too large to walk on");
+  // 256 units a side: some five screens of map, and a bound on the memory and time a
+  // designer's file can ask for.
+  constexpr int kMaxCells = 1024;
+  if (cfg.width > kMaxCells || cfg.height > kMaxCells) {
+    return Fail("the floor spans more than " +
+                std::to_string(static_cast<int>(kMaxCells * cfg.cs)) + " units");
+  }
 
   rcContext ctx(false);
   RecastParts parts;
