@@ -7,6 +7,7 @@ ORVANTA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
+  libbox2d-dev librecast-dev
 )
 # The desktop client: the window, the interface library, PNG screenshots, the font.
 ORVANTA_CLIENT_PACKAGES=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core)

@@ -667,6 +667,8 @@ DesignDataResult ParseFiles(const FileSource& fileText) {
       {"properties.json", ReadProperties},
       {"businesses.json", ReadBusinesses},
       {"vehicles.json", ReadVehicles},
+      {"heists.json",
+       [](const json& j, DesignData& d, DataReader& r) { ReadHeistData(j, d.heists, r); }},
   };
   DesignData d;
   for (const auto& l : kLoaders) {

@@ -11,6 +11,7 @@
 #include "business/BusinessData.h"
 #include "assets/Vehicles.h"
 #include "career/Catalogue.h"
+#include "crime/heist/HeistData.h"
 
 namespace orv {
 
@@ -74,6 +75,8 @@ struct DesignData {
   BusinessSettings business;
   // vehicles.json
   VehicleData vehicles;
+  // heists.json: the stealth maps, one drawn for each heist
+  HeistData heists;
 };
 
 // What a data file may hold, so that no file, however made, can stall the game, exhaust its
