@@ -120,7 +120,7 @@ struct Managers final : SavedFields {
   AdManager ads{*this};
   LoanManager loans;
   BusinessHolder business{data.business.businesses};
-  IdleManager idle;
+  IdleManager idle{*this};
   SaveManager saves{storage, data, *this, dialogs, timeCode, jobs};
   OnStartNewGame newLife{*this};
   WeekManager week{*this};
