@@ -66,6 +66,8 @@ void IdleManager::GetDataWhileInIdle() {
   const int months = CalculateMonthsWithidleTime(idle::MinutesBetween(LastPlayTime, now));
   const idle::Snapshot before = Snap();
   for (int i = 0; i < months; ++i) SimulateIdleMonth();
+  // The date on the top panel follows the months lived away.
+  if (months > 0) m_.timeCode.UpdateTextOfDate();
   SData = idle::Summary(months, before, Snap());
 }
 
