@@ -236,18 +236,35 @@ TEST_F(Idle, AClockSetBackwardsReplaysNothingAndHoldsTheBonus) {
 }
 
 TEST_F(Idle, InvalidStampsAreReplacedAndMakeTheBonusAvailable) {
-  calendar().month = 5;
-  idle().LastClaimYear = 0;  // never claimed
-  Away(5 * kHour);
-  EXPECT_EQ(idle().SData, "Welcome Back\n") << "no months for this load";
-  EXPECT_EQ(calendar().month, 5);
-  EXPECT_EQ(idle().LastBonusClaimedTime, (CivilTime{2021, 1, 1, 0, 0, 0}));
-  EXPECT_TRUE(idle().BonusAvailableCheck());
-  const CivilTime now = t.wall.LocalNow();
-  EXPECT_EQ(idle().LastPlayTime, now);
-  EXPECT_EQ(idle().LastYear, now.year);
-  EXPECT_EQ(idle().LastHour, now.hour);
-  EXPECT_EQ(idle().LastSec, now.second);
+  struct Case {
+    const char* what;
+    void (*spoil)(IdleManager&);
+  };
+  const Case cases[] = {
+      {"never claimed", [](IdleManager& i) { i.LastClaimYear = 0; }},
+      {"hour 24", [](IdleManager& i) { i.LastHour = 24; }},
+      // Not a time at all: these must not be turned into one.
+      {"month 13", [](IdleManager& i) { i.LastMonth = 13; }},
+      {"minute out of range", [](IdleManager& i) { i.LastMin = 2147483647; }},
+      {"claim second below zero", [](IdleManager& i) { i.LastClaimSec = -2147483647 - 1; }},
+  };
+  for (const Case& c : cases) {
+    calendar().month = 5;
+    idle().UpdateLastClaimedTime();
+    idle().MonthlyLastYearUpdates();
+    c.spoil(idle());
+    Away(5 * kHour);
+    EXPECT_EQ(idle().SData, "Welcome Back\n") << c.what << ": no months for this load";
+    EXPECT_EQ(calendar().month, 5) << c.what;
+    EXPECT_EQ(idle().LastBonusClaimedTime, (CivilTime{2021, 1, 1, 0, 0, 0})) << c.what;
+    EXPECT_TRUE(idle().BonusAvailableCheck()) << c.what;
+    const CivilTime now = t.wall.LocalNow();
+    EXPECT_EQ(idle().LastPlayTime, now) << c.what;
+    EXPECT_EQ((std::vector<int>{idle().LastYear, idle().LastMonth, idle().LastDate, idle().LastHour,
+                                idle().LastMin, idle().LastSec}),
+              (std::vector<int>{now.year, now.month, now.day, now.hour, now.minute, now.second}))
+        << c.what;
+  }
 }
 
 TEST_F(Idle, TheBonusWaitsADayAndTheStreakLapsesAfterTwo) {
@@ -308,16 +325,23 @@ TEST_F(Idle, TheUpgradesSetTheCapAndTheStartCash) {
   EXPECT_EQ(t.m().player.LifeCoins, coins + 25);
 }
 
-TEST_F(Idle, EveryMonthStampsTheLastTimePlayed) {
+TEST_F(Idle, EveryMonthAndEveryNewLifeStampTheLastTimePlayed) {
+  auto stamped = [this] {
+    return std::vector<int>{idle().LastYear, idle().LastMonth, idle().LastDate,
+                            idle().LastHour, idle().LastMin,   idle().LastSec};
+  };
+  auto fields = [](const CivilTime& c) {
+    return std::vector<int>{c.year, c.month, c.day, c.hour, c.minute, c.second};
+  };
   calendar().isPaused = false;
   t.Days(1);  // the month every launch raises
   t.wall.Advance(3 * kHour + 7 * kMinute + 5);
   calendar().date = calendar().NumberOfDays(calendar().month);
   t.Days(1);
-  const CivilTime now = t.wall.LocalNow();
-  EXPECT_EQ((std::vector<int>{idle().LastYear, idle().LastMonth, idle().LastDate, idle().LastHour,
-                              idle().LastMin, idle().LastSec}),
-            (std::vector<int>{now.year, now.month, now.day, now.hour, now.minute, now.second}));
+  EXPECT_EQ(stamped(), fields(t.wall.LocalNow())) << "a new month";
+  t.wall.Advance(2 * 24 * kHour + 11);
+  t.m().newLife.OnStartFreshGame("Bea", 0, 1);
+  EXPECT_EQ(stamped(), fields(t.wall.LocalNow())) << "a new life";
 }
 
 }  // namespace
