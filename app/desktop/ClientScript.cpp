@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <csignal>
-#include <fstream>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <vector>

@@ -52,6 +52,8 @@ class IdleManager {
     v("IdleManager.LastClaimSec", LastClaimSec, Saved("LastClaimSec"));
   }
 
+  // The streak lapses when more than this has passed since the last claim.
+  static constexpr long long MaxTsSeconds = idle::kStreakLapseSeconds;
   // Life coins of streak day `day` (0..9): 5 x 2^day; any other day pays nothing.
   static int BonusCoins(int day);
 
