@@ -4,12 +4,17 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "console/Script.h"
 #include "desktop/TextPieces.h"
 #include "engine/registry/Registry.h"
+#include "game/Managers.h"
+#include "rewards/IdleRules.h"
 
 namespace orv::desktop {
 
@@ -42,6 +47,49 @@ void PushKey(SDL_Keycode key, bool shift) {
   e.type = SDL_KEYUP;
   e.key.state = SDL_RELEASED;
   SDL_PushEvent(&e);
+}
+
+// "30s", "59m", "2h", "3d" in seconds; nullopt for anything else.
+std::optional<std::int64_t> Duration(const std::string& text) {
+  if (text.size() < 2) return std::nullopt;
+  const char unit = text.back();
+  const std::int64_t scale = unit == 's'   ? 1
+                             : unit == 'm' ? 60
+                             : unit == 'h' ? 3600
+                             : unit == 'd' ? 86400
+                                           : 0;
+  std::int64_t n = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9' || n > 100000000) return std::nullopt;
+    n = n * 10 + (text[i] - '0');
+  }
+  if (!scale || n > 36500LL * 86400 / scale) return std::nullopt;
+  return n * scale;
+}
+
+// The client runs on the device's own clock: time away is shown by moving the life's
+// wall-clock stamps (last played, last claim) that far into the past instead.
+bool MoveStampsBack(IdleManager& idle, std::int64_t seconds) {
+  const idle::Stamps s{idle.LastYear,      idle.LastMonth,      idle.LastDate,
+                       idle.LastHour,      idle.LastMin,        idle.LastSec,
+                       idle.LastClaimYear, idle.LastClaimMonth, idle.LastClaimDate,
+                       idle.LastClaimHour, idle.LastClaimMin,   idle.LastClaimSec};
+  if (!idle::StampsValid(s)) return false;
+  const CivilTime played = CivilTime::FromSeconds(idle::LastPlayed(s).ToSeconds() - seconds);
+  const CivilTime claim = CivilTime::FromSeconds(idle::LastClaim(s).ToSeconds() - seconds);
+  idle.LastYear = played.year;
+  idle.LastMonth = played.month;
+  idle.LastDate = played.day;
+  idle.LastHour = played.hour;
+  idle.LastMin = played.minute;
+  idle.LastSec = played.second;
+  idle.LastClaimYear = claim.year;
+  idle.LastClaimMonth = claim.month;
+  idle.LastClaimDate = claim.day;
+  idle.LastClaimHour = claim.hour;
+  idle.LastClaimMin = claim.minute;
+  idle.LastClaimSec = claim.second;
+  return true;
 }
 
 struct KeyName {
@@ -221,6 +269,19 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       auto v = console::ParseLiteral(t[2]);
       if (!v) return fail("not a value: " + t[2].text);
       if (const Status set = game.Reg().Set(t[1].text, *v); !set) return fail(set.error());
+    } else if (cmd == "call" && t.size() >= 2) {
+      std::vector<Value> args;
+      for (std::size_t k = 2; k < t.size(); ++k) {
+        auto v = console::ParseLiteral(t[k]);
+        if (!v) return fail("not a value: " + t[k].text);
+        args.push_back(*v);
+      }
+      if (auto done = game.Reg().Call(t[1].text, args); !done) return fail(done.error());
+    } else if (cmd == "away" && t.size() == 2) {
+      const auto seconds = Duration(t[1].text);
+      if (!seconds) return fail("\"" + t[1].text + "\" is not a duration like 30s, 59m, 2h or 3d");
+      if (!MoveStampsBack(game.M().idle, *seconds))
+        return fail("the life's wall-clock stamps are not real times (claim a bonus first)");
     } else if (cmd == "expect-label" && t.size() == 3) {
       ui::Widget* w = widget(t[1].text);
       const std::string* text = nullptr;

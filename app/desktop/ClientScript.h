@@ -20,7 +20,9 @@ using Stopping = std::function<bool()>;
 // events. Commands: run SECONDS, click PATH, tap PATH (press and release arrive in one
 // frame), type PATH "text", key tab|shift-tab|enter|space|escape|backspace|end [COUNT] (COUNT
 // presses arrive in one frame), drag PATH DY, wheel PATH STEPS (both fail when the widget
-// does not move), set NAME VALUE, expect-label PATH "text", expect-info "text",
+// does not move), set NAME VALUE, call OPERATION [ARG...], away DURATION (30s, 59m, 2h, 3d:
+// the life's last-played and last-claim stamps move that far into the past, as time spent
+// away would leave them), expect-label PATH "text", expect-info "text",
 // expect-visible PATH true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box
 // lies inside the canvas), screenshot FILE, and last of all close (the window is closed) or
 // signal term|int: the client must then end. Returns the exit status.

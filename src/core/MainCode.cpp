@@ -51,6 +51,7 @@ void MainCode::Start() {
   steps[RoomsForChildren] = [this] { m_.characters.CheckRoomForChildrens(); };
   steps[TryingForChild] = [this] { m_.characters.TryingForChildPerMonth(); };
   steps[Pregnancies] = [this] { m_.characters.PregnancyCountDown(); };
+  steps[LastPlayed] = [this] { m_.idle.MonthlyLastYearUpdates(); };
   // Saved half a second later, in a frame of its own.
   steps[SaveTimer] = [this] { m_.clock.After(0.5, [this] { m_.saves.SaveGame(); }); };
   yearly = [this] { m_.player.thirdYearLSPoints(); };

@@ -62,7 +62,8 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   ResetForNewLife(m_.business);
   // 13. Crime.
   ResetForNewLife(m_.crime);
-  // 14. The last time played joins with the idle replay.
+  // 14. The last time played.
+  m_.idle.MonthlyLastYearUpdates();
   // 15. The main screen.
   m_.buttonMap.ActivatePanel(Panel::MainScreen);
   // 16. The contact list and child care.

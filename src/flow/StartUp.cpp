@@ -189,7 +189,10 @@ void StartPanel::Resume() {
   }
   m_.timeCode.isPaused = true;
   m_.saves.lifeInPlay = LifeRestored;
-  // The summary of the time away joins with the idle replay.
+  // The months away are replayed before their summary shows, even when Continue comes
+  // before the replay's own second has passed.
+  m_.idle.FinishPendingReplay();
+  m_.idle.ShowIdleUpdatesDialog();
   m_.buttonMap.ActivatePanel(Panel::MainScreen);
   m_.player.UpdateNow = true;
   m_.saves.SaveGame();

@@ -32,6 +32,9 @@ void Managers::Visit(SaveOwners& v) { VisitSaved(*this, v); }
 
 // The week's business hours follow from what is owned and upgraded; a save made by another
 // version may hold other hours.
-void Managers::Loaded() { business.BusinessWeekTimeCalculation(); }
+void Managers::Loaded() {
+  business.BusinessWeekTimeCalculation();
+  idle.RestoreDataFromSaveGame();
+}
 
 }  // namespace orv

@@ -1,27 +1,13 @@
 #include "rewards/IdleManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/FieldVisitors.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
-#include "money/MoneyFormat.h"
+#include "rewards/IdleRules.h"
 
 namespace orv {
-
-namespace {
-
-CivilTime FromFields(int year, int month, int day, int hour, int minute, int second) {
-  return CivilTime{year, month, day, hour, minute, second};
-}
-
-// Whole hours and minutes between two local times; a later `from` gives a negative span.
-std::int64_t SecondsBetween(const CivilTime& from, const CivilTime& to) {
-  return to.ToSeconds() - from.ToSeconds();
-}
-
-}  // namespace
 
 void IdleManager::Register(Registry& r) {
   BindFields(r, *this);
@@ -42,63 +28,47 @@ void IdleManager::Register(Registry& r) {
        [this](int mins) { IncreaseMaxRealMinutesIdle(mins); });
 }
 
-int IdleManager::BonusCoins(int day) { return day >= 0 && day <= 9 ? 5 << day : 0; }
+int IdleManager::BonusCoins(int day) { return idle::BonusCoins(day); }
 
 void IdleManager::RestoreDataFromSaveGame() {
-  const bool invalid = LastYear <= 0 || LastMonth <= 0 || LastDate <= 0 || LastHour > 23 ||
-                       LastClaimYear <= 2000 || LastClaimMonth <= 0 || LastClaimDate <= 0 ||
-                       LastClaimHour > 23;
-  if (invalid) {
-    LastPlayTime = GetSystemCurrentTime();
-    LastBonusClaimedTime = CivilTime{2021, 1, 1, 0, 0, 0};
+  const idle::Stamps saved{LastYear,      LastMonth,     LastDate,      LastHour,
+                           LastMin,       LastSec,       LastClaimYear, LastClaimMonth,
+                           LastClaimDate, LastClaimHour, LastClaimMin,  LastClaimSec};
+  if (idle::StampsValid(saved)) {
+    LastPlayTime = idle::LastPlayed(saved);
+    LastBonusClaimedTime = idle::LastClaim(saved);
   } else {
-    LastPlayTime = FromFields(LastYear, LastMonth, LastDate, LastHour, LastMin, LastSec);
-    LastBonusClaimedTime = FromFields(LastClaimYear, LastClaimMonth, LastClaimDate, LastClaimHour,
-                                      LastClaimMin, LastClaimSec);
+    LastPlayTime = GetSystemCurrentTime();
+    LastBonusClaimedTime = idle::kNoClaimYet;
   }
-  m_.clock.After(
+  m_.clock.Cancel(replayTimer_);
+  replayTimer_ = m_.clock.After(
       1.0, [this] { GetDataWhileInIdle(); }, TimeBase::Real);
 }
 
+void IdleManager::FinishPendingReplay() {
+  if (!m_.clock.IsPending(replayTimer_)) return;
+  m_.clock.Cancel(replayTimer_);
+  GetDataWhileInIdle();
+}
+
 int IdleManager::CalculateMonthsWithidleTime(int realMinutes) const {
-  return std::min(MaxRealMinutes, realMinutes) / 10;
+  return idle::MonthsAway(MaxRealMinutes, realMinutes);
+}
+
+idle::Snapshot IdleManager::Snap() const {
+  const Player& p = m_.player;
+  return {m_.finance.BankBalance, p.Fitness, p.Happy, p.Smart, p.Looks};
 }
 
 void IdleManager::GetDataWhileInIdle() {
   const CivilTime now = GetSystemCurrentTime();
-  const std::int64_t seconds = SecondsBetween(LastPlayTime, now);
-  // Truncated toward zero, as a span's whole minutes are.
-  const std::int64_t minutes64 = seconds / 60;
-  const int minutes =
-      static_cast<int>(std::clamp<std::int64_t>(minutes64, -1000000000LL, 1000000000LL));
-  const int months = CalculateMonthsWithidleTime(minutes);
-
-  const float balanceBefore = m_.finance.BankBalance;
-  const Player& p = m_.player;
-  const int fitness = p.Fitness, happy = p.Happy, smart = p.Smart, looks = p.Looks;
-
+  const int months = CalculateMonthsWithidleTime(idle::MinutesBetween(LastPlayTime, now));
+  const idle::Snapshot before = Snap();
   for (int i = 0; i < months; ++i) SimulateIdleMonth();
-
-  if (months <= 0) {
-    SData = "Welcome Back\n";
-    return;
-  }
-  std::string text = "Welcome Back\n" + std::to_string(months) + " Months passed\n";
-  const float balanceNow = m_.finance.BankBalance;
-  if (balanceNow >= balanceBefore)
-    text += "Profit : " + MoneyForamt(balanceNow - balanceBefore);
-  else
-    text += "Loss : " + MoneyForamt(balanceBefore - balanceNow);
-  const auto change = [&text](const char* name, int before, int now) {
-    if (now == before) return;
-    text += std::string("\n") + name + (now > before ? " increased by " : " decreased by ") +
-            std::to_string(std::abs(now - before)) + "%";
-  };
-  change("Fitness", fitness, p.Fitness);
-  change("Happiness", happy, p.Happy);
-  change("IQ", smart, p.Smart);
-  change("Look's", looks, p.Looks);
-  SData = std::move(text);
+  // The date on the top panel follows the months lived away.
+  if (months > 0) m_.timeCode.UpdateTextOfDate();
+  SData = idle::Summary(months, before, Snap());
 }
 
 void IdleManager::SimulateIdleMonth() {
@@ -145,12 +115,12 @@ void IdleManager::MonthlyLastYearUpdates() { GetSystemCurrentTime(); }
 
 bool IdleManager::BonusAvailableCheck() {
   CurrentPlayTime = m_.wallClock.LocalNow();
-  return SecondsBetween(LastBonusClaimedTime, CurrentPlayTime) >= 24LL * 60 * 60;
+  return CurrentPlayTime.ToSeconds() - LastBonusClaimedTime.ToSeconds() >= idle::kBonusEverySeconds;
 }
 
 void IdleManager::CheckIfItsTooLate() {
   CurrentPlayTime = m_.wallClock.LocalNow();
-  if (SecondsBetween(LastBonusClaimedTime, CurrentPlayTime) > MaxTsSeconds) {
+  if (CurrentPlayTime.ToSeconds() - LastBonusClaimedTime.ToSeconds() > idle::kStreakLapseSeconds) {
     NumberOfDaysBonused = 0;
     SaveGameNow();
   }

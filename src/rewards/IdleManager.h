@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/FieldList.h"
+#include "engine/clock/Scheduler.h"
 #include "engine/device/WallClock.h"
+#include "rewards/IdleRules.h"
 
 namespace orv {
 
@@ -51,7 +53,7 @@ class IdleManager {
   }
 
   // The streak lapses when more than this has passed since the last claim.
-  static constexpr long long MaxTsSeconds = 2LL * 24 * 60 * 60;
+  static constexpr long long MaxTsSeconds = idle::kStreakLapseSeconds;
   // Life coins of streak day `day` (0..9): 5 x 2^day; any other day pays nothing.
   static int BonusCoins(int day);
 
@@ -60,6 +62,8 @@ class IdleManager {
   void RestoreDataFromSaveGame();
   // Replays the months spent away and builds SData.
   void GetDataWhileInIdle();
+  // Runs a replay that RestoreDataFromSaveGame has scheduled and that has not run yet.
+  void FinishPendingReplay();
   // min(MaxRealMinutes, realMinutes) / 10; negative minutes give a negative count.
   int CalculateMonthsWithidleTime(int realMinutes) const;
   // One month of the reduced simulation (December only turns the year).
@@ -99,11 +103,14 @@ class IdleManager {
   // Not saved.
   CivilTime CurrentPlayTime;
   CivilTime LastPlayTime;
-  CivilTime LastBonusClaimedTime{2021, 1, 1, 0, 0, 0};
+  CivilTime LastBonusClaimedTime = idle::kNoClaimYet;
   std::string SData;
 
  private:
+  idle::Snapshot Snap() const;
+
   Managers& m_;
+  TimerId replayTimer_ = 0;
   Reminders none_;
   Reminders* reminders_ = &none_;
 };

@@ -210,6 +210,20 @@ SaveData Record() {
   m.crime.LockPicks = 9;
   m.crime.JailedTime = 7;
   m.crime.LastJailedYear = 2041;
+  m.idle.MaxRealMinutes = 480;
+  m.idle.NumberOfDaysBonused = 7;
+  m.idle.LastYear = 2026;
+  m.idle.LastMonth = 11;
+  m.idle.LastDate = 30;
+  m.idle.LastHour = 23;
+  m.idle.LastMin = 59;
+  m.idle.LastSec = 58;
+  m.idle.LastClaimYear = 2025;
+  m.idle.LastClaimMonth = 2;
+  m.idle.LastClaimDate = 28;
+  m.idle.LastClaimHour = 7;
+  m.idle.LastClaimMin = 5;
+  m.idle.LastClaimSec = 1;
   SaveData d = SaveData::FromGame(m);
   d.Get<SaveData::Strings>("CharacterNames") = {"Ada",        std::nullopt, std::nullopt,
                                                 std::nullopt, "",           std::nullopt};
