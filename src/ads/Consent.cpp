@@ -23,9 +23,8 @@ AdvertisementPolicyPanel::AdvertisementPolicyPanel(ui::Widget& panel, Managers& 
     : panel_(panel), m_(m), overlay_(overlay) {
   panel.Add<ui::Label>("PolicyTitle", "Your data", ui::TextStyle::Title);
   panel.Add<ui::Label>("PolicyText",
-                       "Orvanta keeps your life on this device. Anonymous play statistics help "
-                       "us make the game better; read what is collected and how it is used "
-                       "before you accept.");
+                       "Orvanta keeps your life on this device and sends nothing anywhere. "
+                       "Read what it keeps, and where, before you accept.");
   panel.Add<ui::Button>("AnalyticsPolicy", "Read the privacy policy",
                         [this] { AnalyticsPolicy(); });
   panel.Add<ui::Button>("WhatIsCollectedButton", "What is collected?",
