@@ -47,8 +47,10 @@ bool PressTab(ui::Root& root, int n) {
 
 bool PressBack(ui::Root& root) {
   if (root.TopDialog()) return false;
+  // Only the switcher's panels: a screen of its own (a start panel, the creation screen, a
+  // full-screen game) is left the way its own buttons say.
   ui::Screen* panel = ShownPanel(root);
-  if (!panel) return false;
+  if (!panel || panel->layout != ui::Layout::Panel) return false;
   std::vector<ui::Button*> buttons;
   Buttons(*panel, buttons);
   for (ui::Button* b : buttons) {

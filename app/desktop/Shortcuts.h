@@ -11,8 +11,8 @@ namespace orv::desktop {
 // dialog is open.
 bool PressTab(ui::Root& root, int n);
 
-// The Back button of the panel on the screen (its shown, enabled button that steps back),
-// while no dialog is open; a panel without one is left alone.
+// The Back button of the switcher's panel on the screen (its shown, enabled button that steps
+// back), while no dialog is open; a panel without one, or a screen of its own, is left alone.
 bool PressBack(ui::Root& root);
 
 }  // namespace orv::desktop

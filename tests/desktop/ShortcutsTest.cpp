@@ -36,10 +36,13 @@ TEST(Shortcuts, NoTabWhileADialogIsOpenOrAStartPanelHasTheScreen) {
   EXPECT_FALSE(PressBack(t.ui()));
   EXPECT_EQ(map.ActivePanel(), PanelNumber(Panel::MainScreen));
 
+  // Over a panel with a Back button, a start panel keeps both keys to itself.
   TestGame start;
+  start.m().buttonMap.ActivatePanel(Panel::MoneyHub);
   start.ui().FindAs<ui::Screen>("StartPanel")->Show();
   EXPECT_FALSE(PressTab(start.ui(), 3));
-  EXPECT_EQ(start.m().buttonMap.ActivePanel(), PanelNumber(Panel::MainScreen));
+  EXPECT_FALSE(PressBack(start.ui()));
+  EXPECT_EQ(start.m().buttonMap.ActivePanel(), PanelNumber(Panel::MoneyHub));
 }
 
 TEST(Shortcuts, BackspaceGoesBackWhereThePanelHasABackButton) {
