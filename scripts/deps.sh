@@ -11,6 +11,9 @@ ORVANTA_PACKAGES=(
 )
 # The desktop client: the window, the interface library, PNG screenshots, the font.
 ORVANTA_CLIENT_PACKAGES=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core)
+# CI only: the Debian package's dependencies found from the programs' libraries
+# (dpkg-shlibdeps), and the desktop entry's check.
+ORVANTA_CI_PACKAGES=(dpkg-dev desktop-file-utils)
 
 orvanta_install_deps() {
   local missing=()

@@ -36,13 +36,13 @@ void Push(Uint32 type, float x, float y) {
   SDL_PushEvent(&e);
 }
 
-void PushKey(SDL_Keycode key, bool shift) {
+void PushKey(SDL_Keycode key, Uint16 mod) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.state = SDL_PRESSED;
   e.key.keysym.sym = key;
   e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-  e.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+  e.key.keysym.mod = mod;
   SDL_PushEvent(&e);
   e.type = SDL_KEYUP;
   e.key.state = SDL_RELEASED;
@@ -95,12 +95,27 @@ bool MoveStampsBack(IdleManager& idle, std::int64_t seconds) {
 struct KeyName {
   const char* name;
   SDL_Keycode key;
-  bool shift;
+  Uint16 mod;
 };
-constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, false},       {"shift-tab", SDLK_TAB, true},
-                             {"enter", SDLK_RETURN, false},  {"space", SDLK_SPACE, false},
-                             {"escape", SDLK_ESCAPE, false}, {"backspace", SDLK_BACKSPACE, false},
-                             {"end", SDLK_END, false}};
+constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, KMOD_NONE},
+                             {"shift-tab", SDLK_TAB, KMOD_LSHIFT},
+                             {"enter", SDLK_RETURN, KMOD_NONE},
+                             {"space", SDLK_SPACE, KMOD_NONE},
+                             {"escape", SDLK_ESCAPE, KMOD_NONE},
+                             {"backspace", SDLK_BACKSPACE, KMOD_NONE},
+                             {"end", SDLK_END, KMOD_NONE},
+                             {"ctrl-plus", SDLK_EQUALS, KMOD_LCTRL},
+                             {"ctrl-minus", SDLK_MINUS, KMOD_LCTRL},
+                             {"ctrl-0", SDLK_0, KMOD_LCTRL},
+                             {"1", SDLK_1, KMOD_NONE},
+                             {"2", SDLK_2, KMOD_NONE},
+                             {"3", SDLK_3, KMOD_NONE},
+                             {"4", SDLK_4, KMOD_NONE},
+                             {"5", SDLK_5, KMOD_NONE},
+                             {"6", SDLK_6, KMOD_NONE},
+                             {"7", SDLK_7, KMOD_NONE},
+                             {"8", SDLK_8, KMOD_NONE},
+                             {"9", SDLK_9, KMOD_NONE}};
 
 }  // namespace
 
@@ -183,12 +198,13 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       }
       if (!k) {
         return fail("unknown key " + t[1].text +
-                    " (tab, shift-tab, enter, space, escape, backspace, end)");
+                    " (tab, shift-tab, enter, space, escape, backspace, end, ctrl-plus, "
+                    "ctrl-minus, ctrl-0, 1 to 9)");
       }
       const long count = t.size() == 3 ? std::atol(t[2].text.c_str()) : 1;
       if (count < 1 || count > 64) return fail("a key is pressed 1 to 64 times");
       // All the presses arrive before the next frame, as from a fast typist.
-      for (long n = 0; n < count; ++n) PushKey(k->key, k->shift);
+      for (long n = 0; n < count; ++n) PushKey(k->key, k->mod);
       for (long n = 0; n < 2 * count + 1; ++n) step(dt, "");
     } else if ((cmd == "drag" || cmd == "wheel") && t.size() == 3) {
       // Drags the panel (or turns the wheel) over a widget; the widget must move.
@@ -255,6 +271,14 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
                       " (%.0f,%.0f to %.0f,%.0f; the canvas %.0f,%.0f to %.0f,%.0f)", min.x, min.y,
                       max.x, max.y, cMin.x, cMin.y, cMax.x, cMax.y);
         return fail(t[1].text + " runs off the canvas" + where);
+      }
+    } else if (cmd == "expect-scale" && t.size() == 2) {
+      // The canvas scale of the last frame, to the hundredth.
+      const double want = std::atof(t[1].text.c_str());
+      if (std::fabs(renderer.Scale() - want) > 0.005) {
+        char got[64];
+        std::snprintf(got, sizeof got, " (it is %.2f)", static_cast<double>(renderer.Scale()));
+        return fail("the scale is not " + t[1].text + got);
       }
     } else if (cmd == "expect-focus" && t.size() == 2) {
       ui::Widget* w = widget(t[1].text);

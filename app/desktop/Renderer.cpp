@@ -219,10 +219,8 @@ std::uint64_t Renderer::Fingerprint(const ImDrawData& data) {
   return h;
 }
 
-float Renderer::ScaleFor(float pixelsWide, float pixelsHigh) {
-  const float s = std::min(pixelsWide / kCanvasWidth, pixelsHigh / kCanvasHeight);
-  // Whole hundredths, so a window dragged by a pixel does not rebuild the fonts each frame.
-  return std::max(0.25f, std::round(s * 100.0f) / 100.0f);
+float Renderer::ScaleFor(float pixelsWide, float pixelsHigh, float zoom) {
+  return CanvasScale(pixelsWide, pixelsHigh, zoom);
 }
 
 bool Renderer::SetScale(float scale) {
@@ -383,7 +381,8 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
   dt_ = std::clamp(ImGui::GetIO().DeltaTime, 0.0f, 0.1f);
   drawn_.clear();
   focusable_.clear();
-  const ImVec2 canvas(std::floor(Px(kCanvasWidth)), std::floor(Px(kCanvasHeight)));
+  const CanvasBox box = CanvasIn(display.x, display.y, scale_);
+  const ImVec2 canvas(box.width, box.height);
   const ImVec2 origin(std::floor((display.x - canvas.x) * 0.5f),
                       std::floor((display.y - canvas.y) * 0.5f));
   canvasMin_ = origin;

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "data/DesignData.h"
+#include "desktop/CanvasFit.h"
 #include "engine/ui/Widget.h"
 
 namespace orv::desktop {
-
-// The phone's canvas in logical pixels; the window shows it scaled, letterboxed.
-inline constexpr float kCanvasWidth = 450.0f;
-inline constexpr float kCanvasHeight = 900.0f;
 
 // Draws the visible screens of the UI tree with Dear ImGui and hands clicks, text and
 // slider moves back to the widgets. Holds no game state: what it keeps is only how things
@@ -23,8 +20,9 @@ class Renderer {
  public:
   explicit Renderer(const DesignData& data) : data_(data) {}
 
-  // Canvas scale for a drawable of this many pixels (logical canvas fitted into it).
-  static float ScaleFor(float pixelsWide, float pixelsHigh);
+  // Canvas scale for a drawable of this many pixels (logical canvas fitted into it) and the
+  // player's zoom (see CanvasScale).
+  static float ScaleFor(float pixelsWide, float pixelsHigh, float zoom = 1.0f);
   // Builds the fonts and sizes for a scale; true when they changed (the caller then
   // rebuilds the font texture). Call between frames.
   bool SetScale(float scale);

@@ -24,6 +24,8 @@
 #include "desktop/ClientScript.h"
 #include "desktop/InputPacer.h"
 #include "desktop/Renderer.h"
+#include "desktop/Settings.h"
+#include "desktop/Shortcuts.h"
 #include "desktop/WindowSize.h"
 #include "engine/device/DesktopNotifications.h"
 #include "engine/device/Links.h"
@@ -84,10 +86,11 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "keep the save in this directory");
   app.add_flag("--headless", headless, "draw off screen with the software renderer");
   std::string size = "450x900";
-  app.add_option("--size", size, "the window's size, WIDTHxHEIGHT")
-      ->check([](const std::string& v) -> std::string {
-        return orv::desktop::ParseWindowSize(v) ? std::string() : orv::desktop::WindowSizeRule();
-      });
+  auto* sizeOption = app.add_option("--size", size, "the window's size, WIDTHxHEIGHT")
+                         ->check([](const std::string& v) -> std::string {
+                           return orv::desktop::ParseWindowSize(v) ? std::string()
+                                                                   : orv::desktop::WindowSizeRule();
+                         });
   app.add_option("--frames", frames, "quit after this many frames");
   bool stats = false;
   app.add_flag("--stats", stats,
@@ -124,10 +127,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   CatchQuitSignals();
-  const orv::desktop::WindowSize windowSize =
-      orv::desktop::ParseWindowSize(size).value_or(orv::desktop::WindowSize{});
+  // The scale and the window's place from the last run; --size wins over the kept size.
+  const auto settingsFile = orv::desktop::DefaultSettingsFile();
+  orv::desktop::Settings settings;
+  if (settingsFile) {
+    auto kept = orv::desktop::LoadSettings(*settingsFile);
+    if (!kept.message.empty()) std::cerr << kept.message << "\n";
+    settings = kept.settings;
+  }
+  orv::desktop::WindowSize windowSize{settings.width, settings.height};
+  if (sizeOption->count() > 0) {
+    windowSize = orv::desktop::ParseWindowSize(size).value_or(orv::desktop::WindowSize{});
+  }
+  const bool placed = settings.x && settings.y && sizeOption->count() == 0;
   SDL_Window* window =
-      SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.width,
+      SDL_CreateWindow("Orvanta", placed ? *settings.x : SDL_WINDOWPOS_CENTERED,
+                       placed ? *settings.y : SDL_WINDOWPOS_CENTERED, windowSize.width,
                        windowSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   const Uint32 flags =
       headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
@@ -210,6 +225,19 @@ int main(int argc, char** argv) {
         draw.MoveFocus((e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
       } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !typing) {
         draw.PressFocused();
+      } else if (e.key.keysym.mod & KMOD_CTRL) {
+        // Ctrl+= (or +) larger, Ctrl+- smaller, Ctrl+0 back to the fitted size.
+        if (key == SDLK_EQUALS || key == SDLK_PLUS || key == SDLK_KP_PLUS) {
+          settings.scale = orv::desktop::StepZoom(settings.scale, +1);
+        } else if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {
+          settings.scale = orv::desktop::StepZoom(settings.scale, -1);
+        } else if (key == SDLK_0 || key == SDLK_KP_0) {
+          settings.scale = 1.0f;
+        }
+      } else if (key >= SDLK_1 && key <= SDLK_9 && !typing && !e.key.repeat) {
+        orv::desktop::PressTab(game.Ui(), static_cast<int>(key - SDLK_0));
+      } else if (key == SDLK_BACKSPACE && !typing && !e.key.repeat) {
+        orv::desktop::PressBack(game.Ui());
       }
     }
   };
@@ -244,8 +272,8 @@ int main(int argc, char** argv) {
       return shot.empty();  // minimised: nothing to draw
     ratio = static_cast<float>(pw) / static_cast<float>(ww);
     draw.SetPixelRatio(ratio);
-    if (draw.SetScale(
-            orv::desktop::Renderer::ScaleFor(static_cast<float>(pw), static_cast<float>(ph)))) {
+    if (draw.SetScale(orv::desktop::Renderer::ScaleFor(static_cast<float>(pw),
+                                                       static_cast<float>(ph), settings.scale))) {
       ImGui_ImplSDLRenderer_DestroyFontsTexture();  // rebuilt by the next NewFrame
     }
     ImGui_ImplSDLRenderer_NewFrame();
@@ -350,6 +378,20 @@ int main(int argc, char** argv) {
   // However the program ends (the window closed, a signal, the frames or the script done),
   // what happened since the last save is kept.
   game.SaveOnQuit();
+  if (settingsFile) {
+    // A size given for this run, or an off-screen window, is not the player's window.
+    if (sizeOption->count() == 0 && !headless) {
+      SDL_GetWindowSize(window, &settings.width, &settings.height);
+      int x = 0, y = 0;
+      SDL_GetWindowPosition(window, &x, &y);
+      settings.x = x;
+      settings.y = y;
+    }
+    if (const std::string failed = orv::desktop::SaveSettings(*settingsFile, settings);
+        !failed.empty()) {
+      std::cerr << "orvanta: the settings were not kept: " << failed << "\n";
+    }
+  }
   report();
   ImGui_ImplSDLRenderer_Shutdown();
   ImGui_ImplSDL2_Shutdown();

@@ -6,12 +6,15 @@
 namespace orv {
 
 namespace {
+// Empty when the store or the package is not set: there is no page to open.
 std::string StorePage(const Managers& m, const std::string& package) {
+  if (m.data.links.StoreHost.empty() || package.empty()) return {};
   return m.data.links.StoreHost + "/store/apps/details?id=" + package;
 }
 }  // namespace
 
 void OpenLink(Managers& m, const std::string& url) {
+  if (url.empty()) return;  // an address left unset opens nothing, and that is no failure
   if (!m.links.Open(url)) m.dialogs.ShowMiniDialog(kLinkNotOpened);
 }
 
@@ -20,9 +23,8 @@ AdvertisementPolicyPanel::AdvertisementPolicyPanel(ui::Widget& panel, Managers& 
     : panel_(panel), m_(m), overlay_(overlay) {
   panel.Add<ui::Label>("PolicyTitle", "Your data", ui::TextStyle::Title);
   panel.Add<ui::Label>("PolicyText",
-                       "Orvanta keeps your life on this device. Anonymous play statistics help "
-                       "us make the game better; read what is collected and how it is used "
-                       "before you accept.");
+                       "Orvanta keeps your life on this device and sends nothing anywhere. "
+                       "Read what it keeps, and where, before you accept.");
   panel.Add<ui::Button>("AnalyticsPolicy", "Read the privacy policy",
                         [this] { AnalyticsPolicy(); });
   panel.Add<ui::Button>("WhatIsCollectedButton", "What is collected?",
@@ -47,6 +49,11 @@ void AdvertisementPolicyPanel::AcceptButton() {
 }
 
 void AdvertisementPolicyPanel::AnalyticsPolicy() {
+  // Without a policy host of its own, the policy is the page installed with the game.
+  if (m_.data.links.PrivacyPolicyHost.empty()) {
+    if (!m_.links.OpenInstalledPage(kPrivacyPage)) m_.dialogs.ShowMiniDialog(kLinkNotOpened);
+    return;
+  }
   OpenLink(m_, m_.data.links.PrivacyPolicyHost + "/legal/privacy-policy");
 }
 

@@ -11,6 +11,8 @@ class OnStartLoading;
 
 // The short message shown when an outside page could not be shown.
 inline constexpr const char* kLinkNotOpened = "Could not open the link";
+// The privacy page installed with the game (share/orvanta/privacy.html).
+inline constexpr const char* kPrivacyPage = "privacy.html";
 
 // Opens an outside page; says so in a short message when it cannot be handed over.
 void OpenLink(Managers& m, const std::string& url);

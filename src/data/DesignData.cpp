@@ -432,14 +432,15 @@ void ReadNames(const json& j, DesignData& d, DataReader& r) {
 }
 
 void ReadLinks(const json& j, DesignData& d, DataReader& r) {
-  d.links.PrivacyPolicyHost = r.String(j, "PrivacyPolicyHost");
-  d.links.StoreHost = r.String(j, "StoreHost");
+  d.links.PrivacyPolicyHost = r.String(j, "PrivacyPolicyHost", true);
+  d.links.StoreHost = r.String(j, "StoreHost", true);
   d.links.AppPackage = r.String(j, "AppPackage");
   d.links.PromotedPackage = r.String(j, "PromotedPackage");
   const std::pair<const char*, const std::string*> hosts[] = {
       {"PrivacyPolicyHost", &d.links.PrivacyPolicyHost}, {"StoreHost", &d.links.StoreHost}};
   for (const auto& [field, host] : hosts) {
-    if (r.Ok() && host->rfind("https://", 0) != 0)
+    // Empty means unset: the link opens nothing (the privacy link the installed page).
+    if (r.Ok() && !host->empty() && host->rfind("https://", 0) != 0)
       r.Fail(field, Excerpt(*host) + " must be an https:// address");
   }
 }

@@ -41,6 +41,9 @@ void BuildLifeScreens(ui::Root& root, Managers& m) {
     hubs.Add<ui::Button>("ShowStateExplainDialog", "Conditions",
                          [&m] { m.dialogs.ShowStateExplainDialog(); })
         .icon = "heart";
+    // The quick guide again, whenever the player wants it.
+    hubs.Add<ui::Button>("ShowHelpDialog", "Help", [&m] { m.dialogs.ShowHelpDialog(); }).icon =
+        "book";
     hubs.Add<ui::Button>("showStartNewLifePrompt", "New life",
                          [&m] { m.dialogs.showStartNewLifePrompt(); })
         .icon = "person";

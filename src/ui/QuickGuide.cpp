@@ -24,7 +24,12 @@ QuickGuide::QuickGuide(ui::Screen& screen, TimeCode& tc, const std::vector<Guide
   ShowPage();
 }
 
-void QuickGuide::OnShow() { timeCode.isPaused = true; }
+void QuickGuide::OnShow() {
+  timeCode.isPaused = true;
+  // Opened again from Help, it reads from its beginning.
+  PageNumber = 0;
+  ShowPage();
+}
 
 void QuickGuide::NextPage() {
   if (page.empty()) return;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ads/Consent.h"
 #include "flow/FlowGame.h"
 
 namespace orv {
@@ -11,10 +13,6 @@ namespace {
 using testing::FlowGame;
 using Urls = std::vector<std::string>;
 
-std::string StorePage(const Managers& m, const std::string& package) {
-  return m.data.links.StoreHost + "/store/apps/details?id=" + package;
-}
-
 TEST(PrivacyNotice, ThePolicyButtonOpensThePolicyPageAndTheOtherNothing) {
   FlowGame g;
   ASSERT_GE(g.FramesUntilShown("OnStartLoading/AgeSelector", 600), 0);
@@ -22,20 +20,70 @@ TEST(PrivacyNotice, ThePolicyButtonOpensThePolicyPageAndTheOtherNothing) {
   ASSERT_TRUE(g.Press("OnStartLoading/DoneButton"));
   ASSERT_TRUE(g.Press("OnStartLoading/AnalyticsPolicy"));
   ASSERT_TRUE(g.Press("OnStartLoading/WhatIsCollectedButton"));
-  EXPECT_EQ(g.game->RecordedLinks().opened,
-            Urls{g.m().data.links.PrivacyPolicyHost + "/legal/privacy-policy"});
+  // No policy host is set: the policy is the page installed with the game.
+  EXPECT_EQ(g.game->RecordedLinks().opened, Urls{"installed:privacy.html"});
   // Reading is not accepting.
   EXPECT_TRUE(g.Shown("OnStartLoading/AdvertisementPolicyPanel"));
   EXPECT_FALSE(g.m().player.PrivacyPolicyAccepted);
   EXPECT_FALSE(g.m().startLoading->StopStartScreen);
 }
 
-TEST(Promotion, MoreGamesOpensThePromotedAppsStorePage) {
+TEST(Promotion, MoreGamesOpensNothingWhileNoStoreIsSet) {
   FlowGame g;
   ASSERT_NO_FATAL_FAILURE(g.FirstLife());
   ASSERT_TRUE(g.Press("MainScreen/LinktoHomeAd"));
-  EXPECT_EQ(g.game->RecordedLinks().opened,
-            Urls{StorePage(g.m(), g.m().data.links.PromotedPackage)});
+  // No store is set: there is no page to open.
+  EXPECT_EQ(g.game->RecordedLinks().opened, Urls{});
+}
+
+// The addresses as design data may set them, and as it leaves them (empty): a set address
+// opens its page, an empty one opens nothing and says nothing, and the rating answer counts
+// either way.
+TEST(LinkAddresses, SetOnesOpenTheirPagesEmptyOnesNothing) {
+  DesignData set = testing::BuiltInData();
+  set.links.PrivacyPolicyHost = "https://policy.orvanta.example";
+  set.links.StoreHost = "https://store.orvanta.example";
+  const DesignData& unset = testing::SharedData();
+  ASSERT_TRUE(unset.links.StoreHost.empty());
+  ASSERT_TRUE(unset.links.PrivacyPolicyHost.empty());
+  const struct {
+    const char* what;
+    const DesignData* data;
+    Urls policy, promotion, rating;
+  } cases[] = {
+      {"set", &set, Urls{"https://policy.orvanta.example/legal/privacy-policy"},
+       Urls{"https://store.orvanta.example/store/apps/details?id=" + set.links.PromotedPackage},
+       Urls{"https://store.orvanta.example/store/apps/details?id=" + set.links.AppPackage}},
+      {"empty", &unset, Urls{"installed:privacy.html"}, Urls{}, Urls{}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlowGame g(7, c.data);
+    std::vector<std::string> said;
+    g.m().dialogs.miniListeners.push_back([&said](const std::string& m) { said.push_back(m); });
+    auto& opened = g.game->RecordedLinks().opened;
+    ASSERT_GE(g.FramesUntilShown("OnStartLoading/AgeSelector", 600), 0);
+    g.Type("OnStartLoading/AgeInput", "20");
+    ASSERT_TRUE(g.Press("OnStartLoading/DoneButton"));
+    ASSERT_TRUE(g.Press("OnStartLoading/AnalyticsPolicy"));
+    EXPECT_EQ(opened, c.policy);
+    ASSERT_TRUE(g.Press("OnStartLoading/AcceptButton"));
+    ASSERT_NO_FATAL_FAILURE(g.FirstLife());
+    const std::size_t before = opened.size();
+    ASSERT_TRUE(g.Press("MainScreen/LinktoHomeAd"));
+    EXPECT_EQ(Urls(opened.begin() + static_cast<std::ptrdiff_t>(before), opened.end()),
+              c.promotion);
+    g.m().finance.BankBalance = 600000.0f;
+    ASSERT_NO_FATAL_FAILURE(g.Month());
+    ASSERT_TRUE(g.Shown("AskForRating"));
+    const std::size_t beforeRating = opened.size();
+    ASSERT_TRUE(g.Press("AskForRating/YesButton"));
+    EXPECT_EQ(Urls(opened.begin() + static_cast<std::ptrdiff_t>(beforeRating), opened.end()),
+              c.rating);
+    EXPECT_TRUE(g.m().player.AskedForReview);
+    EXPECT_FALSE(g.Shown("AskForRating"));
+    EXPECT_EQ(std::count(said.begin(), said.end(), std::string(kLinkNotOpened)), 0);
+  }
 }
 
 TEST(Links, AGameGivenItsOwnLinksSendsPagesThere) {
@@ -43,7 +91,9 @@ TEST(Links, AGameGivenItsOwnLinksSendsPagesThere) {
   ScriptedRandom random{1};
   FakeWallClock wall;
   RecordingLinks mine;
-  Game game(testing::SharedData(), random, wall, dir.path, &mine);
+  DesignData data = testing::SharedData();
+  data.links.StoreHost = "https://store.orvanta.example";  // the built-in data sets none
+  Game game(data, random, wall, dir.path, &mine);
   game.SkipStartUp();
   dynamic_cast<ui::Button*>(game.Ui().Find("MainScreen/LinktoHomeAd"))->Click();
   EXPECT_EQ(mine.opened.size(), 1u);
@@ -97,22 +147,18 @@ TEST_F(Rating, AskedWhenTheBookedBalanceReachesHalfAMillion) {
 }
 
 TEST(RatingAnswer, EndsTheRequestForGoodAlsoAfterARestart) {
-  const struct {
-    const char* button;
-    bool opensStore;
-  } answers[] = {{"AskForRating/YesButton", true}, {"AskForRating/NoButton", false}};
-  for (const auto& a : answers) {
-    SCOPED_TRACE(a.button);
+  for (const char* button : {"AskForRating/YesButton", "AskForRating/NoButton"}) {
+    SCOPED_TRACE(button);
     FlowGame life;
     ASSERT_NO_FATAL_FAILURE(life.FirstLife());
     life.m().finance.BankBalance = 600000.0f;
     ASSERT_NO_FATAL_FAILURE(life.Month());
     ASSERT_TRUE(life.Shown("AskForRating"));
-    ASSERT_TRUE(life.Press(a.button));
+    ASSERT_TRUE(life.Press(button));
     EXPECT_FALSE(life.Shown("AskForRating"));
     EXPECT_TRUE(life.m().player.AskedForReview);
-    EXPECT_EQ(life.game->RecordedLinks().opened,
-              a.opensStore ? Urls{StorePage(life.m(), life.m().data.links.AppPackage)} : Urls{});
+    // No store is set in the game's own data: Yes opens nothing, and is still the answer.
+    EXPECT_EQ(life.game->RecordedLinks().opened, Urls{});
 
     life.m().finance.BankBalance = 600000.0f;
     ASSERT_NO_FATAL_FAILURE(life.Month());

@@ -109,6 +109,44 @@ struct FakeOpener : ::testing::Test {
   std::optional<std::string> oldPath;
 };
 
+TEST_F(FakeOpener, AnInstalledPageOpensAsAFileAddressFromTheFirstDirectoryThatHasIt) {
+  MakeOpener(0);
+  testing::TempDir pages;
+  const fs::path first = pages.path / "build tree", second = pages.path / "prefix";
+  fs::create_directories(first);
+  fs::create_directories(second);
+  std::ofstream(second / "privacy.html") << "<p>kept here</p>";
+  DesktopLinks links({first, second});
+  ASSERT_TRUE(links.OpenInstalledPage("privacy.html"));
+  EXPECT_EQ(AwaitLogged(), "1\nfile://" + second.string() + "/privacy.html\n");
+  EXPECT_EQ(ReapAll(links), 0);
+  fs::remove(log);
+
+  // The first directory wins once it has the page; its space is escaped.
+  std::ofstream(first / "privacy.html") << "<p>built</p>";
+  ASSERT_TRUE(links.OpenInstalledPage("privacy.html"));
+  EXPECT_EQ(AwaitLogged(), "1\nfile://" + pages.path.string() + "/build%20tree/privacy.html\n");
+  EXPECT_EQ(ReapAll(links), 0);
+  fs::remove(log);
+
+  // A page that is not there, or a name that leaves the directory, reaches no opener.
+  std::ofstream(pages.path / "outside.html") << "<p>not a page of the game</p>";
+  for (const char* name : {"missing.html", "../outside.html", "", ".."}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(links.OpenInstalledPage(name));
+  }
+  EXPECT_EQ(links.Running(), 0u);
+  EXPECT_FALSE(fs::exists(log));
+}
+
+TEST(InstalledPages, AreLookedForBesideTheProgramAndInItsPrefix) {
+  const auto dirs = DesktopLinks::InstalledPageDirs();
+  const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+  ASSERT_EQ(dirs.size(), 2u);
+  EXPECT_EQ(dirs[0], bin / "share" / "orvanta");
+  EXPECT_EQ(dirs[1], bin.parent_path() / "share" / "orvanta");
+}
+
 TEST_F(FakeOpener, TheAddressIsTheOpenersOneArgumentUntouched) {
   MakeOpener(0);
   const std::string urls[] = {
@@ -189,7 +227,9 @@ TEST_F(FakeOpener, ALinkThatCannotBeOpenedIsSaidInAShortMessage) {
     ScriptedRandom random{1};
     FakeWallClock wall{CivilTime{2026, 1, 1, 12, 0, 0}};
     testing::TempDir dir;
-    Game game(testing::BuiltInData(), random, wall, dir.path, &links);
+    DesignData data = testing::BuiltInData();
+    data.links.StoreHost = "https://store.orvanta.example";  // the built-in data sets none
+    Game game(data, random, wall, dir.path, &links);
     game.SkipStartUp();
     std::vector<std::string> shown;
     game.M().dialogs.miniListeners.push_back([&](const std::string& m) { shown.push_back(m); });

@@ -22,12 +22,15 @@ inline const DesignData& SharedData() {
 // A game from its launch, on a data directory that outlives it: it can be quit and launched
 // again the way a player does, and it passes through the start-up screens itself.
 struct FlowGame {
-  explicit FlowGame(std::uint32_t seed = 7) : random(seed) { Launch(); }
+  explicit FlowGame(std::uint32_t seed = 7, const DesignData* designData = nullptr)
+      : data(designData ? designData : &SharedData()), random(seed) {
+    Launch();
+  }
 
   // Quits (if running) and launches again on the same data directory.
   void Launch() {
     game.reset();
-    game = std::make_unique<Game>(SharedData(), random, wall, dir.path);
+    game = std::make_unique<Game>(*data, random, wall, dir.path);
   }
 
   Managers& m() { return game->M(); }
@@ -132,6 +135,7 @@ struct FlowGame {
   }
 
   TempDir dir;
+  const DesignData* data;
   ScriptedRandom random;
   FakeWallClock wall{CivilTime{2026, 3, 1, 9, 0, 0}};
   std::unique_ptr<Game> game;

@@ -9,12 +9,55 @@ extern char** environ;
 
 namespace orv {
 
+std::vector<std::filesystem::path> DesktopLinks::InstalledPageDirs() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return {};
+  const std::filesystem::path bin = exe.parent_path();
+  return {bin / "share" / "orvanta", bin.parent_path() / "share" / "orvanta"};
+}
+
+std::string DesktopLinks::FileUrl(const std::filesystem::path& absolute) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const char ch : absolute.string()) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      url += ch;
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 0xF];
+    }
+  }
+  return url;
+}
+
 bool DesktopLinks::Open(const std::string& url) {
   // Only web addresses, and nothing a terminal or the opener could take as an option.
   if (url.rfind("https://", 0) != 0) return false;
   for (char c : url) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
   }
+  return Spawn(url);
+}
+
+bool DesktopLinks::OpenInstalledPage(const std::string& name) {
+  // A plain file name: nothing that climbs out of the pages' directory.
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+    return false;
+  }
+  for (const std::filesystem::path& dir : pageDirs_) {
+    std::error_code ec;
+    const std::filesystem::path page = std::filesystem::absolute(dir / name, ec);
+    if (!ec && std::filesystem::is_regular_file(page, ec)) return Spawn(FileUrl(page));
+  }
+  return false;
+}
+
+bool DesktopLinks::Spawn(const std::string& url) {
   std::string program = "xdg-open";
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};
