@@ -1537,17 +1537,26 @@ void Renderer::DrawScene(ui::Scene& scene, float width) {
           }
           break;
         }
-        dl->AddCircleFilled(p0, r, col, 24);
-        if (sh.look == ui::SceneLook::Guard) dl->AddCircle(p0, r, C(kDanger, 0.9f), 24, Px(2));
-        if (sh.look == ui::SceneLook::Figure) dl->AddCircle(p0, r, C(kOnBackground), 24, Px(2));
+        {
+          // People stay big enough to follow on a small plan.
+          const float rr = std::max(r, Px(sh.look == ui::SceneLook::Figure ? 8.0f : 7.0f));
+          dl->AddCircleFilled(p0, rr, col, 24);
+          if (sh.look == ui::SceneLook::Guard) dl->AddCircle(p0, rr, C(kDanger), 24, Px(2));
+          if (sh.look == ui::SceneLook::Figure) dl->AddCircle(p0, rr, C(kOnBackground), 24, Px(2));
+        }
         break;
-      case ui::SceneShapeKind::Fan:
+      case ui::SceneShapeKind::Fan: {
+        // Without the anti-aliased fringe, neighbouring triangles do not show their seams.
+        const ImDrawListFlags flags = dl->Flags;
+        dl->Flags &= ~ImDrawListFlags_AntiAliasedFill;
         for (std::size_t i = 1; i + 1 < sh.points.size(); ++i) {
           dl->AddTriangleFilled(p0, at(sh.points[i]), at(sh.points[i + 1]), col);
         }
+        dl->Flags = flags;
         break;
+      }
       case ui::SceneShapeKind::Icon: {
-        const float h = std::max(r, Px(5));
+        const float h = std::max(r, Px(7));
         if (sh.look == ui::SceneLook::Money) {
           // A coin: a disc with a darker rim and a mark.
           dl->AddCircleFilled(p0, h, C(kMoney), 20);

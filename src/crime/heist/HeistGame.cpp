@@ -1,5 +1,6 @@
 #include "crime/heist/HeistGame.h"
 
+#include "engine/registry/Registry.h"
 #include "ui/GameButtonMap.h"
 
 namespace orv {
@@ -34,8 +35,9 @@ void HeistGame::Frame(float dt) {
   if (MiniGameMap* m = ActiveMap()) m->Frame(dt);
 }
 
-HeistMiniGame::HeistMiniGame(ui::Screen& screen, HeistGame& game, Scheduler& clock)
-    : game_(game), clock_(clock) {
+HeistMiniGame::HeistMiniGame(ui::Screen& screen, const std::vector<MiniGameMapData>& maps,
+                             HeistEnv env)
+    : game_(maps, env), clock_(env.clock) {
   auto& top = screen.Add<ui::Group>("HeistStatus", ui::Layout::Row);
   CashLootTxt = &top.Add<ui::Label>("CashLootTxt", "0$", ui::TextStyle::Title);
   LockPickTxt = &top.Add<ui::Label>("LockPickTxt", "Door Unlocker : 0");
@@ -68,16 +70,22 @@ void HeistMiniGame::Update() {
   MiniGameMap* m = game_.ActiveMap();
   if (!m) return;
   Bind(*m);
+  if (FigureOnExit) {
+    FigureOnExit = false;
+    m->PlaceFigure({m->data.exit.center.x, 0.0f, m->data.exit.center.y});
+  }
   m->Frame(dt);
   // The heist may have ended inside the frame; the plan keeps its last picture.
   if (m->Active()) m->FillScene(*Plan);
 }
 
-HeistMiniGame& BuildHeistScreen(ui::Root& root, GameButtonMap& map, HeistGame& game,
-                                Scheduler& clock) {
+void HeistMiniGame::Register(Registry& r) { r.Bind("HeistMiniGame.FigureOnExit", FigureOnExit); }
+
+HeistMiniGame& BuildHeistScreen(ui::Root& root, GameButtonMap& map,
+                                const std::vector<MiniGameMapData>& maps, HeistEnv env) {
   ui::Screen& s = AddPanel(root, map, "HeistMiniGame", "Heist", Panel::HeistMiniGame);
   s.layout = ui::Layout::FullScreen;
-  return s.Attach<HeistMiniGame>(s, game, clock);
+  return s.Attach<HeistMiniGame>(s, maps, std::move(env));
 }
 
 }  // namespace orv

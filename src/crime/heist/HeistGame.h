@@ -9,6 +9,7 @@
 namespace orv {
 
 class GameButtonMap;
+class Registry;
 
 // Every heist map of the game; at most one is active. The set-up screen activates one, the
 // heist screen plays it, and either outcome hides them all.
@@ -29,13 +30,19 @@ class HeistGame final : public HeistMaps {
   std::vector<std::unique_ptr<MiniGameMap>> maps_;
 };
 
-// Panel 41: the heist under way. Runs the active map with the frame's time while it is
-// shown, hands it the joystick, and keeps the plan, the loot and the unlockers on screen.
+// Panel 41: the heist under way. Holds the heist maps; runs the active one with the frame's
+// time while it is shown, hands it the joystick, and keeps the plan, the loot and the
+// unlockers on screen.
 class HeistMiniGame : public ui::Behaviour {
  public:
-  HeistMiniGame(ui::Screen& screen, HeistGame& game, Scheduler& clock);
+  HeistMiniGame(ui::Screen& screen, const std::vector<MiniGameMapData>& maps, HeistEnv env);
   void OnShow() override;
   void Update() override;
+  HeistGame& Game() { return game_; }
+  // HeistMiniGame.FigureOnExit: set true, the next frame puts the figure on the exit (for
+  // scripts that end a heist without playing it through).
+  void Register(Registry& r);
+  bool FigureOnExit = false;
 
   ui::Label* CashLootTxt = nullptr;
   ui::Label* LockPickTxt = nullptr;
@@ -44,14 +51,13 @@ class HeistMiniGame : public ui::Behaviour {
 
  private:
   void Bind(MiniGameMap& map);
-  HeistGame& game_;
+  HeistGame game_;
   Scheduler& clock_;
   double last_ = 0.0;
 };
 
-// Builds panel 41 into the root and its slot; the screen's controller owns nothing of the
-// game, which `game` holds.
-HeistMiniGame& BuildHeistScreen(ui::Root& root, GameButtonMap& map, HeistGame& game,
-                                Scheduler& clock);
+// Builds panel 41 into the root and its slot.
+HeistMiniGame& BuildHeistScreen(ui::Root& root, GameButtonMap& map,
+                                const std::vector<MiniGameMapData>& maps, HeistEnv env);
 
 }  // namespace orv
