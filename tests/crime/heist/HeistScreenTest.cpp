@@ -73,5 +73,27 @@ TEST(HeistScreenTest, ReachingTheExitBanksTheLootAndReturnsToTheMainScreen) {
   EXPECT_EQ(g.Info(), std::optional<std::string>("Loot Amount : $15.00K"));
 }
 
+TEST(HeistScreenTest, TouchingAGuardJailsThePlayerAndLosesTheLoot) {
+  HeistInGame g;
+  ASSERT_TRUE(g.Click("HeistSetupPanel/SetUpNewHeist"));
+  g.Seconds(1.1);
+  ASSERT_TRUE(g.Click("HeistSetupPanel/StartButton"));
+  g.Frames(2);
+  ASSERT_FALSE(g.Map().Enemies.empty());
+  const float balance = g.m().finance.BankBalance;
+  const int year = g.m().timeCode.year;
+  g.m().crime.MiniGameLoot = 5000.0f;
+  // The figure steps onto a guard.
+  const physics::Vec2 at = g.Map().Crowd()->Position(g.Map().Enemies[0]->navMeshAgent);
+  g.Map().PlaceFigure({at.x, 0.0f, at.y});
+  g.Frames(3);
+  EXPECT_EQ(g.Screen().Game().Active(), -1);
+  EXPECT_GE(g.m().crime.JailedTime, 2);
+  EXPECT_EQ(g.m().timeCode.year, year + g.m().crime.JailedTime);
+  EXPECT_EQ(g.m().finance.BankBalance, balance);
+  g.Seconds(2.2);
+  EXPECT_EQ(g.m().buttonMap.ActivePanel(), 2);
+}
+
 }  // namespace
 }  // namespace orv
