@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "console/Script.h"
@@ -91,6 +93,23 @@ bool MoveStampsBack(IdleManager& idle, std::int64_t seconds) {
   idle.LastClaimSec = claim.second;
   return true;
 }
+void PushKeyChange(SDL_Keycode key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  SDL_PushEvent(&e);
+}
+
+// The steering keys `hold` knows.
+struct SteerName {
+  const char* name;
+  SDL_Keycode key;
+};
+constexpr SteerName kSteerKeys[] = {{"left", SDLK_LEFT}, {"right", SDLK_RIGHT}, {"up", SDLK_UP},
+                                    {"down", SDLK_DOWN}, {"w", SDLK_w},         {"a", SDLK_a},
+                                    {"s", SDLK_s},       {"d", SDLK_d}};
 
 struct KeyName {
   const char* name;
@@ -206,6 +225,55 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       // All the presses arrive before the next frame, as from a fast typist.
       for (long n = 0; n < count; ++n) PushKey(k->key, k->mod);
       for (long n = 0; n < 2 * count + 1; ++n) step(dt, "");
+    } else if (cmd == "hold" && t.size() == 3) {
+      // Steering keys held together for a while ("left+up"), then released.
+      std::vector<SDL_Keycode> keys;
+      std::string names = t[1].text;
+      for (std::size_t from = 0; from <= names.size();) {
+        const std::size_t plus = std::min(names.find('+', from), names.size());
+        const std::string one = names.substr(from, plus - from);
+        const SteerName* k = nullptr;
+        for (const SteerName& each : kSteerKeys) {
+          if (one == each.name) k = &each;
+        }
+        if (!k) return fail("unknown steering key " + one + " (left, right, up, down, w, a, s, d)");
+        keys.push_back(k->key);
+        from = plus + 1;
+      }
+      const double seconds = std::atof(t[2].text.c_str());
+      if (!(seconds > 0.0 && seconds <= 60.0)) return fail("keys are held 0 to 60 seconds");
+      for (SDL_Keycode k : keys) PushKeyChange(k, true);
+      for (long k = 0; k < std::lround(seconds * 60.0); ++k) step(dt, "");
+      for (SDL_Keycode k : keys) PushKeyChange(k, false);
+      step(dt, "");
+      step(dt, "");
+    } else if (cmd == "steer" && t.size() == 5) {
+      // A thumb on a joystick: pressed at its centre, pushed by (DX, DY) logical pixels (DY
+      // up), held for SECONDS, lifted.
+      ui::Widget* w = widget(t[1].text);
+      if (!w) return fail("no widget " + t[1].text);
+      step(dt, "");
+      ImVec2 centre;
+      if (!renderer.Where(w, centre)) return fail(t[1].text + " is not on the screen");
+      const float r = renderer.PixelRatio();
+      const ImVec2 at(centre.x / r, centre.y / r);
+      const float dx = static_cast<float>(std::atof(t[2].text.c_str())) * renderer.Scale() / r;
+      const float dy = static_cast<float>(std::atof(t[3].text.c_str())) * renderer.Scale() / r;
+      const double seconds = std::atof(t[4].text.c_str());
+      if (!(seconds > 0.0 && seconds <= 60.0)) return fail("a joystick is held 0 to 60 seconds");
+      Push(SDL_MOUSEMOTION, at.x, at.y);
+      step(dt, "");
+      Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+      step(dt, "");
+      for (int k = 1; k <= 4; ++k) {
+        Push(SDL_MOUSEMOTION, at.x + dx * static_cast<float>(k) / 4.0f,
+             at.y - dy * static_cast<float>(k) / 4.0f);
+        step(dt, "");
+      }
+      for (long k = 0; k < std::lround(seconds * 60.0); ++k) step(dt, "");
+      Push(SDL_MOUSEBUTTONUP, at.x + dx, at.y - dy);
+      step(dt, "");
+      step(dt, "");
     } else if ((cmd == "drag" || cmd == "wheel") && t.size() == 3) {
       // Drags the panel (or turns the wheel) over a widget; the widget must move.
       ui::Widget* w = widget(t[1].text);

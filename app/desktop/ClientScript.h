@@ -19,10 +19,12 @@ using Stopping = std::function<bool()>;
 // widget's drawn position, typing is text input into the focused field, keys are key
 // events. Commands: run SECONDS, click PATH, tap PATH (press and release arrive in one
 // frame), type PATH "text", key tab|shift-tab|enter|space|escape|backspace|end [COUNT] (COUNT
-// presses arrive in one frame), drag PATH DY, wheel PATH STEPS (both fail when the widget
-// does not move), set NAME VALUE, call OPERATION [ARG...], away DURATION (30s, 59m, 2h, 3d:
-// the life's last-played and last-claim stamps move that far into the past, as time spent
-// away would leave them), expect-label PATH "text", expect-info "text",
+// presses arrive in one frame), hold KEYS SECONDS (steering keys held together, e.g.
+// "left+up": left, right, up, down, w, a, s, d), steer PATH DX DY SECONDS (a joystick pushed
+// by DX, DY logical pixels, DY up, and held), drag PATH DY, wheel PATH STEPS (both fail when
+// the widget does not move), set NAME VALUE, call OPERATION [ARG...], away DURATION (30s, 59m,
+// 2h, 3d: the life's last-played and last-claim stamps move that far into the past, as time
+// spent away would leave them), expect-label PATH "text", expect-info "text",
 // expect-visible PATH true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box
 // lies inside the canvas), screenshot FILE, and last of all close (the window is closed) or
 // signal term|int: the client must then end. Returns the exit status.

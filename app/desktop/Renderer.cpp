@@ -381,6 +381,7 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
   dt_ = std::clamp(ImGui::GetIO().DeltaTime, 0.0f, 0.1f);
   drawn_.clear();
   focusable_.clear();
+  holding_ = false;
   const CanvasBox box = CanvasIn(display.x, display.y, scale_);
   const ImVec2 canvas(box.width, box.height);
   const ImVec2 origin(std::floor((display.x - canvas.x) * 0.5f),
@@ -985,6 +986,12 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
           break;
       }
       break;
+    case ui::Kind::Scene:
+      DrawScene(static_cast<ui::Scene&>(w), width);
+      break;
+    case ui::Kind::Joystick:
+      DrawJoystick(static_cast<ui::Joystick&>(w), width);
+      break;
     case ui::Kind::Chart:
       DrawChartBody(static_cast<ui::Chart&>(w), width, Px(1.0f), caption_, ctx_.onCard);
       break;
@@ -1457,6 +1464,148 @@ void Renderer::DrawImage(ui::Image& im, float width) {
              C(kText));
     Remember(im);
   }
+}
+
+void Renderer::DrawScene(ui::Scene& scene, float width) {
+  const float height = std::floor(width * std::max(0.2f, scene.aspect));
+  ImGui::Dummy(ImVec2(width, height));
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  Remember(scene);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->PushClipRect(min, max, true);
+  dl->AddRectFilled(min, max, C(0x151920), Px(10));
+  // 2 x size world units fill the height; +y of the floor is up on the screen.
+  const float unit = scene.size > 0.0f ? height / (2.0f * scene.size) : 1.0f;
+  const ImVec2 mid((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+  auto at = [&](ui::ScenePoint p) {
+    return ImVec2(mid.x + (p.x - scene.centre.x) * unit, mid.y - (p.y - scene.centre.y) * unit);
+  };
+  auto colour = [](ui::SceneLook look) -> ImU32 {
+    switch (look) {
+      case ui::SceneLook::Floor:
+        return C(0x1B2029);
+      case ui::SceneLook::Wall:
+        return C(kCard);
+      case ui::SceneLook::Gate:
+        return C(kWarning, 0.85f);
+      case ui::SceneLook::GateFill:
+        return C(kPositive);
+      case ui::SceneLook::Exit:
+        return C(kPositive, 0.35f);
+      case ui::SceneLook::Money:
+        return C(kPositive);
+      case ui::SceneLook::Gold:
+        return C(kMoney);
+      case ui::SceneLook::Diamond:
+        return C(0x9ED8F0);
+      case ui::SceneLook::Guard:
+        return C(0x0E1116);
+      case ui::SceneLook::Cone:
+        return C(kWarning, 0.28f);
+      case ui::SceneLook::ConeChasing:
+        return C(kDanger, 0.32f);
+      case ui::SceneLook::Figure:
+        return C(kAccent);
+    }
+    return C(kCard);
+  };
+  for (const ui::SceneShape& sh : scene.shapes) {
+    if (sh.points.empty()) continue;
+    const ImU32 col = colour(sh.look);
+    const ImVec2 p0 = at(sh.points[0]);
+    const float r = sh.radius * unit;
+    switch (sh.shape) {
+      case ui::SceneShapeKind::Box: {
+        if (sh.points.size() < 2) break;
+        const ImVec2 p1 = at(sh.points[1]);
+        const ImVec2 a(std::min(p0.x, p1.x), std::min(p0.y, p1.y));
+        const ImVec2 b(std::max(p0.x, p1.x), std::max(p0.y, p1.y));
+        dl->AddRectFilled(a, b, col);
+        if (sh.look == ui::SceneLook::Exit) dl->AddRect(a, b, C(kPositive), 0.0f, 0, Px(2));
+        break;
+      }
+      case ui::SceneShapeKind::Disc:
+        if (sh.look == ui::SceneLook::GateFill) {
+          // The ring of a gate being unlocked, filling clockwise from the top.
+          dl->AddCircle(p0, r, C(kOnBackground2, 0.5f), 32, Px(3));
+          const float f = std::clamp(sh.fill, 0.0f, 1.0f);
+          if (f > 0.0f) {
+            constexpr float kTop = -1.5707964f;
+            dl->PathArcTo(p0, r, kTop, kTop + f * 6.2831855f, 32);
+            dl->PathStroke(col, 0, Px(4));
+          }
+          break;
+        }
+        {
+          // People stay big enough to follow on a small plan.
+          const float rr = std::max(r, Px(sh.look == ui::SceneLook::Figure ? 8.0f : 7.0f));
+          dl->AddCircleFilled(p0, rr, col, 24);
+          if (sh.look == ui::SceneLook::Guard) dl->AddCircle(p0, rr, C(kDanger), 24, Px(2));
+          if (sh.look == ui::SceneLook::Figure) dl->AddCircle(p0, rr, C(kOnBackground), 24, Px(2));
+        }
+        break;
+      case ui::SceneShapeKind::Fan: {
+        // Without the anti-aliased fringe, neighbouring triangles do not show their seams.
+        const ImDrawListFlags flags = dl->Flags;
+        dl->Flags &= ~ImDrawListFlags_AntiAliasedFill;
+        for (std::size_t i = 1; i + 1 < sh.points.size(); ++i) {
+          dl->AddTriangleFilled(p0, at(sh.points[i]), at(sh.points[i + 1]), col);
+        }
+        dl->Flags = flags;
+        break;
+      }
+      case ui::SceneShapeKind::Icon: {
+        const float h = std::max(r, Px(7));
+        if (sh.look == ui::SceneLook::Money) {
+          // A coin: a disc with a darker rim and a mark.
+          dl->AddCircleFilled(p0, h, C(kMoney), 20);
+          dl->AddCircle(p0, h, C(0xB8932F), 20, Px(1.5f));
+          dl->AddLine(ImVec2(p0.x, p0.y - h * 0.55f), ImVec2(p0.x, p0.y + h * 0.55f), C(0xB8932F),
+                      Px(1.5f));
+        } else if (sh.look == ui::SceneLook::Gold) {
+          // A gold bar: a trapezoid.
+          const ImVec2 a(p0.x - h, p0.y + h * 0.55f), b(p0.x + h, p0.y + h * 0.55f);
+          const ImVec2 c(p0.x + h * 0.6f, p0.y - h * 0.55f), d(p0.x - h * 0.6f, p0.y - h * 0.55f);
+          dl->AddQuadFilled(a, b, c, d, C(0xE9B93A));
+          dl->AddQuad(a, b, c, d, C(0xA9801E), Px(1.5f));
+        } else {
+          // A diamond: a rhombus with a facet line.
+          const ImVec2 t(p0.x, p0.y - h), rr(p0.x + h * 0.8f, p0.y), bt(p0.x, p0.y + h),
+              l(p0.x - h * 0.8f, p0.y);
+          dl->AddQuadFilled(t, rr, bt, l, C(0x9ED8F0));
+          dl->AddQuad(t, rr, bt, l, C(0x4A9CC0), Px(1.5f));
+          dl->AddLine(l, rr, C(0x4A9CC0), Px(1.0f));
+        }
+        break;
+      }
+    }
+  }
+  dl->PopClipRect();
+}
+
+void Renderer::DrawJoystick(ui::Joystick& stick, float width) {
+  const float size = std::min(width, Px(132));
+  ImGui::InvisibleButton("##stick", ImVec2(size, size));
+  const ImVec2 min = ImGui::GetItemRectMin();
+  Remember(stick);
+  const ImVec2 centre(min.x + size * 0.5f, min.y + size * 0.5f);
+  const float reach = size * 0.5f - Px(18);
+  stick.keyX = steerX_;
+  stick.keyY = steerY_;
+  const bool held = ImGui::IsItemActive() && !inert_;
+  if (held) {
+    const ImVec2 m = ImGui::GetIO().MousePos;
+    stick.SetKnob((m.x - centre.x) / reach, -(m.y - centre.y) / reach);
+  } else if (stick.dragging) {
+    stick.Release();
+  }
+  stick.dragging = held;
+  holding_ = held;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddCircleFilled(centre, size * 0.5f, C(kRaised), 40);
+  dl->AddCircle(centre, size * 0.5f, C(kOnBackground2, 0.6f), 40, Px(2));
+  const ImVec2 knob(centre.x + stick.KnobX() * reach, centre.y - stick.KnobY() * reach);
+  dl->AddCircleFilled(knob, Px(22), C(held ? kPressed : kAccent), 32);
 }
 
 void Renderer::DrawFace(const std::string& sprite, ImVec2 topLeft, float size) {

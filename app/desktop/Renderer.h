@@ -56,6 +56,14 @@ class Renderer {
   bool PressFocused();
   const ui::Widget* Focused() const { return focused_; }
 
+  // The steering keys held (-1, 0 or 1 per axis), handed to the joystick drawn next.
+  void SetSteering(int x, int y) {
+    steerX_ = x;
+    steerY_ = y;
+  }
+  // A joystick is being held: a press that moves is the thumb's, not a scroll of the panel.
+  bool HoldsPointer() const { return holding_; }
+
  private:
   struct Context {
     bool onCard = false;  // text colours of a card, not of the background
@@ -91,6 +99,8 @@ class Renderer {
   void DrawBar(ui::Slider& s, float width, float height);
   void DrawStatRow(ui::Label& caption, ui::Slider& bar, float width);
   void DrawImage(ui::Image& im, float width);
+  void DrawScene(ui::Scene& scene, float width);
+  void DrawJoystick(ui::Joystick& stick, float width);
   void DrawFace(const std::string& sprite, ImVec2 topLeft, float size);
   void Remember(const ui::Widget& w);
   ImFont* FontOf(ui::TextStyle s) const;
@@ -143,6 +153,8 @@ class Renderer {
   std::vector<ui::Button*> pressed_;  // clicked this frame, pressed once it is drawn
   std::vector<ui::Button*> focusable_;
   const ui::Widget* focused_ = nullptr;
+  int steerX_ = 0, steerY_ = 0;
+  bool holding_ = false;
 };
 
 }  // namespace orv::desktop

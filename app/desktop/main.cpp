@@ -26,6 +26,7 @@
 #include "desktop/Renderer.h"
 #include "desktop/Settings.h"
 #include "desktop/Shortcuts.h"
+#include "desktop/SteerKeys.h"
 #include "desktop/WindowSize.h"
 #include "engine/device/DesktopNotifications.h"
 #include "engine/device/Links.h"
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
   // finger on a phone): the button under it is not pressed.
   ImVec2 pressedAt(0, 0);
   bool dragging = false;
+  orv::desktop::SteerKeys steer;  // arrows and WASD held, for the heist's joystick
   bool running = true;
   float ratio = 1.0f;  // drawable pixels per window coordinate (high-density displays)
 
@@ -198,7 +200,7 @@ int main(int argc, char** argv) {
     if (e.type == SDL_WINDOWEVENT) redraw = 2;
     if (e.type == SDL_MOUSEMOTION) {
       const ImVec2 now(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      if (pointerDown && !dragging &&
+      if (pointerDown && !dragging && !draw.HoldsPointer() &&
           std::fabs(now.y - pressedAt.y) * ratio > 10.0f * draw.Scale()) {
         dragging = true;
         draw.ScrollBy((now.y - pressedAt.y) * ratio);
@@ -213,6 +215,10 @@ int main(int argc, char** argv) {
         pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
         if (pointerDown) pressedAt = pointer;
       }
+    }
+    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !io.WantTextInput) {
+      steer.Set(e.key.keysym.sym, e.type == SDL_KEYDOWN);
+      draw.SetSteering(steer.X(), steer.Y());
     }
     if (e.type == SDL_KEYDOWN) {
       const SDL_Keycode key = e.key.keysym.sym;

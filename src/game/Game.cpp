@@ -8,6 +8,7 @@
 #include "career/CareerHub.h"
 #include "crime/CrimeRules.h"
 #include "crime/CrimeScreens.h"
+#include "crime/heist/HeistGame.h"
 #include "family/ChildScreens.h"
 #include "family/FamilyHub.h"
 #include "family/RosterWiring.h"
@@ -64,6 +65,20 @@ void Game::BuildScreens() {
 
   BuildMoneyScreens(ui_, m);
   BuildCrimeScreens(ui_, m);
+  // The heist itself (panel 41), on the maps the set-up screen draws from.
+  {
+    auto finish = [&m] {
+      CrimeDesk d = CrimeDeskOf(m);
+      FinishMiniGame(d);
+    };
+    auto caught = [&m] {
+      CrimeDesk d = CrimeDeskOf(m);
+      CaughtInMiniGame(d);
+    };
+    HeistMiniGame& heist = BuildHeistScreen(ui_, map, data_.heists.maps,
+                                            HeistEnv{m.crime, m.random, m.clock, finish, caught});
+    m.crime.MiniGameMaps = &heist.Game();
+  }
   BuildAssetsScreens(ui_, m);
   BuildBusinessScreens(ui_, m);
   BuildChildScreens(ui_, m);
@@ -217,6 +232,9 @@ void Game::RegisterAll() {
   m.education.Register(registry_);
   m.crime.Register(registry_);
   RegisterCrime(registry_, m);
+  if (auto* heist = dynamic_cast<HeistMiniGame*>(ui_.Find("HeistMiniGame")->GetBehaviour())) {
+    heist->Register(registry_);
+  }
   m.characters.Register(registry_);
   m.property.Register(registry_);
   m.vehicles.Register(registry_);

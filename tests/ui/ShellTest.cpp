@@ -28,12 +28,12 @@ TEST(GameButtonMap, ShowsExactlyOnePanel) {
   EXPECT_FALSE(main->IsShown());
   EXPECT_EQ(map.ActivePanel(), 5);
 
-  for (int n : {0, 35, 41, 42, -1, 1000}) {  // empty slots and numbers outside the table
+  for (int n : {0, 35, 40, 42, -1, 1000}) {  // empty slots and numbers outside the table
     map.ActivatePanel(n);
     EXPECT_EQ(map.ActivePanel(), 5) << n;
     EXPECT_TRUE(five.IsShown()) << n;
   }
-  map.ActivatePanel(Panel::HeistMiniGame);  // a panel without a screen yet
+  map.ActivatePanel(34);  // a number between panels, without a screen
   EXPECT_TRUE(five.IsShown());
   map.ActivatePanel(Panel::MainScreen);
   EXPECT_TRUE(main->IsShown());
@@ -84,6 +84,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {37, Panel::Profile, "CharacterShowProfile"},
       {27, Panel::Options, "OptionsMenu"},
       {28, Panel::DailyBonus, "DailyBonusScreen"},
+      {41, Panel::HeistMiniGame, "HeistMiniGame"},
   };
   std::set<int> built;
   for (const auto& c : cases) {

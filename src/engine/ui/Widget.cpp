@@ -260,6 +260,30 @@ void Slider::SetValue(float v) {
   if (onValueChanged) onValueChanged(v);
 }
 
+void Joystick::SetKnob(float x, float y) {
+  if (std::isnan(x) || std::isnan(y)) return;
+  const float len = std::sqrt(x * x + y * y);
+  if (len > 1.0f) {
+    x /= len;
+    y /= len;
+  }
+  knobX_ = x;
+  knobY_ = y;
+}
+
+float Joystick::Axis(float v, float other, bool snap) const {
+  const float len = std::sqrt(v * v + other * other);
+  if (len <= deadZone || len == 0.0f) return 0.0f;
+  if (!snap) return v;
+  // sin(22.5 degrees): inside that band the knob points along the other axis.
+  constexpr float kBand = 0.38268343f;
+  if (std::fabs(v) / len < kBand) return 0.0f;
+  return v > 0.0f ? 1.0f : -1.0f;
+}
+
+float Joystick::Horizontal() const { return Axis(knobX_, knobY_, snapX); }
+float Joystick::Vertical() const { return Axis(knobY_, knobX_, snapY); }
+
 void InputField::SetText(std::string_view text) {
   std::string kept;
   std::size_t chars = 0;

@@ -15,7 +15,20 @@ namespace orv::ui {
 class Button;
 class Screen;
 
-enum class Kind { Root, Screen, Group, Label, Button, Image, Slider, InputField, List, Chart };
+enum class Kind {
+  Root,
+  Screen,
+  Group,
+  Label,
+  Button,
+  Image,
+  Slider,
+  InputField,
+  List,
+  Chart,
+  Scene,
+  Joystick,
+};
 
 // Layout hints for the client; the game never measures anything.
 enum class Layout {
@@ -281,6 +294,82 @@ class Chart : public Widget {
   std::string highText;       // beside the largest value
   std::string lowText;        // beside the smallest value
   std::string emptyText;      // drawn instead while there are no values
+};
+
+// What a shape of a top-down scene stands for; the client picks its colour from this.
+enum class SceneLook {
+  Floor,
+  Wall,
+  Gate,
+  GateFill,  // a ring around a gate, `fill` of it drawn: the unlocking progress
+  Exit,
+  Money,
+  Gold,
+  Diamond,
+  Guard,
+  Cone,         // a guard's view while it patrols
+  ConeChasing,  // a guard's view while it runs to a sighting
+  Figure,
+};
+
+enum class SceneShapeKind {
+  Box,   // points[0] and points[1] are opposite corners
+  Disc,  // points[0] is the centre; `radius`
+  Fan,   // points[0] is the tip, the rest the outline: triangles (0, i, i + 1)
+  Icon,  // points[0] is the centre; `radius` is half its size
+};
+
+// A point on the floor plane: x to the right, y away from the viewer (the world's z).
+struct ScenePoint {
+  float x = 0.0f, y = 0.0f;
+};
+
+struct SceneShape {
+  SceneShapeKind shape = SceneShapeKind::Box;
+  SceneLook look = SceneLook::Floor;
+  std::vector<ScenePoint> points;
+  float radius = 0.0f;
+  float fill = 0.0f;  // GateFill only, 0 to 1
+};
+
+// A plan seen from straight above through an orthographic camera. The game refills the
+// shapes each frame (in drawing order); the client maps world units to pixels so that
+// 2 x `size` units fill the scene's height, centred on `centre`.
+class Scene : public Widget {
+ public:
+  explicit Scene(std::string name) : Widget(Kind::Scene, std::move(name)) {}
+  ScenePoint centre;
+  float size = 10.0f;
+  float aspect = 1.0f;  // drawn height per width
+  std::vector<SceneShape> shapes;
+};
+
+// A thumb stick: the knob lies in the unit disc, x to the right and y up. The client moves
+// it while the stick is dragged and releases it to the centre; it also reports the steering
+// keys held (-1, 0 or 1 per axis) for the game to turn into a knob position.
+class Joystick : public Widget {
+ public:
+  explicit Joystick(std::string name) : Widget(Kind::Joystick, std::move(name)) {}
+  // Clamps the knob into the unit disc; a NaN leaves it where it is.
+  void SetKnob(float x, float y);
+  void Release() { knobX_ = knobY_ = 0.0f; }
+  float KnobX() const { return knobX_; }
+  float KnobY() const { return knobY_; }
+  // The axes as the game reads them: 0 inside the dead zone; a snapped axis reads -1, 0 or
+  // 1, 0 while the knob points within 22.5 degrees of the other axis.
+  float Horizontal() const;
+  float Vertical() const;
+
+  bool snapX = false;
+  bool snapY = false;
+  float deadZone = 0.1f;  // of the knob's reach
+  bool dragging = false;  // the client holds the knob
+  int keyX = 0;           // steering keys held: -1 left, 1 right
+  int keyY = 0;           // -1 down, 1 up
+
+ private:
+  float Axis(float v, float other, bool snap) const;
+  float knobX_ = 0.0f, knobY_ = 0.0f;
 };
 
 // Rows made from a factory. Each row is a scope of its own, named "List[i]".

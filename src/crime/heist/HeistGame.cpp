@@ -1,0 +1,91 @@
+#include "crime/heist/HeistGame.h"
+
+#include "engine/registry/Registry.h"
+#include "ui/GameButtonMap.h"
+
+namespace orv {
+
+HeistGame::HeistGame(const std::vector<MiniGameMapData>& maps, HeistEnv env) {
+  for (const MiniGameMapData& m : maps) maps_.push_back(std::make_unique<MiniGameMap>(m, env));
+}
+
+int HeistGame::Active() const {
+  for (std::size_t i = 0; i < maps_.size(); ++i) {
+    if (maps_[i]->Active()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void HeistGame::HideAll() {
+  for (auto& m : maps_) m->Hide();
+}
+
+void HeistGame::Activate(int i) {
+  if (i < 0 || i >= Count()) return;
+  HideAll();
+  maps_[static_cast<std::size_t>(i)]->Start();
+}
+
+MiniGameMap* HeistGame::ActiveMap() {
+  const int i = Active();
+  return i < 0 ? nullptr : maps_[static_cast<std::size_t>(i)].get();
+}
+
+void HeistGame::Frame(float dt) {
+  if (MiniGameMap* m = ActiveMap()) m->Frame(dt);
+}
+
+HeistMiniGame::HeistMiniGame(ui::Screen& screen, const std::vector<MiniGameMapData>& maps,
+                             HeistEnv env)
+    : game_(maps, env), clock_(env.clock) {
+  auto& top = screen.Add<ui::Group>("HeistStatus", ui::Layout::Row);
+  CashLootTxt = &top.Add<ui::Label>("CashLootTxt", "0$", ui::TextStyle::Title);
+  LockPickTxt = &top.Add<ui::Label>("LockPickTxt", "Door Unlocker : 0");
+  Plan = &screen.Add<ui::Scene>("HeistPlan");
+  Plan->aspect = 1.15f;
+  Leftjoystick = &screen.Add<ui::Joystick>("Leftjoystick");
+}
+
+void HeistMiniGame::Bind(MiniGameMap& map) {
+  map.MiniPlayer.Leftjoystick = Leftjoystick;
+  map.MiniPlayer.CashLootTxt = CashLootTxt;
+  map.MiniPlayer.LockPickTxt = LockPickTxt;
+}
+
+void HeistMiniGame::OnShow() {
+  last_ = clock_.FrameTime();
+  Leftjoystick->Release();
+  if (MiniGameMap* m = game_.ActiveMap()) {
+    Bind(*m);
+    m->MiniPlayer.LastMiniGameloot = -1.0f;
+    m->MiniPlayer.UpdateLabels();
+    m->FillScene(*Plan);
+  }
+}
+
+void HeistMiniGame::Update() {
+  const double now = clock_.FrameTime();
+  const float dt = static_cast<float>(now - last_);
+  last_ = now;
+  MiniGameMap* m = game_.ActiveMap();
+  if (!m) return;
+  Bind(*m);
+  if (FigureOnExit) {
+    FigureOnExit = false;
+    m->PlaceFigure({m->data.exit.center.x, 0.0f, m->data.exit.center.y});
+  }
+  m->Frame(dt);
+  // The heist may have ended inside the frame; the plan keeps its last picture.
+  if (m->Active()) m->FillScene(*Plan);
+}
+
+void HeistMiniGame::Register(Registry& r) { r.Bind("HeistMiniGame.FigureOnExit", FigureOnExit); }
+
+HeistMiniGame& BuildHeistScreen(ui::Root& root, GameButtonMap& map,
+                                const std::vector<MiniGameMapData>& maps, HeistEnv env) {
+  ui::Screen& s = AddPanel(root, map, "HeistMiniGame", "Heist", Panel::HeistMiniGame);
+  s.layout = ui::Layout::FullScreen;
+  return s.Attach<HeistMiniGame>(s, maps, std::move(env));
+}
+
+}  // namespace orv
