@@ -40,6 +40,14 @@ void IdleManager::RestoreDataFromSaveGame() {
   } else {
     LastPlayTime = GetSystemCurrentTime();
     LastBonusClaimedTime = idle::kNoClaimYet;
+    // Kept in the claim's fields too, so that the next load finds real stamps: a life that
+    // never claims a bonus would otherwise never have its time away replayed.
+    LastClaimYear = idle::kNoClaimYet.year;
+    LastClaimMonth = idle::kNoClaimYet.month;
+    LastClaimDate = idle::kNoClaimYet.day;
+    LastClaimHour = idle::kNoClaimYet.hour;
+    LastClaimMin = idle::kNoClaimYet.minute;
+    LastClaimSec = idle::kNoClaimYet.second;
   }
   m_.clock.Cancel(replayTimer_);
   replayTimer_ = m_.clock.After(

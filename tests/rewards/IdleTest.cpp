@@ -267,6 +267,21 @@ TEST_F(Idle, InvalidStampsAreReplacedAndMakeTheBonusAvailable) {
   }
 }
 
+// A life that has never claimed a bonus loads with invalid stamps once; from then on its
+// time away is replayed like any other's.
+TEST_F(Idle, ALifeThatNeverClaimedGetsItsTimeAwayFromTheSecondLoadOn) {
+  calendar().month = 3;
+  idle().LastClaimYear = idle().LastClaimMonth = idle().LastClaimDate = 0;
+  idle().LastClaimHour = idle().LastClaimMin = idle().LastClaimSec = 0;
+  Away(kHour);
+  EXPECT_EQ(idle().SData, "Welcome Back\n") << "the first load replaces the stamps";
+  EXPECT_TRUE(idle().BonusAvailableCheck());
+  Away(kHour);
+  EXPECT_EQ(idle().SData.substr(0, 28), "Welcome Back\n6 Months passed");
+  EXPECT_EQ(calendar().month, 9);
+  EXPECT_TRUE(idle().BonusAvailableCheck()) << "the bonus is still due";
+}
+
 TEST_F(Idle, TheBonusWaitsADayAndTheStreakLapsesAfterTwo) {
   idle().NumberOfDaysBonused = 4;
   t.wall.Advance(23 * kHour + 59 * kMinute);
