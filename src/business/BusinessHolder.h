@@ -37,31 +37,34 @@ class BusinessHolder {
     v("BusinessHolder.BusinessNames", BusinessNames);
     v("BusinessHolder.DefaultStartCustomerAllowed", DefaultStartCustomerAllowed);
     v("BusinessHolder.ProfitPerCustomer", ProfitPerCustomer);
-    v("BusinessHolder.BusinessIsActive", BusinessIsActive, Reset(Flags(false)),
+    v("BusinessHolder.BusinessIsActive", BusinessIsActive, ResetBy([this] { return Flags(false); }),
       Saved("BusinessIsActive"));
-    v("BusinessHolder.BusinessPassiveMode", BusinessPassiveMode, Reset(Flags(false)),
-      Saved("BusinessPassiveMode"));
-    v("BusinessHolder.BranchesCount", BranchesCount, Reset(Counts(1)), Saved("BranchesCount"));
-    v("BusinessHolder.StaffUpgraded", StaffUpgraded, Reset(Flags(false)), Saved("StaffUpgraded"));
+    v("BusinessHolder.BusinessPassiveMode", BusinessPassiveMode,
+      ResetBy([this] { return Flags(false); }), Saved("BusinessPassiveMode"));
+    v("BusinessHolder.BranchesCount", BranchesCount, ResetBy([this] { return Counts(1); }),
+      Saved("BranchesCount"));
+    v("BusinessHolder.StaffUpgraded", StaffUpgraded, ResetBy([this] { return Flags(false); }),
+      Saved("StaffUpgraded"));
     v("BusinessHolder.MonthlyCustomersAllowed", MonthlyCustomersAllowed,
-      Reset(DefaultStartCustomerAllowed), Saved("MonthlyCustomersAllowed"));
-    v("BusinessHolder.MonthlyCustomersCurrent", MonthlyCustomersCurrent, Reset(Counts(0)),
-      Saved("MonthlyCustomersCurrent"));
-    v("BusinessHolder.CustomerGrwothRate", CustomerGrwothRate, Reset(Counts(0)),
-      Saved("CustomerGrwothRate"));
-    v("BusinessHolder.NegativeGrowthRate", NegativeGrowthRate, Reset(Counts(0)),
-      Saved("NegativeGrowthRate"));
-    v("BusinessHolder.TotalProfit", TotalProfit, Reset(Amounts()), Saved("TotalProfit"));
-    v("BusinessHolder.BusinessPopularity", BusinessPopularity, Reset(Counts(0)),
-      Saved("BusinessPopularity"));
-    v("BusinessHolder.BusinessPopularityBooster", BusinessPopularityBooster, Reset(Counts(0)),
-      Saved("BusinessPopularityBooster"));
-    v("BusinessHolder.BusinessDiscounts", BusinessDiscounts, Reset(Counts(0)),
+      ResetBy([this] { return DefaultStartCustomerAllowed; }), Saved("MonthlyCustomersAllowed"));
+    v("BusinessHolder.MonthlyCustomersCurrent", MonthlyCustomersCurrent,
+      ResetBy([this] { return Counts(0); }), Saved("MonthlyCustomersCurrent"));
+    v("BusinessHolder.CustomerGrwothRate", CustomerGrwothRate,
+      ResetBy([this] { return Counts(0); }), Saved("CustomerGrwothRate"));
+    v("BusinessHolder.NegativeGrowthRate", NegativeGrowthRate,
+      ResetBy([this] { return Counts(0); }), Saved("NegativeGrowthRate"));
+    v("BusinessHolder.TotalProfit", TotalProfit, ResetBy([this] { return Amounts(); }),
+      Saved("TotalProfit"));
+    v("BusinessHolder.BusinessPopularity", BusinessPopularity,
+      ResetBy([this] { return Counts(0); }), Saved("BusinessPopularity"));
+    v("BusinessHolder.BusinessPopularityBooster", BusinessPopularityBooster,
+      ResetBy([this] { return Counts(0); }), Saved("BusinessPopularityBooster"));
+    v("BusinessHolder.BusinessDiscounts", BusinessDiscounts, ResetBy([this] { return Counts(0); }),
       Saved("BusinessDiscounts"));
-    v("BusinessHolder.AdvertisementBudget", AdvertisementBudget, Reset(Amounts()),
-      Saved("AdvertisementBudget"));
-    v("BusinessHolder.BusinessIsShutdown", BusinessIsShutdown, Reset(Flags(false)),
-      Saved("BusinessIsShutdown"));
+    v("BusinessHolder.AdvertisementBudget", AdvertisementBudget,
+      ResetBy([this] { return Amounts(); }), Saved("AdvertisementBudget"));
+    v("BusinessHolder.BusinessIsShutdown", BusinessIsShutdown,
+      ResetBy([this] { return Flags(false); }), Saved("BusinessIsShutdown"));
     v("BusinessHolder.UpdateTypeABusinessNow", UpdateTypeABusinessNow);
   }
 

@@ -20,6 +20,12 @@ template <class T>
 struct ResetTo {
   T value;
 };
+// A new life sets the field to what `make()` returns, made only then (for values that cost an
+// allocation to build, such as one entry per catalogue item).
+template <class F>
+struct ResetFrom {
+  F make;
+};
 // A new life empties the field.
 struct EmptyTag {};
 
@@ -56,6 +62,10 @@ inline constexpr field::EmptyTag Empty{};
 template <class T>
 constexpr field::ResetTo<T> Reset(T value) {
   return {value};
+}
+template <class F>
+constexpr field::ResetFrom<F> ResetBy(F make) {
+  return {make};
 }
 constexpr field::SavedAs<> Saved(const char* member) { return {member}; }
 

@@ -44,6 +44,10 @@ class NewLifeReset {
     static_assert(std::is_same_v<T, V>, "a new-life value is of its field's type");
     field = reset.value;
   }
+  template <class T, class F>
+  static void Apply(T& field, const field::ResetFrom<F>& reset) {
+    field = reset.make();
+  }
   template <class T>
   static void Apply(T& field, const field::ResetTo<field::EmptyTag>&) {
     field.clear();
