@@ -1105,6 +1105,7 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
           split.Merge(dl);
           ImGui::SetCursorScreenPos(start);
           ImGui::Dummy(ImVec2(width, end.y - start.y));
+          Remember(w);
           break;
         }
         case ui::Layout::Row:
