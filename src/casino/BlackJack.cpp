@@ -83,6 +83,7 @@ void BlackJack::OnHide() {
   game.GameOver = true;
   dealerTurn_ = false;
   TurnTextObject->Hide();
+  RevealDealer();
 }
 
 void BlackJack::ShowStake() {

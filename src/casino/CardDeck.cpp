@@ -8,7 +8,7 @@ std::vector<CardFace> SuitList(CardType suit, const char* name,
   std::vector<CardFace> list;
   for (int i = 0; i < CardDeck::kRanks; ++i) {
     list.push_back({suit, faces[static_cast<std::size_t>(i)],
-                    std::string("card/") + name + "/" + std::to_string(i)});
+                    std::string("card/") + name + "/" + faces[static_cast<std::size_t>(i)]});
   }
   return list;
 }

@@ -13,7 +13,7 @@ enum class CardType { Heart = 1, Spade = 2, Diamond = 3, Club = 4, None = 5 };
 struct CardFace {
   CardType suit = CardType::Heart;
   std::string rank;
-  std::string sprite;  // "card/<suit>/<index>", the back is "card/back"
+  std::string sprite;  // "card/<suit>/<rank>", the back is "card/back"
 };
 
 // The card pictures, one list of 13 per suit indexed by rank index (which rank each index

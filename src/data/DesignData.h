@@ -55,7 +55,7 @@ struct CasinoSettings {
   // The stakes offered, in order; empty: the table's own list.
   std::vector<float> eligableBetAmounts;
   // The rank each card index shows, the same in every suit.
-  std::array<std::string, 13> CardFaces = {"K", "A", "2", "3", "4",  "5", "6",
+  std::array<std::string, 13> CardFaces = {"K", "A", "2", "3",  "4", "5", "6",
                                            "7", "8", "9", "10", "J", "Q"};
 };
 

@@ -209,10 +209,10 @@ TEST(BlackJackTable, ABadCasinoFileIsRefusedByName) {
 
 TEST(BlackJackTable, TheDeckFallsBackToTheHeartAce) {
   const CardDeck deck(CasinoSettings{}.CardFaces);
-  EXPECT_EQ(deck.GetCard(CardType::Club, 12).sprite, "card/club/12");
+  EXPECT_EQ(deck.GetCard(CardType::Club, 12).sprite, "card/club/Q");
   EXPECT_EQ(deck.GetCard(CardType::Diamond, 1).rank, "A");
-  EXPECT_EQ(deck.GetCard(CardType::Spade, 13).sprite, "card/heart/1");
-  EXPECT_EQ(deck.GetCard(CardType::Club, -1).sprite, "card/heart/1");
+  EXPECT_EQ(deck.GetCard(CardType::Spade, 13).sprite, "card/heart/A");
+  EXPECT_EQ(deck.GetCard(CardType::Club, -1).sprite, "card/heart/A");
   EXPECT_EQ(deck.GetCard(CardType::None, 4).sprite, "card/heart/4");
 }
 
