@@ -179,6 +179,74 @@ bool Quiet(const ui::Button& b) {
 const char* const kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+// The card table's felt, and the playing cards on it.
+constexpr unsigned kFelt = 0x2E6B4F;
+constexpr float kDealSeconds = 0.25f;
+
+// A suit's mark, centred on c, about `size` across.
+void DrawSuit(ImDrawList* dl, ui::Suit suit, ImVec2 c, float size, ImU32 col) {
+  const float r = size * 0.27f;
+  switch (suit) {
+    case ui::Suit::Heart:
+      dl->AddCircleFilled(ImVec2(c.x - r * 0.95f, c.y - r * 0.35f), r, col, 20);
+      dl->AddCircleFilled(ImVec2(c.x + r * 0.95f, c.y - r * 0.35f), r, col, 20);
+      dl->AddTriangleFilled(ImVec2(c.x - r * 1.9f, c.y - r * 0.05f),
+                            ImVec2(c.x + r * 1.9f, c.y - r * 0.05f), ImVec2(c.x, c.y + r * 2.0f),
+                            col);
+      break;
+    case ui::Suit::Diamond:
+      dl->AddQuadFilled(ImVec2(c.x, c.y - size * 0.5f), ImVec2(c.x + size * 0.36f, c.y),
+                        ImVec2(c.x, c.y + size * 0.5f), ImVec2(c.x - size * 0.36f, c.y), col);
+      break;
+    case ui::Suit::Spade:
+      dl->AddCircleFilled(ImVec2(c.x - r * 0.95f, c.y + r * 0.25f), r, col, 20);
+      dl->AddCircleFilled(ImVec2(c.x + r * 0.95f, c.y + r * 0.25f), r, col, 20);
+      dl->AddTriangleFilled(ImVec2(c.x - r * 1.9f, c.y + r * 0.05f),
+                            ImVec2(c.x + r * 1.9f, c.y + r * 0.05f), ImVec2(c.x, c.y - r * 2.1f),
+                            col);
+      dl->AddTriangleFilled(ImVec2(c.x, c.y + r * 0.4f), ImVec2(c.x + r * 0.8f, c.y + r * 1.9f),
+                            ImVec2(c.x - r * 0.8f, c.y + r * 1.9f), col);
+      break;
+    case ui::Suit::Club:
+      dl->AddCircleFilled(ImVec2(c.x, c.y - r * 0.95f), r * 0.9f, col, 20);
+      dl->AddCircleFilled(ImVec2(c.x - r * 1.0f, c.y + r * 0.35f), r * 0.9f, col, 20);
+      dl->AddCircleFilled(ImVec2(c.x + r * 1.0f, c.y + r * 0.35f), r * 0.9f, col, 20);
+      dl->AddTriangleFilled(ImVec2(c.x, c.y - r * 0.2f), ImVec2(c.x + r * 0.8f, c.y + r * 1.9f),
+                            ImVec2(c.x - r * 0.8f, c.y + r * 1.9f), col);
+      break;
+  }
+}
+
+// A card with its top left at min: white with the rank in two corners and the suit in the
+// middle, or the accent-blue back.
+void DrawPlayingCard(ImDrawList* dl, const ui::PlayingCard& card, ImVec2 min, ImVec2 size,
+                     ImFont* rankFont, float px) {
+  const ImVec2 max(min.x + size.x, min.y + size.y);
+  const float round = px * 8.0f;
+  dl->AddRectFilled(Add(min, ImVec2(0, px * 2)), Add(max, ImVec2(0, px * 2)), C(0x000000, 0.25f),
+                    round);
+  dl->AddRectFilled(min, max, C(0xFFFFFF), round);
+  if (card.faceDown) {
+    const ImVec2 in(min.x + px * 4, min.y + px * 4), out(max.x - px * 4, max.y - px * 4);
+    dl->AddRectFilled(in, out, C(kAccent), round * 0.6f);
+    dl->PushClipRect(in, out, true);
+    for (float x = in.x - size.y; x < out.x; x += px * 9)
+      dl->AddLine(ImVec2(x, out.y), ImVec2(x + size.y, in.y), C(0xFFFFFF, 0.22f), px * 2);
+    dl->PopClipRect();
+    return;
+  }
+  dl->AddRect(min, max, C(kTrack), round, 0, px);
+  const bool red = card.suit == ui::Suit::Heart || card.suit == ui::Suit::Diamond;
+  const ImU32 ink = C(red ? kDanger : kText);
+  const char* rank = card.rank.c_str();
+  const ImVec2 text = rankFont->CalcTextSizeA(rankFont->FontSize, FLT_MAX, 0.0f, rank);
+  dl->AddText(rankFont, rankFont->FontSize, ImVec2(min.x + px * 6, min.y + px * 4), ink, rank);
+  dl->AddText(rankFont, rankFont->FontSize,
+              ImVec2(max.x - px * 6 - text.x, max.y - px * 4 - text.y), ink, rank);
+  DrawSuit(dl, card.suit, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f + px * 2),
+           size.x * 0.42f, ink);
+}
+
 }  // namespace
 
 std::uint64_t Renderer::Fingerprint(const ImDrawData& data) {
@@ -974,6 +1042,72 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
         case ui::Layout::Card:
           DrawCard(w, width);
           break;
+        case ui::Layout::Felt: {
+          // The table's top, drawn under its content; a row on it holds playing cards,
+          // each sliding in from the top right as it is dealt.
+          ImDrawList* dl = ImGui::GetWindowDrawList();
+          ImDrawListSplitter split;
+          split.Split(dl, 2);
+          split.SetCurrentChannel(dl, 1);
+          const float pad = Px(16);
+          const ImVec2 start = ImGui::GetCursorScreenPos();
+          ImGui::SetCursorScreenPos(ImVec2(start.x + pad, start.y + pad));
+          const Context saved = ctx_;
+          ctx_.onCard = false;
+          const float inner = width - 2.0f * pad;
+          const ImVec2 cardSize(Px(62), Px(88));
+          ImGuiStorage* seen = ImGui::GetStateStorage();
+          const double now = ImGui::GetTime();
+          ImGui::BeginGroup();
+          for (ui::Widget* c : Shown(w)) {
+            if (c->GetKind() != ui::Kind::Group || c->layout != ui::Layout::Row) {
+              DrawWidget(*c, inner);
+              continue;
+            }
+            const auto cards = Shown(*c);
+            ImGui::Dummy(ImVec2(inner, cardSize.y));
+            const ImVec2 at = ImGui::GetItemRectMin();
+            const float gap = Px(8);
+            const float n = static_cast<float>(cards.size());
+            const float step =
+                n > 1.0f ? std::min(cardSize.x + gap, (inner - cardSize.x) / (n - 1.0f)) : 0.0f;
+            // Times of the cards' deals, by place in the row; a row emptied for a new game
+            // forgets them.
+            const ImGuiID row = ImGui::GetID(c);
+            const int held = seen->GetInt(row, 0);
+            for (int k = static_cast<int>(cards.size()); k < held; ++k)
+              seen->SetFloat(row + 1 + static_cast<ImGuiID>(k), -1.0f);
+            seen->SetInt(row, static_cast<int>(cards.size()));
+            for (std::size_t k = 0; k < cards.size(); ++k) {
+              auto* card = dynamic_cast<ui::PlayingCard*>(cards[k]);
+              if (!card) continue;
+              const ImGuiID key = row + 1 + static_cast<ImGuiID>(k);
+              float dealt = seen->GetFloat(key, -1.0f);
+              if (dealt < 0.0f) {
+                dealt = static_cast<float>(now);
+                seen->SetFloat(key, dealt);
+              }
+              const float t = Ease((static_cast<float>(now) - dealt) / kDealSeconds);
+              const ImVec2 to(at.x + step * static_cast<float>(k), at.y);
+              const ImVec2 from(at.x + inner - cardSize.x, at.y - Px(60));
+              const ImVec2 pos(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+              DrawPlayingCard(dl, *card, pos, cardSize, strong_, Px(1));
+              drawn_[card] = {pos, Add(pos, cardSize)};
+            }
+          }
+          ImGui::EndGroup();
+          ctx_ = saved;
+          const ImVec2 end(start.x + width, ImGui::GetItemRectMax().y + pad);
+          split.SetCurrentChannel(dl, 0);
+          dl->AddRectFilled(Add(start, ImVec2(0, Px(2))), Add(end, ImVec2(0, Px(2))),
+                            C(0x000000, 0.18f), Px(14));
+          dl->AddRectFilled(start, end, C(kFelt), Px(14));
+          split.Merge(dl);
+          ImGui::SetCursorScreenPos(start);
+          ImGui::Dummy(ImVec2(width, end.y - start.y));
+          Remember(w);
+          break;
+        }
         case ui::Layout::Row:
           DrawRow(w, width);
           break;
@@ -1419,6 +1553,13 @@ void Renderer::DrawStatRow(ui::Label& caption, ui::Slider& bar, float width) {
 void Renderer::DrawImage(ui::Image& im, float width) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::string& sprite = im.sprite;
+  if (auto* card = dynamic_cast<ui::PlayingCard*>(&im)) {
+    const ImVec2 size(std::min(width, Px(62)), Px(88));
+    ImGui::Dummy(size);
+    DrawPlayingCard(dl, *card, ImGui::GetItemRectMin(), size, strong_, Px(1));
+    Remember(im);
+    return;
+  }
   if (sprite.rfind("avatar/", 0) == 0) {
     const float size = std::min(width, AvatarSize());
     ImGui::Dummy(ImVec2(size, size));

@@ -1,5 +1,6 @@
 #include "data/DesignData.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -647,6 +648,38 @@ void ReadVehicles(const json& j, DesignData& d, DataReader& r) {
   out.MaxLimitededSeconds = r.Int(j, "MaxLimitededSeconds", 1, DataLimits::kBoostSeconds);
 }
 
+// The stake list may be left out (the table then offers its own); each stake is a bank
+// amount. Every card index needs the rank it shows.
+void ReadCasino(const json& j, DesignData& d, DataReader& r) {
+  if (r.Has(j, "eligableBetAmounts")) {
+    const json* stakes = r.Array(j, "eligableBetAmounts", 0, DataLimits::kStakes);
+    if (!stakes) return;
+    for (std::size_t i = 0; i < stakes->size(); ++i) {
+      const json& v = (*stakes)[i];
+      const std::string field = "eligableBetAmounts[" + std::to_string(i) + "]";
+      const double x = v.is_number() ? v.get<double>() : -1.0;
+      if (!v.is_number() || !std::isfinite(x) || x < 0.0 || x > DataLimits::kStake) {
+        r.Fail(field, Excerpt(v.dump()) + " must be an amount from 0 to " +
+                          json(DataLimits::kStake).dump());
+        return;
+      }
+      d.casino.eligableBetAmounts.push_back(static_cast<float>(x));
+    }
+  }
+  const json* faces = r.Array(j, "CardFaces", 13, 13);
+  if (!faces) {
+    if (r.Ok()) r.Fail("CardFaces", "is missing");
+    return;
+  }
+  for (std::size_t i = 0; i < faces->size() && r.Ok(); ++i) {
+    const std::string field = "CardFaces[" + std::to_string(i) + "]";
+    d.casino.CardFaces[i] = r.Text((*faces)[i], field);
+    // The rank sits in a card's corner.
+    if (r.Ok() && d.casino.CardFaces[i].size() > 4)
+      r.Fail(field, Excerpt(d.casino.CardFaces[i]) + " is longer than 4 bytes");
+  }
+}
+
 // A file's text, or why there is none (an empty error: the file is missing).
 using FileSource = std::function<std::optional<std::string>(const std::string&, std::string&)>;
 
@@ -670,6 +703,7 @@ DesignDataResult ParseFiles(const FileSource& fileText) {
       {"vehicles.json", ReadVehicles},
       {"heists.json",
        [](const json& j, DesignData& d, DataReader& r) { ReadHeistData(j, d.heists, r); }},
+      {"casino.json", ReadCasino},
   };
   DesignData d;
   for (const auto& l : kLoaders) {

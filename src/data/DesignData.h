@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -49,6 +50,15 @@ struct LinkSettings {
   std::string PromotedPackage;
 };
 
+// The casino table's data.
+struct CasinoSettings {
+  // The stakes offered, in order; empty: the table's own list.
+  std::vector<float> eligableBetAmounts;
+  // The rank each card index shows, the same in every suit.
+  std::array<std::string, 13> CardFaces = {"K", "A", "2", "3",  "4", "5", "6",
+                                           "7", "8", "9", "10", "J", "Q"};
+};
+
 // Everything a designer tunes, loaded and checked once at start-up.
 struct DesignData {
   // player.json
@@ -77,6 +87,8 @@ struct DesignData {
   VehicleData vehicles;
   // heists.json: the stealth maps, one drawn for each heist
   HeistData heists;
+  // casino.json
+  CasinoSettings casino;
 };
 
 // What a data file may hold, so that no file, however made, can stall the game, exhaust its
@@ -108,6 +120,9 @@ struct DataLimits {
   static constexpr std::size_t kVehicles = 1024;
   // A boost longer than a day of play is no boost.
   static constexpr int kBoostSeconds = 86400;
+  // The stake list is stepped through one amount at a time; a stake is a bank amount.
+  static constexpr std::size_t kStakes = 100;
+  static constexpr float kStake = 1e12f;
 };
 
 struct DesignDataResult {

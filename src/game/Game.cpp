@@ -4,6 +4,7 @@
 #include "ads/Consent.h"
 #include "assets/AssetsHub.h"
 #include "business/BusinessScreens.h"
+#include "casino/BlackJack.h"
 #include "assets/VehicleScreens.h"
 #include "career/CareerHub.h"
 #include "crime/CrimeRules.h"
@@ -83,6 +84,7 @@ void Game::BuildScreens() {
   BuildBusinessScreens(ui_, m);
   BuildChildScreens(ui_, m);
   BuildVehicleScreens(ui_, m);
+  BuildCasinoScreens(ui_, m);
   // The boost button under the main screen's tiles.
   m.ads.Build(*map.PanelScreen(Panel::MainScreen));
   BuildRewardScreens(ui_, m);
@@ -109,7 +111,7 @@ void Game::BuildScreens() {
     marks.AddTab(
         PanelButton(row, "TabMoney", "Money", "coin", map, Panel::MoneyHub),
         {Panel::MoneyHub, Panel::LoanOverview, Panel::LoanApplication, Panel::FinanceReport,
-         Panel::BusinessHome, Panel::BusinessDetail, Panel::HeistSetUp});
+         Panel::BusinessHome, Panel::BusinessDetail, Panel::HeistSetUp, Panel::Casino});
     marks.AddTab(PanelButton(row, "TabAssets", "Assets", "house", map, Panel::AssetsHub),
                  {Panel::AssetsHub, Panel::PropertyShop, Panel::MyHome, Panel::VehicleShop,
                   Panel::MyVehicles});
@@ -252,6 +254,7 @@ void Game::RegisterAll() {
   m.buttonMap.Register(registry_);
   m.quickGuide->Register(registry_);
   RegisterRecordedReminders(registry_, recordedNotifications_);
+  m.blackJack->Register(registry_);
 }
 
 void Game::Frame(double dt) {

@@ -75,6 +75,7 @@ class FakeAdManager;
 class OptionsMenu;
 class DailyBonusScreen;
 class ClaimBonusButtonPlayer;
+class BlackJack;
 
 // Every long-lived manager of one game, and the engine services they use. Managers reach
 // their collaborators through this aggregate; Game owns it. It is also the game's saved
@@ -182,6 +183,7 @@ struct Managers final : SavedFields {
   OptionsMenu* options = nullptr;
   DailyBonusScreen* dailyBonus = nullptr;
   ClaimBonusButtonPlayer* bonusButton = nullptr;
+  BlackJack* blackJack = nullptr;
 };
 
 }  // namespace orv

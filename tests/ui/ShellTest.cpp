@@ -72,6 +72,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {23, Panel::CareerHub, "CareerHub"},
       {24, Panel::LoanOverview, "LoanUI"},
       {25, Panel::HeistSetUp, "HeistSetupPanel"},
+      {26, Panel::Casino, "BlackJack"},
       {29, Panel::WeekSchedule, "WeekManager"},
       {32, Panel::MyHome, "CurrentPropertyShowCase"},
       {31, Panel::Adoption, "ChildAdoption"},

@@ -46,6 +46,7 @@ enum class Layout {
   StatusStrip,  // (screens) the top status: a row of facts, a row of the month's money
                 // ending in the balance, a row of boosts, and the pause button
   TabBar,       // the bottom bar of hubs, always there
+  Felt,         // a card-table top the playing cards lie on, its texts light on dark
 };
 
 // What a button does, so the client can choose its look.
@@ -245,6 +246,20 @@ class Image : public Widget {
   std::string sprite;
   Color tint = kWhite;
   float fillAmount = 1.0f;
+};
+
+// The four suits a playing card can show.
+enum class Suit { Heart, Spade, Diamond, Club };
+
+// A playing card, drawn by the client as a small white card with its rank and suit, or its
+// back while it lies face down. `sprite` still names the deck's picture of it.
+class PlayingCard : public Image {
+ public:
+  explicit PlayingCard(std::string name, std::string sprite = {})
+      : Image(std::move(name), std::move(sprite)) {}
+  Suit suit = Suit::Heart;
+  std::string rank;  // the text in its corners
+  bool faceDown = false;
 };
 
 class Slider : public Widget {
