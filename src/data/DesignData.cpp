@@ -683,7 +683,8 @@ void ReadCasino(const json& j, DesignData& d, DataReader& r) {
 // A file's text, or why there is none (an empty error: the file is missing).
 using FileSource = std::function<std::optional<std::string>(const std::string&, std::string&)>;
 
-DesignDataResult ParseFiles(const FileSource& fileText) {
+// The heist maps' layouts are checked unless the files are the game's own built-in copy.
+DesignDataResult ParseFiles(const FileSource& fileText, bool checkHeistLayouts = true) {
   struct Loader {
     const char* file;
     void (*read)(const json&, DesignData&, DataReader&);
@@ -702,7 +703,7 @@ DesignDataResult ParseFiles(const FileSource& fileText) {
       {"businesses.json", ReadBusinesses},
       {"vehicles.json", ReadVehicles},
       {"heists.json",
-       [](const json& j, DesignData& d, DataReader& r) { ReadHeistData(j, d.heists, r); }},
+       [](const json& j, DesignData& d, DataReader& r) { ReadHeistData(j, d.heists, r, false); }},
       {"casino.json", ReadCasino},
   };
   DesignData d;
@@ -719,6 +720,11 @@ DesignDataResult ParseFiles(const FileSource& fileText) {
       // The readers check every shape before they take a value; this is the last guard.
       r.Fail("", std::string("cannot be read: ") + e.what());
     }
+    if (!r.Ok()) return {std::nullopt, r.Error()};
+  }
+  if (checkHeistLayouts) {
+    DataReader r("data/heists.json", "");
+    CheckHeistLayouts(d.heists, r);
     if (!r.Ok()) return {std::nullopt, r.Error()};
   }
   return {std::move(d), {}};
@@ -774,12 +780,14 @@ DesignDataResult ParseDesignData(
 
 DesignDataResult LoadDesignData(const std::optional<std::filesystem::path>& dir) {
   if (!dir) {
-    return ParseDesignData([](const std::string& name) -> std::optional<std::string> {
-      for (const auto& f : EmbeddedDataFiles()) {
-        if (name == f.name) return std::string(f.bytes);
-      }
-      return std::nullopt;
-    });
+    return ParseFiles(
+        [](const std::string& name, std::string&) -> std::optional<std::string> {
+          for (const auto& f : EmbeddedDataFiles()) {
+            if (name == f.name) return std::string(f.bytes);
+          }
+          return std::nullopt;
+        },
+        /*checkHeistLayouts=*/false);
   }
   return ParseFiles(
       [&](const std::string& name, std::string& error) { return ReadDataFile(*dir, name, error); });

@@ -340,5 +340,20 @@ TEST(HostileDesignData, ALongPrerequisiteChainIsWalkedToItsEnd) {
                  "RequirementEducation", "circle"});
 }
 
+// A data directory's heist maps are walked like any other input, though the built-in copy
+// (checked by the heist data tests) is not walked again at each start.
+TEST(HostileDesignData, AHeistMapFromADataDirectoryIsCheckedForItsLayout) {
+  ExpectAllRefused({
+      {"a patrol point outside the building",
+       Edited("heists.json",
+              [](json& j) {
+                j["maps"][2]["petrolPoints"][1] = json{{"x", 900}, {"y", 0}, {"z", 900}};
+              }),
+       {"data/heists.json", "record maps[2]", "field petrolPoints[1]", "walkable floor"}},
+  });
+  DataDir built(BuiltInFiles());
+  EXPECT_TRUE(built.Load().data.has_value());
+}
+
 }  // namespace
 }  // namespace orv

@@ -149,7 +149,7 @@ void CheckLayout(MiniGameMapData& m, DataReader& r) {
 
 }  // namespace
 
-void ReadHeistData(const json& j, HeistData& out, DataReader& r) {
+void ReadHeistData(const json& j, HeistData& out, DataReader& r, bool checkLayouts) {
   HeistGuardTemplate guard;
   if (const json* g = r.Object(j, "EnemiesPrefab")) {
     DataReader gr = r.For("EnemiesPrefab");
@@ -181,8 +181,16 @@ void ReadHeistData(const json& j, HeistData& out, DataReader& r) {
     m.fieldOfView = cone;
     m.figureRadius = figureRadius;
     ReadMap((*maps)[i], record, m, mr);
-    if (mr.Ok()) CheckLayout(m, mr);
+    if (mr.Ok() && checkLayouts) CheckLayout(m, mr);
     out.maps.push_back(std::move(m));
+    r.Absorb(mr);
+  }
+}
+
+void CheckHeistLayouts(HeistData& data, DataReader& r) {
+  for (std::size_t i = 0; i < data.maps.size() && r.Ok(); ++i) {
+    DataReader mr = r.For("maps[" + std::to_string(i) + "]");
+    CheckLayout(data.maps[i], mr);
     r.Absorb(mr);
   }
 }

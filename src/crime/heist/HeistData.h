@@ -64,8 +64,13 @@ struct HeistData {
 };
 
 // Reads heists.json into out, failing r with the file, record and field. Besides the shape it
-// checks that the start, the items and the patrol points stand on the walkable floor and that
-// the exit can be reached from the start with every gate open.
-void ReadHeistData(const nlohmann::json& j, HeistData& out, DataReader& r);
+// checks each map's layout (CheckHeistLayouts) unless `checkLayouts` is false.
+void ReadHeistData(const nlohmann::json& j, HeistData& out, DataReader& r,
+                   bool checkLayouts = true);
+// Checks that each map's start, items and patrol points stand on the walkable floor and that
+// its exit can be reached from the start with every gate open. It builds each map's navigation
+// mesh, the dearest step of loading the design data, so the game's own built-in maps (checked
+// by its tests) are not checked again at every start.
+void CheckHeistLayouts(HeistData& data, DataReader& r);
 
 }  // namespace orv
