@@ -16,32 +16,30 @@ ui::Label& Figure(ui::Widget& card, const std::string& name, const char* caption
   return row.Add<ui::Label>(name);
 }
 
-struct HelpPage {
-  const char* title;
-  const char* text;
-};
-
 // Only what the heist itself does.
-constexpr HelpPage kHelpPages[] = {
-    {"Setting up",
-     "A heist costs $2,500 to set up. It picks one of the buildings at random and tells you "
-     "how many guards walk it and how much loot lies inside. Setting up again pays again and "
-     "picks a new building."},
-    {"Door unlockers",
-     "Gates open while you stand at them, one Digital Door Unlocker for each gate. You need "
-     "at least 6 to start. They cost $500 each, bought in batches of 1 to 10."},
-    {"Moving and unlocking",
-     "Fitness sets how fast you walk and IQ how fast a gate opens. Below 60% fitness or 40% "
-     "IQ you will be slower than the heist asks for."},
-    {"Guards",
-     "Guards patrol the building and see ahead of them. When one spots you, they all run to "
-     "where you were seen. Touch a guard and you are caught."},
-    {"Getting out",
-     "Collect money, gold and diamonds, then reach the exit: the loot goes to your bank. "
-     "Caught, you lose it and go to jail for 2 to 10 years, the more loot the longer. Jail "
-     "costs your jobs, courses, a rented home and much of your friendships, and employers "
-     "paying more than $3,000 turn you away for a while."},
-};
+const std::vector<GuidePage>& HelpPages() {
+  static const std::vector<GuidePage> kPages = {
+      {"Setting up",
+       "A heist costs $2,500 to set up. It picks one of the buildings at random and tells you "
+       "how many guards walk it and how much loot lies inside. Setting up again pays again and "
+       "picks a new building."},
+      {"Door unlockers",
+       "Gates open while you stand at them, one Digital Door Unlocker for each gate. You need "
+       "at least 6 to start. They cost $500 each, bought in batches of 1 to 10."},
+      {"Moving and unlocking",
+       "Fitness sets how fast you walk and IQ how fast a gate opens. Below 60% fitness or 40% "
+       "IQ you will be slower than the heist asks for."},
+      {"Guards",
+       "Guards patrol the building and see ahead of them. When one spots you, they all run to "
+       "where you were seen. Touch a guard and you are caught."},
+      {"Getting out",
+       "Collect money, gold and diamonds, then reach the exit: the loot goes to your bank. "
+       "Caught, you lose it and go to jail for 2 to 10 years, the more loot the longer. Jail "
+       "costs your jobs, courses, a rented home and much of your friendships, and employers "
+       "paying more than $3,000 turn you away for a while."},
+  };
+  return kPages;
+}
 
 }  // namespace
 
@@ -158,53 +156,9 @@ void HeistSetupPanel::BuyLockPicks() {
 
 void HeistSetupPanel::HelpButton() { m_.dialogs.ShowMiniHeistHelp(); }
 
-HeistHelpPanel::HeistHelpPanel(ui::Screen& screen, TimeCode& tc) : calendar(tc), screen_(screen) {
+HeistHelpPanel::HeistHelpPanel(ui::Screen& screen, TimeCode& tc)
+    : PagedHelp(screen, tc, HelpPages()), calendar(tc) {
   screen.title = "How to play";
-  auto& holder = screen.Add<ui::Group>("Pages", ui::Layout::Card);
-  int i = 0;
-  for (const HelpPage& p : kHelpPages) {
-    const std::string name = "page" + std::to_string(i++);
-    auto& g = holder.Add<ui::Group>(name);
-    g.Add<ui::Label>(name + "Title", p.title, ui::TextStyle::Title);
-    g.Add<ui::Label>(name + "Text", p.text);
-    page.push_back(&g);
-  }
-  PageShow = &screen.Add<ui::Label>("PageShow", "", ui::TextStyle::Caption);
-  auto& nav = screen.Add<ui::Group>("Navigation", ui::Layout::Row);
-  nav.Add<ui::Button>("PreviousePage", "Back", [this] { PreviousePage(); }).role =
-      ui::ButtonRole::Secondary;
-  screen.cancel = &nav.Add<ui::Button>("Close", "Close", [this] { Close(); });
-  screen.cancel->role = ui::ButtonRole::Cancel;
-  nav.Add<ui::Button>("NextPage", "Next", [this] { NextPage(); });
-  ShowPage();
-}
-
-void HeistHelpPanel::OnShow() {
-  calendar.isPaused = true;
-  PageNumber = 0;
-  ShowPage();
-}
-
-void HeistHelpPanel::NextPage() {
-  PageNumber = PageNumber + 1 >= static_cast<int>(page.size()) ? 0 : PageNumber + 1;
-  ShowPage();
-}
-
-void HeistHelpPanel::PreviousePage() {
-  PageNumber = PageNumber < 1 ? static_cast<int>(page.size()) - 1 : PageNumber - 1;
-  ShowPage();
-}
-
-void HeistHelpPanel::Close() {
-  calendar.isPaused = false;
-  screen_.Hide();
-}
-
-void HeistHelpPanel::ShowPage() {
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    page[i]->SetVisible(static_cast<int>(i) == PageNumber);
-  }
-  PageShow->text = std::to_string(PageNumber + 1) + "/" + std::to_string(page.size());
 }
 
 CrimeDialog::CrimeDialog(ui::Screen& screen, const CrimeManager& crime) : crimeMan(crime) {

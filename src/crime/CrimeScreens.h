@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "ui/QuickGuide.h"
 
 namespace orv {
 
@@ -47,22 +48,11 @@ class HeistSetupPanel : public ui::Behaviour {
 };
 
 // The heist help: one page at a time; the calendar waits while it is open.
-class HeistHelpPanel : public ui::Behaviour {
+class HeistHelpPanel : public PagedHelp {
  public:
   HeistHelpPanel(ui::Screen& screen, TimeCode& calendar);
-  void OnShow() override;
-  void NextPage();
-  void PreviousePage();
-  void Close();
 
-  ui::Label* PageShow = nullptr;
-  int PageNumber = 0;
-  std::vector<ui::Widget*> page;
   TimeCode& calendar;
-
- private:
-  void ShowPage();
-  ui::Screen& screen_;
 };
 
 // The prison overlay: the years served, read each time it opens.

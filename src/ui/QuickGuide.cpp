@@ -5,7 +5,7 @@
 
 namespace orv {
 
-QuickGuide::QuickGuide(ui::Screen& screen, TimeCode& tc, const std::vector<GuidePage>& pages)
+PagedHelp::PagedHelp(ui::Screen& screen, TimeCode& tc, const std::vector<GuidePage>& pages)
     : timeCode(tc), screen_(screen) {
   auto& holder = screen.Add<ui::Group>("Pages", ui::Layout::Card);
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -24,31 +24,31 @@ QuickGuide::QuickGuide(ui::Screen& screen, TimeCode& tc, const std::vector<Guide
   ShowPage();
 }
 
-void QuickGuide::OnShow() {
+void PagedHelp::OnShow() {
   timeCode.isPaused = true;
   // Opened again from Help, it reads from its beginning.
   PageNumber = 0;
   ShowPage();
 }
 
-void QuickGuide::NextPage() {
+void PagedHelp::NextPage() {
   if (page.empty()) return;
   PageNumber = PageNumber + 1 >= static_cast<int>(page.size()) ? 0 : PageNumber + 1;
   ShowPage();
 }
 
-void QuickGuide::PreviousePage() {
+void PagedHelp::PreviousePage() {
   if (page.empty()) return;
   PageNumber = PageNumber - 1 < 0 ? static_cast<int>(page.size()) - 1 : PageNumber - 1;
   ShowPage();
 }
 
-void QuickGuide::Close() {
+void PagedHelp::Close() {
   timeCode.isPaused = false;
   screen_.Hide();
 }
 
-void QuickGuide::ShowPage() {
+void PagedHelp::ShowPage() {
   for (std::size_t i = 0; i < page.size(); ++i) {
     page[i]->SetVisible(static_cast<int>(i) == PageNumber);
   }
