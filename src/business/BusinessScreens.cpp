@@ -4,18 +4,12 @@
 
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
+#include "ui/CaptionedRows.h"
 #include "ui/SliderCaptions.h"
 
 namespace orv {
 
 namespace {
-
-// A caption and its value side by side, on a card.
-ui::Label& Figure(ui::Widget& card, const std::string& name, const char* caption) {
-  auto& row = card.Add<ui::Group>(name + "Row", ui::Layout::Row);
-  row.Add<ui::Label>(name + "Caption", caption, ui::TextStyle::Caption);
-  return row.Add<ui::Label>(name);
-}
 
 ui::Button& Cancel(ui::Screen& box, const char* name, const char* text,
                    std::function<void()> onClick) {
@@ -63,8 +57,9 @@ BusinessRow::BusinessRow(ui::Widget& row) {
 
 BusinessHomePanel::BusinessHomePanel(ui::Screen& s, Managers& m) : m_(m) {
   auto& summary = s.Add<ui::Group>("Summary", ui::Layout::Card);
-  TotalWeekTime = &Figure(summary, "TotalWeekTime", "Week-Time");
-  CurrentEarningPerMonth = &Figure(summary, "CurrentEarningPerMonth", "Profit/Loss a month");
+  TotalWeekTime = &CaptionedLabel(summary, "TotalWeekTime", "Week-Time");
+  CurrentEarningPerMonth =
+      &CaptionedLabel(summary, "CurrentEarningPerMonth", "Profit/Loss a month");
   BussinessObj = &s.Add<ui::List>("BussinessObj", [this] {
     auto row = std::make_unique<ui::Group>("BusinessRow", ui::Layout::Card);
     auto& r = row->Attach<BusinessRow>(*row);
@@ -161,13 +156,13 @@ TypeABusiness::TypeABusiness(ui::Screen& s, Managers& m) : m_(m) {
 
   auto& figures = s.Add<ui::Group>("Figures", ui::Layout::Card);
   ProfitLossColoumn = &figures.Add<ui::Image>("ProfitLossColoumn", "card/status");
-  ProfitPerMonth = &Figure(figures, "ProfitPerMonth", "Profit/Loss a month");
-  WeekTime = &Figure(figures, "WeekTime", "Week-Time");
-  Branches = &Figure(figures, "Branches", "Branches");
-  MonthlyCustomers = &Figure(figures, "MonthlyCustomers", "Customers");
-  GrowthRateTxt = &Figure(figures, "GrowthRateTxt", "Growth");
-  ProfitPerCustomer = &Figure(figures, "ProfitPerCustomer", "Profit per customer");
-  AdvertisementCost = &Figure(figures, "AdvertisementCost", "Advertising");
+  ProfitPerMonth = &CaptionedLabel(figures, "ProfitPerMonth", "Profit/Loss a month");
+  WeekTime = &CaptionedLabel(figures, "WeekTime", "Week-Time");
+  Branches = &CaptionedLabel(figures, "Branches", "Branches");
+  MonthlyCustomers = &CaptionedLabel(figures, "MonthlyCustomers", "Customers");
+  GrowthRateTxt = &CaptionedLabel(figures, "GrowthRateTxt", "Growth");
+  ProfitPerCustomer = &CaptionedLabel(figures, "ProfitPerCustomer", "Profit per customer");
+  AdvertisementCost = &CaptionedLabel(figures, "AdvertisementCost", "Advertising");
   auto& popularity = figures.Add<ui::Group>("PopularityRow", ui::Layout::Row);
   popularity.Add<ui::Label>("PopularityCaption", "Popularity", ui::TextStyle::Caption);
   SliderTextPersentage = &popularity.Add<ui::Label>("SliderTextPersentage");

@@ -4,17 +4,11 @@
 #include "crime/CrimeRules.h"
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
+#include "ui/CaptionedRows.h"
 
 namespace orv {
 
 namespace {
-
-// A caption and its value side by side, on a card.
-ui::Label& Figure(ui::Widget& card, const std::string& name, const char* caption) {
-  auto& row = card.Add<ui::Group>(name + "Row", ui::Layout::Row);
-  row.Add<ui::Label>(name + "Caption", caption, ui::TextStyle::Caption);
-  return row.Add<ui::Label>(name);
-}
 
 // Only what the heist itself does.
 const std::vector<GuidePage>& HelpPages() {
@@ -49,8 +43,8 @@ HeistSetupPanel::HeistSetupPanel(ui::Screen& screen, Managers& m) : m_(m) {
   playerStatTxt = &abilities.Add<ui::Label>("playerStatTxt");
 
   auto& details = screen.Add<ui::Group>("HeistDetails", ui::Layout::Card);
-  GuardCountTxt = &Figure(details, "GuardCountTxt", "Guards");
-  MaxLootTxt = &Figure(details, "MaxLootTxt", "Total loot");
+  GuardCountTxt = &CaptionedLabel(details, "GuardCountTxt", "Guards");
+  MaxLootTxt = &CaptionedLabel(details, "MaxLootTxt", "Total loot");
   HesitPanel =
       &details.Add<ui::Label>("HesitPanel", "No heist set up yet.", ui::TextStyle::Caption);
 

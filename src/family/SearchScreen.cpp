@@ -4,6 +4,7 @@
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
 #include "player/StatScreens.h"
+#include "ui/CaptionedRows.h"
 
 namespace orv {
 
@@ -19,13 +20,7 @@ CharacterSearchCase::CharacterSearchCase(ui::Screen& s, Managers& m) : m_(m) {
   OrientationText = person.Fact("OrientationText", "Orientation");
   card.Add<ui::Label>("MinimumsCaption", "Expects at least", ui::TextStyle::Caption);
   const auto bar = [&card](const char* name, const char* caption, ui::StatKind stat) {
-    auto& row = card.Add<ui::Group>(std::string(name) + "Row", ui::Layout::Row);
-    row.Add<ui::Label>(std::string(name) + "Caption", caption, ui::TextStyle::Caption);
-    auto& b = row.Add<ui::Slider>(name, 0.0f, 100.0f);
-    b.interactable = false;
-    b.wholeNumbers = true;
-    b.stat = stat;
-    return &b;
+    return &CaptionedStatBar(card, name, caption, stat);
   };
   IQBar = bar("minIQ", "IQ", ui::StatKind::IQ);
   LooksBar = bar("minLooks", "Looks", ui::StatKind::Looks);

@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "game/Managers.h"
+#include "ui/CaptionedRows.h"
 
 namespace orv {
 
 PlayerStatsUIUpdater::PlayerStatsUIUpdater(ui::Widget& card, Managers& m) : m_(m) {
   auto bar = [&card](const char* name, const char* caption, ui::StatKind stat) {
-    auto& row = card.Add<ui::Group>(std::string(name) + "Row", ui::Layout::Row);
-    row.Add<ui::Label>(std::string(name) + "Caption", caption, ui::TextStyle::Caption);
-    auto& s = row.Add<ui::Slider>(name, 0.0f, 100.0f);
-    s.interactable = false;
-    s.wholeNumbers = true;
-    s.stat = stat;
-    return &s;
+    return &CaptionedStatBar(card, name, caption, stat);
   };
   Health = bar("Health", "Health", ui::StatKind::Health);
   FitnessSlider = bar("FitnessSlider", "Fitness", ui::StatKind::Fitness);

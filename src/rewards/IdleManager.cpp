@@ -42,12 +42,7 @@ void IdleManager::RestoreDataFromSaveGame() {
     LastBonusClaimedTime = idle::kNoClaimYet;
     // Kept in the claim's fields too, so that the next load finds real stamps: a life that
     // never claims a bonus would otherwise never have its time away replayed.
-    LastClaimYear = idle::kNoClaimYet.year;
-    LastClaimMonth = idle::kNoClaimYet.month;
-    LastClaimDate = idle::kNoClaimYet.day;
-    LastClaimHour = idle::kNoClaimYet.hour;
-    LastClaimMin = idle::kNoClaimYet.minute;
-    LastClaimSec = idle::kNoClaimYet.second;
+    StoreClaimStamp(idle::kNoClaimYet);
   }
   m_.clock.Cancel(replayTimer_);
   replayTimer_ = m_.clock.After(
@@ -152,12 +147,16 @@ void IdleManager::ClaimBonus(int DayNumber) {
 
 void IdleManager::UpdateLastClaimedTime() {
   LastBonusClaimedTime = m_.wallClock.LocalNow();
-  LastClaimYear = LastBonusClaimedTime.year;
-  LastClaimMonth = LastBonusClaimedTime.month;
-  LastClaimDate = LastBonusClaimedTime.day;
-  LastClaimHour = LastBonusClaimedTime.hour;
-  LastClaimMin = LastBonusClaimedTime.minute;
-  LastClaimSec = LastBonusClaimedTime.second;
+  StoreClaimStamp(LastBonusClaimedTime);
+}
+
+void IdleManager::StoreClaimStamp(const CivilTime& t) {
+  LastClaimYear = t.year;
+  LastClaimMonth = t.month;
+  LastClaimDate = t.day;
+  LastClaimHour = t.hour;
+  LastClaimMin = t.minute;
+  LastClaimSec = t.second;
 }
 
 void IdleManager::ClaimLifeCoins(int Coins) { m_.player.LifeCoins += Coins; }

@@ -107,6 +107,8 @@ class IdleManager {
   std::string SData;
 
  private:
+  // The six claim fields the save keeps, from a time.
+  void StoreClaimStamp(const CivilTime& t);
   idle::Snapshot Snap() const;
 
   Managers& m_;
