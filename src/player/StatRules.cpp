@@ -140,7 +140,8 @@ Makeup MakeupOf(int stat, const Player& p, const ActionManager& a) {
 }
 
 Trend DriftTrend(int stat, int current, int target, int minimumFitness) {
-  Trend t{target, target < current ? -kDriftStep : kDriftStep, false};
+  // At its target a stat swings a step down and back: steady, as the dialog has it rising.
+  Trend t{target, current < target ? kDriftStep : current > target ? -kDriftStep : 0, false};
   const int low = target - kDriftStep;
   if (stat == kFitness) t.warning = low < minimumFitness;
   if (stat == kHappiness) t.warning = low <= kDepressedAt;
@@ -155,7 +156,8 @@ Trend DriftTrendOf(int stat, const Player& p, const ActionManager& a) {
 Trend HealthTrend(const Body& b) {
   const HealthPull pull = HealthPullOf(b);
   Trend t{pull.target, 0, false};
-  if (HeldFull(pull, b.Health)) return t;
+  // Full and held there, or at its pull, where it swings a step down and back.
+  if (HeldFull(pull, b.Health) || b.Health == pull.target) return t;
   t.perMonth = b.Health < pull.target ? std::min(pull.rate, 100 - b.Health) : -pull.rate;
   t.warning = pull.target == 0 && t.perMonth < 0;
   return t;

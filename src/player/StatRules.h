@@ -81,14 +81,14 @@ struct Trend {
   friend bool operator==(const Trend&, const Trend&) = default;
 };
 
-// A drifting stat climbs while it is not above its target and falls once it is. At rest it
-// swings between its target and up to a step below it, so the warning looks at that low
-// point: under the age's minimum fitness (the chance of falling ill, obesity further down)
-// or at depression's mark. IQ and looks make no one ill.
+// A drifting stat climbs below its target and falls above it (the dialog's "+2/Month" and
+// "-2/Month"); at its target it is steady, swinging a step down and back. The warning looks
+// at the low point of that swing: under the age's minimum fitness (the chance of falling
+// ill, obesity further down) or at depression's mark. IQ and looks make no one ill.
 Trend DriftTrend(int stat, int current, int target, int minimumFitness);
 Trend DriftTrendOf(int stat, const Player& p, const ActionManager& a);
-// Health by the monthly health rule: steady when full and held there, else a step toward
-// its pull; heading for 0 is the warning.
+// Health by the monthly health rule: a step toward its pull, steady at the pull or when full
+// and held there; heading for 0 is the warning.
 Trend HealthTrend(const Body& b);
 
 // A month's change in words: "+2/month", "−3/month", "steady".
