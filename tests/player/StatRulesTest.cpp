@@ -114,7 +114,6 @@ TEST(StatRules, BodyAndMindSaysEachConditionOnce) {
                                "You are getting fit : great job"}));
 }
 
-
 TEST(StatTrends, ADriftingStatsCourseAndItsWarning) {
   using stats::kFitness, stats::kHappiness, stats::kIQ, stats::kLooks;
   struct Case {
@@ -128,7 +127,7 @@ TEST(StatTrends, ADriftingStatsCourseAndItsWarning) {
       {kFitness, 35, 35, 30, 0, false},  // at its target: steady
       {kFitness, 60, 46, 45, -2, true},  // at rest it swings down to 44, under the minimum
       {kFitness, 40, 47, 45, +2, false},
-      {kFitness, 20, 64, 60, +2, false},  // below the minimum, climbing out of it
+      {kFitness, 20, 64, 60, +2, false},   // below the minimum, climbing out of it
       {kHappiness, 50, 26, 30, -2, true},  // the swing reaches 24: depression
       {kHappiness, 20, 27, 30, +2, false},
       {kHappiness, 10, 10, 30, 0, true},  // depressed and staying so
@@ -136,8 +135,8 @@ TEST(StatTrends, ADriftingStatsCourseAndItsWarning) {
       {kLooks, 50, 0, 30, -2, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "stat " << c.stat << " at " << c.current << " toward "
-                                    << c.target);
+    SCOPED_TRACE(::testing::Message()
+                 << "stat " << c.stat << " at " << c.current << " toward " << c.target);
     const stats::Trend t = stats::DriftTrend(c.stat, c.current, c.target, c.minimumFitness);
     EXPECT_EQ(t.target, c.target);
     EXPECT_EQ(t.perMonth, c.perMonth);
