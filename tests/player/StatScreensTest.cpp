@@ -45,12 +45,15 @@ TEST(Face, TheMainScreenFaceAgesWithThePlayer) {
   }
 }
 
+// A bar of the main screen.
+const ui::Slider& Bar(PlayerGame& t, const char* name) {
+  return *t.ui().FindAs<ui::Slider>(std::string("MainScreen/") + name);
+}
+
 TEST(StatBars, FollowTheStatsAndTheMinimumFitness) {
   PlayerGame t;
   Player& p = t.p();
-  auto bar = [&](const char* name) {
-    return t.ui().FindAs<ui::Slider>(std::string("MainScreen/") + name)->Value();
-  };
+  auto bar = [&](const char* name) { return Bar(t, name).Value(); };
   p.Fitness = 41;
   p.Happy = 52;
   p.Smart = 63;
@@ -87,9 +90,7 @@ TEST(StatBars, MarkEachTargetAndMonthlyChange) {
   PlayerGame t;
   Player& p = t.p();
   ActionManager& plans = t.plans();
-  auto trend = [&](const char* name) {
-    return t.ui().FindAs<ui::Slider>(std::string("MainScreen/") + name)->trend;
-  };
+  auto trend = [&](const char* name) { return Bar(t, name).trend; };
   plans.FoodFit = 35;
   plans.gymFit = 25;
   p.Fitness = 40;
