@@ -70,14 +70,6 @@ nlohmann::json ToJson(const Value& v) {
   return nullptr;
 }
 
-// The text a label or button shows.
-const std::string* TextOf(ui::Widget* w) {
-  if (auto* l = dynamic_cast<ui::Label*>(w)) return &l->text;
-  if (auto* b = dynamic_cast<ui::Button*>(w)) return &b->text;
-  if (auto* f = dynamic_cast<ui::InputField*>(w)) return &f->Text();
-  return nullptr;
-}
-
 void Describe(ui::Widget& w, int depth, std::ostream& out) {
   if (!w.Visible() || w.Destroyed()) return;
   if (w.GetKind() != ui::Kind::Root && w.GetKind() != ui::Kind::Group) {
@@ -93,6 +85,14 @@ void Describe(ui::Widget& w, int depth, std::ostream& out) {
 }
 
 }  // namespace
+
+const std::string* TextOf(ui::Widget* w) {
+  if (auto* l = dynamic_cast<ui::Label*>(w)) return &l->text;
+  if (auto* b = dynamic_cast<ui::Button*>(w)) return &b->text;
+  if (auto* f = dynamic_cast<ui::InputField*>(w)) return &f->Text();
+  if (auto* s = dynamic_cast<ui::Slider*>(w); s && s->trend.shown) return &s->trend.text;
+  return nullptr;
+}
 
 bool Tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
   out.clear();

@@ -9,6 +9,7 @@
 
 #include "console/Session.h"
 #include "engine/registry/Value.h"
+#include "engine/ui/Widget.h"
 
 namespace orv::console {
 
@@ -20,6 +21,10 @@ struct Token {
 // Splits a script line into tokens: words, and double-quoted strings with the escapes \n,
 // \" and \\; '#' outside a string starts a comment. Returns false with error on a broken line.
 bool Tokenize(const std::string& line, std::vector<Token>& out, std::string& error);
+
+// The text a widget shows, as scripts read it: a label's, a button's or a field's, and a
+// stat bar's monthly change; null for a widget that shows none.
+const std::string* TextOf(ui::Widget* w);
 
 // A literal of the script language: a quoted string, true/false, or a number.
 std::optional<Value> ParseLiteral(const Token& t);

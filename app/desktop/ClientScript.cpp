@@ -376,10 +376,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
         return fail("the life's wall-clock stamps are not real times (claim a bonus first)");
     } else if (cmd == "expect-label" && t.size() == 3) {
       ui::Widget* w = widget(t[1].text);
-      const std::string* text = nullptr;
-      if (auto* l = dynamic_cast<ui::Label*>(w)) text = &l->text;
-      if (auto* b = dynamic_cast<ui::Button*>(w)) text = &b->text;
-      if (auto* f = dynamic_cast<ui::InputField*>(w)) text = &f->Text();
+      const std::string* text = console::TextOf(w);
       if (!text) return fail("no label " + t[1].text);
       if (*text != t[2].text)
         return fail("expected " + t[1].text + " to read \"" + t[2].text + "\", got \"" + *text +

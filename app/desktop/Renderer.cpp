@@ -296,8 +296,10 @@ bool Renderer::SetScale(float scale) {
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
   // Latin-1 and Latin Extended-A (the names players type), the dashes, ellipsis and currency
-  // signs the texts use; static, because the atlas reads the ranges when it is built.
-  static const ImWchar kRanges[] = {0x0020, 0x017F, 0x2010, 0x2027, 0x20A0, 0x20BF, 0};
+  // signs and the minus sign the texts use; static, because the atlas reads the ranges when it is
+  // built.
+  static const ImWchar kRanges[] = {0x0020, 0x017F, 0x2010, 0x2027, 0x20A0,
+                                    0x20BF, 0x2212, 0x2212, 0};
   // Each face's file is read once; its sizes, and every later scale, use the same bytes.
   auto load = [&](FontFile& face, const char* file, float px) {
     if (!face.read) {
@@ -1111,6 +1113,9 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
         case ui::Layout::Row:
           DrawRow(w, width);
           break;
+        case ui::Layout::ScaleSetting:
+          DrawScaleSetting(w, width);
+          break;
         case ui::Layout::Grid:
         case ui::Layout::TileGrid:
           DrawGrid(w, width);
@@ -1539,13 +1544,85 @@ void Renderer::DrawBar(ui::Slider& s, float width, float height) {
 void Renderer::DrawStatRow(ui::Label& caption, ui::Slider& bar, float width) {
   const float column = Px(92);
   const float height = Px(22);
+  // A bar with a trend keeps a column on its right for the arrow and the change in words.
+  const float trendColumn = bar.trend.shown ? Px(88) : 0.0f;
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::GetWindowDrawList()->AddText(
-      body_, caption_->FontSize + Px(1),
-      ImVec2(at.x, at.y + (height - caption_->FontSize) * 0.5f - Px(1)),
-      C(ctx_.onCard ? kText2 : kOnBackground2), caption.text.c_str());
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const unsigned quiet = ctx_.onCard ? kText2 : kOnBackground2;
+  dl->AddText(body_, caption_->FontSize + Px(1),
+              ImVec2(at.x, at.y + (height - caption_->FontSize) * 0.5f - Px(1)), C(quiet),
+              caption.text.c_str());
   ImGui::SetCursorScreenPos(ImVec2(at.x + column, at.y));
-  DrawBar(bar, width - column, height);
+  DrawBar(bar, width - column - trendColumn, height);
+  if (bar.trend.shown && ImGui::IsItemVisible()) {
+    const ui::BarTrend& t = bar.trend;
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    // The target: a tick across the bar, a little taller than it.
+    const float span = bar.maxValue - bar.minValue;
+    const float share = span > 0 ? std::clamp((t.target - bar.minValue) / span, 0.0f, 1.0f) : 0.0f;
+    const float x = std::clamp(min.x + (max.x - min.x) * share, min.x + Px(2), max.x - Px(2));
+    dl->AddRectFilled(ImVec2(x - Px(1.5f), min.y - Px(3)), ImVec2(x + Px(1.5f), max.y + Px(3)),
+                      C(ctx_.onCard ? kText : kOnBackground), Px(1.5f));
+    // A course into an illness rings the bar.
+    if (t.warning) dl->AddRect(min, max, C(kWarning), height * 0.5f, 0, Px(2));
+    const unsigned ink = t.warning ? kWarning : t.perMonth > 0 ? kPositive : quiet;
+    const float left = max.x + Px(8);
+    const float mid = (min.y + max.y) * 0.5f;
+    const float r = Px(5);
+    if (t.perMonth > 0) {
+      dl->AddTriangleFilled(ImVec2(left + r, mid - r), ImVec2(left + 2 * r, mid + r * 0.8f),
+                            ImVec2(left, mid + r * 0.8f), C(ink));
+    } else if (t.perMonth < 0) {
+      dl->AddTriangleFilled(ImVec2(left, mid - r * 0.8f), ImVec2(left + 2 * r, mid - r * 0.8f),
+                            ImVec2(left + r, mid + r), C(ink));
+    }
+    const float textAt = t.perMonth != 0 ? left + 2 * r + Px(4) : left;
+    ImFont* font = t.warning ? strong_ : body_;
+    dl->AddText(font, caption_->FontSize,
+                ImVec2(textAt, std::floor(mid - caption_->FontSize * 0.5f)), C(ink),
+                t.text.c_str());
+  }
+  ImGui::SetCursorScreenPos(at);
+  ImGui::Dummy(ImVec2(width, height));
+}
+
+void Renderer::DrawScaleSetting(ui::Widget& w, float width) {
+  // The caption on the left; the step down, the value and the step up kept together on the
+  // right, the value between them at a width that does not move as it changes.
+  ui::Label* caption = nullptr;
+  ui::Label* value = nullptr;
+  std::vector<ui::Button*> steps;
+  for (ui::Widget* c : Shown(w)) {
+    if (auto* b = dynamic_cast<ui::Button*>(c)) {
+      steps.push_back(b);
+    } else if (auto* l = dynamic_cast<ui::Label*>(c)) {
+      (steps.empty() && !caption ? caption : value) = l;
+    }
+  }
+  if (!value || steps.size() != 2) {
+    DrawRow(w, width);
+    return;
+  }
+  const float button = Px(48), shown = Px(72), gap = Px(8), height = Px(44);
+  const float controls = 2.0f * button + shown + 2.0f * gap;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::BeginGroup();
+  if (caption) {
+    dl->AddText(body_, body_->FontSize,
+                ImVec2(at.x, std::floor(at.y + (height - body_->FontSize) * 0.5f)),
+                C(ctx_.onCard ? kText : kOnBackground), caption->text.c_str());
+  }
+  ImGui::SetCursorScreenPos(ImVec2(at.x + std::max(0.0f, width - controls), at.y));
+  DrawWidget(*steps[0], button);
+  ImGui::SameLine(0.0f, gap);
+  ImGui::Dummy(ImVec2(shown, height));
+  CentredText(dl, strong_, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+              C(ctx_.onCard ? kText : kOnBackground), value->text.c_str());
+  Remember(*value);
+  ImGui::SameLine(0.0f, gap);
+  DrawWidget(*steps[1], button);
+  ImGui::EndGroup();
   ImGui::SetCursorScreenPos(at);
   ImGui::Dummy(ImVec2(width, height));
 }

@@ -97,7 +97,9 @@ class Renderer {
   void DrawLabel(ui::Label& l, float width);
   void DrawButton(ui::Button& b, float width, bool tile);
   void DrawBar(ui::Slider& s, float width, float height);
+  // A stat bar under its caption, with its trend when it has one.
   void DrawStatRow(ui::Label& caption, ui::Slider& bar, float width);
+  void DrawScaleSetting(ui::Widget& w, float width);
   void DrawImage(ui::Image& im, float width);
   void DrawScene(ui::Scene& scene, float width);
   void DrawJoystick(ui::Joystick& stick, float width);

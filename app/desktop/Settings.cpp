@@ -16,13 +16,10 @@ using nlohmann::json;
 namespace {
 // A settings file is a few lines; anything much bigger is not one.
 constexpr std::size_t kMaxBytes = 64 * 1024;
-
-float WholeTenths(float v) { return std::round(v * 10.0f) / 10.0f; }
 }  // namespace
 
 Settings Clamped(Settings s) {
-  if (!std::isfinite(s.scale)) s.scale = 1.0f;
-  s.scale = std::clamp(WholeTenths(s.scale), kMinZoom, kMaxZoom);
+  s.scale = ClampDisplayScale(s.scale);
   s.width = std::clamp(s.width, kMinSide, kMaxSide);
   s.height = std::clamp(s.height, kMinSide, kMaxSide);
   auto place = [](std::optional<int>& p) {
@@ -33,11 +30,6 @@ Settings Clamped(Settings s) {
   // Half a place is no place: the system centres the window.
   if (!s.x || !s.y) s.x.reset(), s.y.reset();
   return s;
-}
-
-float StepZoom(float zoom, int direction) {
-  return std::clamp(WholeTenths(zoom + kZoomStep * static_cast<float>(direction)), kMinZoom,
-                    kMaxZoom);
 }
 
 std::optional<fs::path> DefaultSettingsFile() {

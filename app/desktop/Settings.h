@@ -4,29 +4,37 @@
 #include <optional>
 #include <string>
 
+#include "engine/device/DisplayScale.h"
+
 namespace orv::desktop {
 
 // The client's own choices, kept between runs: the interface scale and where the window was.
 // Nothing of the life is here (that is in the save).
 struct Settings {
-  float scale = 1.0f;  // the player's zoom over the fitted canvas, kMinZoom to kMaxZoom
+  float scale = 1.0f;  // the player's zoom over the fitted canvas (see DisplayScale)
   int width = 450;     // the window's size in window coordinates
   int height = 900;
   std::optional<int> x;  // its position; none lets the system centre it
   std::optional<int> y;
 };
 
-inline constexpr float kMinZoom = 0.5f;
-inline constexpr float kMaxZoom = 2.0f;
-inline constexpr float kZoomStep = 0.1f;
 // A window placed further out than this is taken as a stale place, not kept.
 inline constexpr int kMaxPosition = 16384;
 
 // The values brought into their ranges (a position out of range is dropped).
 Settings Clamped(Settings s);
 
-// One step of Ctrl+= (+1) or Ctrl+- (-1), on whole tenths, within the range.
-float StepZoom(float zoom, int direction);
+// The game's view of the zoom: the options screen's scale row and the Ctrl keys change the
+// same value, the one kept in these settings.
+class SettingsDisplayScale final : public DisplayScale {
+ public:
+  explicit SettingsDisplayScale(Settings& s) : s_(s) {}
+  float Get() const override { return s_.scale; }
+  void Set(float scale) override { s_.scale = ClampDisplayScale(scale); }
+
+ private:
+  Settings& s_;
+};
 
 // $XDG_CONFIG_HOME/orvanta/settings.json when that is an absolute path, else
 // $HOME/.config/orvanta/settings.json; none when neither is usable.

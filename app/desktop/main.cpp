@@ -172,8 +172,10 @@ int main(int argc, char** argv) {
   orv::DesktopNotifications desktopNotifications(
       processes, played && orv::DesktopNotifications::UserServiceManagerPresent(),
       wall.UtcNow().ToSeconds());
-  orv::Game game(*loaded.data, random, wall, dir, &links,
-                 played ? &desktopNotifications : nullptr);
+  // The options screen's scale row changes the zoom the Ctrl keys do, kept in the settings.
+  orv::desktop::SettingsDisplayScale displayScale(settings);
+  orv::Game game(*loaded.data, random, wall, dir, &links, played ? &desktopNotifications : nullptr,
+                 &displayScale);
   orv::desktop::Renderer draw(*loaded.data);
 
   // The pointer as the events left it, in window coordinates; set on ImGui each frame,
@@ -234,11 +236,11 @@ int main(int argc, char** argv) {
       } else if (e.key.keysym.mod & KMOD_CTRL) {
         // Ctrl+= (or +) larger, Ctrl+- smaller, Ctrl+0 back to the fitted size.
         if (key == SDLK_EQUALS || key == SDLK_PLUS || key == SDLK_KP_PLUS) {
-          settings.scale = orv::desktop::StepZoom(settings.scale, +1);
+          displayScale.Step(+1);
         } else if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {
-          settings.scale = orv::desktop::StepZoom(settings.scale, -1);
+          displayScale.Step(-1);
         } else if (key == SDLK_0 || key == SDLK_KP_0) {
-          settings.scale = 1.0f;
+          displayScale.Set(1.0f);
         }
       } else if (key >= SDLK_1 && key <= SDLK_9 && !typing && !e.key.repeat) {
         orv::desktop::PressTab(game.Ui(), static_cast<int>(key - SDLK_0));

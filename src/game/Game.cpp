@@ -3,10 +3,10 @@
 #include "ads/AdManager.h"
 #include "ads/Consent.h"
 #include "assets/AssetsHub.h"
-#include "business/BusinessScreens.h"
-#include "casino/BlackJack.h"
 #include "assets/VehicleScreens.h"
+#include "business/BusinessScreens.h"
 #include "career/CareerHub.h"
+#include "casino/BlackJack.h"
 #include "crime/CrimeRules.h"
 #include "crime/CrimeScreens.h"
 #include "crime/heist/HeistGame.h"
@@ -28,16 +28,17 @@
 namespace orv {
 
 Game::Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
-           Links* links, Notifications* notifications)
+           Links* links, Notifications* notifications, DisplayScale* displayScale)
     : Game(std::move(data), random, wallClock, std::make_unique<Storage>(std::move(dataDir)), links,
-           notifications) {}
+           notifications, displayScale) {}
 
 Game::Game(DesignData data, Random& random, WallClock& wallClock, std::unique_ptr<Storage> storage,
-           Links* links, Notifications* notifications)
+           Links* links, Notifications* notifications, DisplayScale* displayScale)
     : storage_(std::move(storage)), data_(std::move(data)) {
   m_ = std::make_unique<Managers>(clock_, random, wallClock, *storage_, data_, ui_, app_,
                                   links ? *links : recorded_,
-                                  notifications ? *notifications : recordedNotifications_);
+                                  notifications ? *notifications : recordedNotifications_,
+                                  displayScale ? *displayScale : keptScale_);
   GameEvents::Instance = &m_->events;
   FinanceManager::Instance = &m_->finance;
   BuildScreens();

@@ -6,6 +6,7 @@
 #include "data/DesignData.h"
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
+#include "engine/device/DisplayScale.h"
 #include "engine/device/Links.h"
 #include "engine/device/Notifications.h"
 #include "engine/device/Storage.h"
@@ -21,12 +22,15 @@ namespace orv {
 class Game {
  public:
   // Links: where outside pages go; without one they are only recorded (RecordedLinks()).
-  // Notifications likewise (RecordedNotifications()).
+  // Notifications likewise (RecordedNotifications()); the interface scale is kept in memory
+  // without the host's (KeptScale()).
   Game(DesignData data, Random& random, WallClock& wallClock, std::filesystem::path dataDir,
-       Links* links = nullptr, Notifications* notifications = nullptr);
+       Links* links = nullptr, Notifications* notifications = nullptr,
+       DisplayScale* displayScale = nullptr);
   // With storage of the host's choosing (a MemoryStorage for runs that need no files).
   Game(DesignData data, Random& random, WallClock& wallClock, std::unique_ptr<Storage> storage,
-       Links* links = nullptr, Notifications* notifications = nullptr);
+       Links* links = nullptr, Notifications* notifications = nullptr,
+       DisplayScale* displayScale = nullptr);
   // A save asked for and not yet written is written on the way out.
   ~Game();
   Game(const Game&) = delete;
@@ -49,6 +53,7 @@ class Game {
   const AppSettings& App() const { return app_; }
   const RecordingLinks& RecordedLinks() const { return recorded_; }
   RecordingNotifications& RecordedNotifications() { return recordedNotifications_; }
+  KeptDisplayScale& KeptScale() { return keptScale_; }
   Storage& Files() { return *storage_; }
   // Puts the game where a started life would be without the start-up screens: the overlay
   // and the start panel gone, the main screen shown, the clock running. For rule tests and
@@ -71,6 +76,7 @@ class Game {
   std::unique_ptr<Storage> storage_;
   RecordingLinks recorded_;
   RecordingNotifications recordedNotifications_;
+  KeptDisplayScale keptScale_;
   DesignData data_;
   ui::Root ui_;
   std::unique_ptr<Managers> m_;

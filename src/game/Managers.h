@@ -15,6 +15,7 @@
 #include "data/DesignData.h"
 #include "engine/clock/AppSettings.h"
 #include "engine/clock/Scheduler.h"
+#include "engine/device/DisplayScale.h"
 #include "engine/device/Links.h"
 #include "engine/device/Notifications.h"
 #include "engine/device/Reachability.h"
@@ -83,7 +84,7 @@ class BlackJack;
 struct Managers final : SavedFields {
   Managers(Scheduler& clock, Random& random, WallClock& wallClock, Storage& storage,
            const DesignData& data, ui::Root& ui, AppSettings& app, Links& links,
-           Notifications& notifications)
+           Notifications& notifications, DisplayScale& displayScale)
       : clock(clock),
         random(random),
         wallClock(wallClock),
@@ -92,7 +93,8 @@ struct Managers final : SavedFields {
         ui(ui),
         app(app),
         links(links),
-        notifications(notifications) {}
+        notifications(notifications),
+        displayScale(displayScale) {}
   Managers(const Managers&) = delete;
   Managers& operator=(const Managers&) = delete;
 
@@ -111,6 +113,8 @@ struct Managers final : SavedFields {
   Links& links;
   // The device's local notifications (the daily bonus reminder).
   Notifications& notifications;
+  // The interface's size on the display: the host's setting, not the life's.
+  DisplayScale& displayScale;
   // Always reachable on the desktop; tests and scripts may cut it.
   SettableReachability network;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/ActionManager.h"
 #include "player/Player.h"
 #include "ui/DialogConstatants.h"
 
@@ -12,10 +13,10 @@ namespace dc = DialogConstatants;
 void Drift(int& stat, int target, bool& lowFlag, int lowAt, MessageSink& sink,
            const char* message) {
   if (stat < target) {
-    stat += 2;
+    stat += kDriftStep;
     if (stat > lowAt) lowFlag = false;
   } else {
-    stat -= 2;
+    stat -= kDriftStep;
     if (stat <= lowAt && !lowFlag) {
       lowFlag = true;
       if (message) sink.ShowMiniDialog(message);
@@ -30,7 +31,7 @@ Body BodyOf(Player& p) {
 }
 
 void BodyAndMind(Body b, Random& random, MessageSink& sink) {
-  if (b.Happy <= 24) {
+  if (b.Happy <= kDepressedAt) {
     if (!b.depression) {
       b.depression = true;
       sink.ShowMiniDialog(dc::kPlayerDepresion);
@@ -71,7 +72,7 @@ void IllnessRoll(Body b, Random& random, MessageSink& sink) {
   sink.ShowMiniDialog(dc::kPlayerNotFeelingWell);
 }
 
-bool HealthStep(Body b, MessageSink& sink) {
+HealthPull HealthPullOf(const Body& b) {
   int rate = 10;
   int target = b.HealthThrushhold;
   if (b.IsIll()) {
@@ -98,14 +99,75 @@ bool HealthStep(Body b, MessageSink& sink) {
     rate = 50;
     target = 0;
   }
-  if (target >= 100 && b.Health >= 100) return false;
-  if (b.Health < target) {
-    b.Health = std::min(b.Health + rate, 100);
+  return {target, rate};
+}
+
+namespace {
+// Full health that its pull holds at full does not move.
+bool HeldFull(const HealthPull& pull, int health) { return pull.target >= 100 && health >= 100; }
+}  // namespace
+
+bool HealthStep(Body b, MessageSink& sink) {
+  const HealthPull pull = HealthPullOf(b);
+  if (HeldFull(pull, b.Health)) return false;
+  if (b.Health < pull.target) {
+    b.Health = std::min(b.Health + pull.rate, 100);
   } else {
-    b.Health -= rate;
+    b.Health -= pull.rate;
     sink.ShowMiniDialog("Health Decreasing");
   }
   return b.Health <= 0;
+}
+
+Makeup MakeupOf(int stat, const Player& p, const ActionManager& a) {
+  Makeup out;
+  switch (stat) {
+    case kHappiness:
+      out = {{a.FoodHappy, p.HappinessFromFriends, 0}, 2, 0, p.Happy};
+      break;
+    case kIQ:
+      out = {{p.BornSmart, p.SmartFromEducation, a.LibraryIntelligence}, 3, 0, p.Smart};
+      break;
+    case kLooks:
+      out = {{p.BornLooks, p.Fitness / 2, a.SalonLooks}, 3, 0, p.Looks};
+      break;
+    default:
+      out = {{a.FoodFit, a.gymFit, 0}, 2, 0, p.Fitness};
+      break;
+  }
+  for (int i = 0; i < out.count; ++i) out.target += out.components[static_cast<std::size_t>(i)];
+  return out;
+}
+
+Trend DriftTrend(int stat, int current, int target, int minimumFitness) {
+  // At its target a stat swings a step down and back: steady, as the dialog has it rising.
+  Trend t{target, current < target ? kDriftStep : current > target ? -kDriftStep : 0, false};
+  const int low = target - kDriftStep;
+  if (stat == kFitness) t.warning = low < minimumFitness;
+  if (stat == kHappiness) t.warning = low <= kDepressedAt;
+  return t;
+}
+
+Trend DriftTrendOf(int stat, const Player& p, const ActionManager& a) {
+  const Makeup m = MakeupOf(stat, p, a);
+  return DriftTrend(stat, m.current, m.target, p.MinimumFitnesByAge);
+}
+
+Trend HealthTrend(const Body& b) {
+  const HealthPull pull = HealthPullOf(b);
+  Trend t{pull.target, 0, false};
+  // Full and held there, or at its pull, where it swings a step down and back.
+  if (HeldFull(pull, b.Health) || b.Health == pull.target) return t;
+  t.perMonth = b.Health < pull.target ? std::min(pull.rate, 100 - b.Health) : -pull.rate;
+  t.warning = pull.target == 0 && t.perMonth < 0;
+  return t;
+}
+
+std::string PerMonthText(int perMonth) {
+  if (perMonth == 0) return "steady";
+  // A true minus sign, the width of the plus.
+  return (perMonth > 0 ? "+" + std::to_string(perMonth) : "−" + std::to_string(-perMonth)) +
+         "/month";
 }
 
 }  // namespace orv::stats

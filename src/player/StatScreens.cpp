@@ -31,6 +31,19 @@ void PlayerStatsUIUpdater::Update() {
       bars[i]->SetValue(static_cast<float>(now[i]));
     }
   }
+  // The trends follow everything their targets read (plans, friends, illness, home), so
+  // they are worked out every frame and written only when one changed.
+  std::array<stats::Trend, 5> trends{};
+  for (int stat = stats::kFitness; stat <= stats::kLooks; ++stat) {
+    trends[static_cast<std::size_t>(stat - 1)] = stats::DriftTrendOf(stat, p, m_.actions);
+  }
+  trends[4] = stats::HealthTrend(stats::BodyOf(m_.player));
+  for (std::size_t i = 0; i < trends.size(); ++i) {
+    if (trends[i] == lastTrend_[i] && !dirty_) continue;
+    lastTrend_[i] = trends[i];
+    bars[i]->trend = {true, static_cast<float>(trends[i].target), trends[i].perMonth,
+                      stats::PerMonthText(trends[i].perMonth), trends[i].warning};
+  }
   if (p.MinimumFitnesByAge != lastMinimum_) {
     lastMinimum_ = p.MinimumFitnesByAge;
     MinimumFitness->text =
@@ -107,29 +120,16 @@ StatFullDetails::StatFullDetails(ui::Screen& dialog, Managers& m) : dialog_(dial
   dialog.cancel->role = ui::ButtonRole::Cancel;
 }
 
-StatFullDetails::Parts StatFullDetails::Current() const {
-  const Player& p = m_.player;
-  const ActionManager& a = m_.actions;
-  Parts out{};
-  switch (SelectedState) {
-    case 2:
-      out = {{a.FoodHappy, p.HappinessFromFriends, 0}, 2, 0, p.Happy};
-      break;
-    case 3:
-      out = {{p.BornSmart, p.SmartFromEducation, a.LibraryIntelligence}, 3, 0, p.Smart};
-      break;
-    case 4:
-      out = {{p.BornLooks, p.Fitness / 2, a.SalonLooks}, 3, 0, p.Looks};
-      break;
-    default:
-      out = {{a.FoodFit, a.gymFit, 0}, 2, 0, p.Fitness};
-      break;
-  }
-  for (int i = 0; i < out.count; ++i) out.target += out.components[static_cast<std::size_t>(i)];
-  return out;
+stats::Makeup StatFullDetails::Current() const {
+  return stats::MakeupOf(SelectedState, m_.player, m_.actions);
 }
 
-void StatFullDetails::DrawBar(const Parts& p) {
+bool StatFullDetails::Falling(const stats::Makeup& p) const {
+  return stats::DriftTrend(SelectedState, p.current, p.target, m_.player.MinimumFitnesByAge)
+             .perMonth < 0;
+}
+
+void StatFullDetails::DrawBar(const stats::Makeup& p) {
   MainSliderValue->maxValue =
       static_cast<float>(std::max(p.target, p.current) > 100 ? std::max(p.target, p.current) : 100);
   MainSliderValue->SetValue(static_cast<float>(p.current));
@@ -176,12 +176,12 @@ void StatFullDetails::SelectStateNow(int StateNumber) {
   upperHelp->text = t.upper;
   lowerHelp->text = t.lower;
 
-  const Parts p = Current();
+  const stats::Makeup p = Current();
   std::string v;
   for (int i = 0; i < p.count; ++i)
     v += std::to_string(p.components[static_cast<std::size_t>(i)]) + "% Boost\n";
   v += std::to_string(p.target) + "% Max\n";
-  const bool falling = p.target < p.current;
+  const bool falling = Falling(p);
   v += falling ? "-2/Month" : "+2/Month";
   ValuesOfStats->text = v;
   SliderLableUpper->text = falling ? "-2 Per Month" : "+2 Per Month";
@@ -190,7 +190,7 @@ void StatFullDetails::SelectStateNow(int StateNumber) {
 }
 
 void StatFullDetails::Update() {
-  const Parts p = Current();
+  const stats::Makeup p = Current();
   if (p.current == lastCurrent_) return;
   lastCurrent_ = p.current;
   std::string v;
@@ -198,7 +198,7 @@ void StatFullDetails::Update() {
     v += std::to_string(p.components[static_cast<std::size_t>(i)]) + "% Boost\n";
   v += std::to_string(p.target) + "% Max\n";
   // Fitness and happiness carry a growth line here; IQ and looks do not.
-  if (SelectedState <= 2) v += p.target < p.current ? "-2/Months" : "+2/Months";
+  if (SelectedState <= 2) v += Falling(p) ? "-2/Months" : "+2/Months";
   ValuesOfStats->text = v;
   DrawBar(p);
 }

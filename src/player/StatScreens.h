@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/ui/Widget.h"
+#include "player/StatRules.h"
 
 namespace orv {
 
 struct Managers;
 
-// The five stat bars of the main screen and the minimum-fitness line.
+// The five stat bars of the main screen and the minimum-fitness line. Each bar carries its
+// stat's trend: the target marked on it, the monthly change, and a warning where the
+// course leads into an illness.
 class PlayerStatsUIUpdater : public ui::Behaviour {
  public:
   PlayerStatsUIUpdater(ui::Widget& card, Managers& m);
@@ -26,6 +29,7 @@ class PlayerStatsUIUpdater : public ui::Behaviour {
  private:
   Managers& m_;
   std::array<int, 5> last_{};
+  std::array<stats::Trend, 5> lastTrend_{};
   int lastMinimum_ = -1;
   bool dirty_ = true;
 };
@@ -78,14 +82,9 @@ class StatFullDetails : public ui::Behaviour {
   int SelectedState = 1;
 
  private:
-  struct Parts {
-    std::array<int, 3> components;
-    int count;
-    int target;
-    int current;
-  };
-  Parts Current() const;
-  void DrawBar(const Parts& p);
+  stats::Makeup Current() const;
+  bool Falling(const stats::Makeup& p) const;
+  void DrawBar(const stats::Makeup& p);
 
   ui::Screen& dialog_;
   Managers& m_;

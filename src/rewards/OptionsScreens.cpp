@@ -1,5 +1,7 @@
 #include "rewards/OptionsScreens.h"
 
+#include <cmath>
+
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
 #include "rewards/UpgradeRules.h"
@@ -18,6 +20,10 @@ ui::Button& CancelOf(ui::Screen& dialog, std::function<void()> close) {
 }  // namespace
 
 std::string LifeCoinsText(int coins) { return "LIFE-COINS : " + std::to_string(coins); }
+
+std::string ScalePercentText(float scale) {
+  return std::to_string(static_cast<int>(std::lround(scale * 100.0f))) + "%";
+}
 
 OptionsMenu::OptionsMenu(ui::Screen& s, Managers& m) : m_(m) {
   LifeCoinShow = &s.Add<ui::Label>("LifeCoinShow", "", ui::TextStyle::Title);
@@ -44,6 +50,13 @@ OptionsMenu::OptionsMenu(ui::Screen& s, Managers& m) : m_(m) {
   shop.Add<ui::Button>("CompleteEducation", "Finish a course", [this] { CompleteEducation(); })
       .icon = "cap";
 
+  auto& scale = s.Add<ui::Group>("InterfaceScale", ui::Layout::ScaleSetting);
+  scale.Add<ui::Label>("InterfaceScaleCaption", "Interface scale", ui::TextStyle::Caption);
+  ScaleDown = &scale.Add<ui::Button>("ScaleDown", "\u2212", [this] { StepScale(-1); });
+  ScaleValue = &scale.Add<ui::Label>("ScaleValue");
+  ScaleUp = &scale.Add<ui::Button>("ScaleUp", "+", [this] { StepScale(+1); });
+  ScaleDown->role = ScaleUp->role = ui::ButtonRole::Secondary;
+
   RemindersNote = &s.Add<ui::Label>("RemindersNote", "Reminders are not available on this desktop",
                                     ui::TextStyle::Caption);
   RemindersNote->SetVisible(!m.reminders.Available());
@@ -55,6 +68,20 @@ void OptionsMenu::OnShow() { Refresh(); }
 
 void OptionsMenu::Update() {
   if (m_.player.LifeCoins != lastLifeCoins) Refresh();
+  if (m_.displayScale.Get() != shownScale_) ShowScale();
+}
+
+void OptionsMenu::StepScale(int direction) {
+  m_.displayScale.Step(direction);
+  ShowScale();
+}
+
+void OptionsMenu::ShowScale() {
+  const DisplayScale& scale = m_.displayScale;
+  shownScale_ = scale.Get();
+  ScaleValue->text = ScalePercentText(shownScale_);
+  ScaleDown->enabled = scale.CanStep(-1);
+  ScaleUp->enabled = scale.CanStep(+1);
 }
 
 void OptionsMenu::Refresh() {
@@ -63,6 +90,7 @@ void OptionsMenu::Refresh() {
   LifeCoinShow->text = LifeCoinsText(p.LifeCoins);
   StarterCashViewTxt->text = MoneyForamt(p.StartCash);
   IdleTimeViewTxt->text = std::to_string(m_.idle.MaxRealMinutes) + " Min";
+  ShowScale();
   // Full once no purchase is offered any more, so a label never offers what a press refuses.
   const bool cashOffered = StartCashOffered(p.StartCash);
   StartCashButton->enabled = cashOffered;

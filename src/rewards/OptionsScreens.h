@@ -11,8 +11,12 @@ struct Managers;
 // "LIFE-COINS : " and the count, as every life-coin screen heads itself.
 std::string LifeCoinsText(int coins);
 
-// The options screen: the two permanent upgrades bought with life coins, and the way to the
-// cash packs and to finishing a course.
+// "100%": the interface scale as the options screen shows it.
+std::string ScalePercentText(float scale);
+
+// The options screen: the two permanent upgrades bought with life coins, the way to the
+// cash packs and to finishing a course, and the interface scale (the one Ctrl+= and Ctrl+-
+// change).
 class OptionsMenu : public ui::Behaviour {
  public:
   OptionsMenu(ui::Screen& screen, Managers& m);
@@ -23,6 +27,8 @@ class OptionsMenu : public ui::Behaviour {
   void BuyMoreIdleTime();
   void BuyInGameMoney();
   void CompleteEducation();
+  // A step of the interface scale: +1 larger, -1 smaller.
+  void StepScale(int direction);
   // Rewrites the views and the two upgrade buttons.
   void Refresh();
 
@@ -33,10 +39,16 @@ class OptionsMenu : public ui::Behaviour {
   ui::Label* IdleTimeViewTxt;
   // Said once, where reminders cannot be shown on this desktop.
   ui::Label* RemindersNote;
+  ui::Button* ScaleDown;
+  ui::Label* ScaleValue;
+  ui::Button* ScaleUp;
   int lastLifeCoins = -1;
 
  private:
+  // The scale row, rewritten when the scale changed, here or by the keys.
+  void ShowScale();
   Managers& m_;
+  float shownScale_ = -1.0f;
 };
 
 // The cash packs: life coins into money in the bank.

@@ -154,21 +154,20 @@ TEST(SettingsFile, TheConfigDirectoryFollowsTheEnvironment) {
   if (oldHome) setenv("HOME", keptHome.c_str(), 1);
 }
 
-TEST(Zoom, StepsOnWholeTenthsWithinTheRange) {
-  struct Case {
-    float from;
-    int direction;
-    float to;
-  };
-  const Case cases[] = {{1.0f, +1, 1.1f}, {1.0f, -1, 0.9f},  {2.0f, +1, 2.0f},
-                        {0.5f, -1, 0.5f}, {1.04f, +1, 1.1f}, {1.96f, +1, 2.0f}};
-  for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(StepZoom(c.from, c.direction), c.to) << c.from << " " << c.direction;
-  }
-  // Ten steps up from 1 reach 2 exactly: the steps do not drift.
-  float z = 1.0f;
-  for (int i = 0; i < 10; ++i) z = StepZoom(z, +1);
-  EXPECT_EQ(z, 2.0f);
+TEST(Zoom, TheGameStepsTheScaleKeptInTheSettings) {
+  Settings s;
+  SettingsDisplayScale scale(s);
+  scale.Step(+1);
+  scale.Step(+1);
+  EXPECT_FLOAT_EQ(s.scale, 1.2f);
+  s.scale = 1.9f;  // as Ctrl+= leaves it
+  EXPECT_FLOAT_EQ(scale.Get(), 1.9f);
+  scale.Step(+1);
+  EXPECT_FALSE(scale.CanStep(+1));
+  scale.Set(0.04f);
+  EXPECT_FLOAT_EQ(s.scale, 0.5f);
+  EXPECT_FALSE(scale.CanStep(-1));
+  EXPECT_TRUE(scale.CanStep(+1));
 }
 
 }  // namespace

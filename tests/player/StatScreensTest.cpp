@@ -45,12 +45,15 @@ TEST(Face, TheMainScreenFaceAgesWithThePlayer) {
   }
 }
 
+// A bar of the main screen.
+const ui::Slider& Bar(PlayerGame& t, const char* name) {
+  return *t.ui().FindAs<ui::Slider>(std::string("MainScreen/") + name);
+}
+
 TEST(StatBars, FollowTheStatsAndTheMinimumFitness) {
   PlayerGame t;
   Player& p = t.p();
-  auto bar = [&](const char* name) {
-    return t.ui().FindAs<ui::Slider>(std::string("MainScreen/") + name)->Value();
-  };
+  auto bar = [&](const char* name) { return Bar(t, name).Value(); };
   p.Fitness = 41;
   p.Happy = 52;
   p.Smart = 63;
@@ -81,6 +84,38 @@ TEST(StatBars, FollowTheStatsAndTheMinimumFitness) {
   t.m().buttonMap.ActivatePanel(2);
   t.Frames(1);
   EXPECT_EQ(bar("FitnessSlider"), 10.0f);
+}
+
+TEST(StatBars, MarkEachTargetAndMonthlyChange) {
+  PlayerGame t;
+  Player& p = t.p();
+  ActionManager& plans = t.plans();
+  auto trend = [&](const char* name) { return Bar(t, name).trend; };
+  plans.FoodFit = 35;
+  plans.gymFit = 25;
+  p.Fitness = 40;
+  plans.FoodHappy = 10;
+  p.HappinessFromFriends = 15;
+  p.Happy = 40;
+  p.Health = 100;
+  t.Frames(1);
+  EXPECT_EQ(trend("FitnessSlider"), (ui::BarTrend{true, 60.0f, 2, "+2/month", false}));
+  // Happiness comes to rest at 25 and swings into depression there.
+  EXPECT_EQ(trend("HappySlider"), (ui::BarTrend{true, 25.0f, -2, "\u22122/month", true}));
+  EXPECT_EQ(trend("Health"), (ui::BarTrend{true, 100.0f, 0, "steady", false}));
+
+  // The details dialog tells the same course.
+  ASSERT_TRUE(t.Click("MainScreen/ShowStatFullDetails"));
+  ASSERT_TRUE(t.Click("StatFullDetails/SelectStateNow2"));
+  EXPECT_EQ(t.Label("StatFullDetails/SliderLableUpper"), "-2 Per Month");
+  ASSERT_TRUE(t.Click("StatFullDetails/CloseDialog"));
+
+  // A fever pulls health toward 0; a better plan lifts happiness out of the warning.
+  p.Fever = true;
+  p.HappinessFromFriends = 40;
+  t.Frames(1);
+  EXPECT_EQ(trend("Health"), (ui::BarTrend{true, 0.0f, -20, "\u221220/month", true}));
+  EXPECT_EQ(trend("HappySlider"), (ui::BarTrend{true, 50.0f, 2, "+2/month", false}));
 }
 
 // The detail dialog, opened from the main screen.

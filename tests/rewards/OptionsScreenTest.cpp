@@ -27,6 +27,29 @@ struct Options : TestGame {
   }
 };
 
+TEST(OptionsMenu, TheScaleRowStepsTheHostsScaleAndFollowsItsKeys) {
+  Options t;
+  KeptDisplayScale& scale = t.game->KeptScale();
+  EXPECT_EQ(t.Label("OptionsMenu/ScaleValue"), "100%");
+  ASSERT_TRUE(t.Click("OptionsMenu/ScaleUp"));
+  EXPECT_FLOAT_EQ(scale.Get(), 1.1f);
+  EXPECT_EQ(t.Label("OptionsMenu/ScaleValue"), "110%");
+  EXPECT_FALSE(t.SavedSince()) << "the scale is the host's setting, not the life's";
+
+  // Changed by the keys, away from the row: the row follows, each end stops its step.
+  scale.Set(2.0f);
+  t.Frames(1);
+  EXPECT_EQ(t.Label("OptionsMenu/ScaleValue"), "200%");
+  EXPECT_FALSE(t.Enabled("OptionsMenu/ScaleUp"));
+  EXPECT_TRUE(t.Enabled("OptionsMenu/ScaleDown"));
+  scale.Set(0.6f);
+  t.Frames(1);
+  ASSERT_TRUE(t.Click("OptionsMenu/ScaleDown"));
+  EXPECT_EQ(t.Label("OptionsMenu/ScaleValue"), "50%");
+  EXPECT_FALSE(t.Click("OptionsMenu/ScaleDown"));
+  EXPECT_FLOAT_EQ(scale.Get(), 0.5f);
+}
+
 TEST(OptionsMenu, ShowsTheUpgradesWithTheirPricesAndBuysAtExactlyThePrice) {
   Options t;
   ASSERT_FALSE(t.SavedSince());

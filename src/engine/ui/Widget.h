@@ -32,21 +32,22 @@ enum class Kind {
 
 // Layout hints for the client; the game never measures anything.
 enum class Layout {
-  Stack,        // children top to bottom
-  Row,          // children left to right
-  Grid,         // `columns` per row
-  TileGrid,     // a grid of buttons drawn as large tiles with their pictures
-  Card,         // a rounded card holding a stack
-  Panel,        // (screens) a full panel, one at a time
-  Splash,       // (screens) a full panel under the game's mark, lines centred, on its own
-  FullScreen,   // (screens) a full panel on its own: the status strip and the tab bar wait
-  Dialog,       // (screens) a centred card over the dimmed screen
-  Overlay,      // (screens) drawn above everything, not modal
-  Toasts,       // (screens) short messages under the status strip, never taking input
-  StatusStrip,  // (screens) the top status: a row of facts, a row of the month's money
-                // ending in the balance, a row of boosts, and the pause button
-  TabBar,       // the bottom bar of hubs, always there
-  Felt,         // a card-table top the playing cards lie on, its texts light on dark
+  Stack,         // children top to bottom
+  Row,           // children left to right
+  Grid,          // `columns` per row
+  TileGrid,      // a grid of buttons drawn as large tiles with their pictures
+  Card,          // a rounded card holding a stack
+  Panel,         // (screens) a full panel, one at a time
+  Splash,        // (screens) a full panel under the game's mark, lines centred, on its own
+  FullScreen,    // (screens) a full panel on its own: the status strip and the tab bar wait
+  Dialog,        // (screens) a centred card over the dimmed screen
+  Overlay,       // (screens) drawn above everything, not modal
+  Toasts,        // (screens) short messages under the status strip, never taking input
+  StatusStrip,   // (screens) the top status: a row of facts, a row of the month's money
+                 // ending in the balance, a row of boosts, and the pause button
+  TabBar,        // the bottom bar of hubs, always there
+  Felt,          // a card-table top the playing cards lie on, its texts light on dark
+  ScaleSetting,  // a setting on one row: its caption, then a step down, the value, a step up
 };
 
 // What a button does, so the client can choose its look.
@@ -262,6 +263,18 @@ class PlayingCard : public Image {
   bool faceDown = false;
 };
 
+// Where a stat bar's value is heading, drawn with the bar: a marker at the target, an arrow
+// for the direction and the change in words beside it, the warning colour where the course
+// is a danger. The game fills it in; a bar without one is plain.
+struct BarTrend {
+  bool shown = false;
+  float target = 0.0f;
+  int perMonth = 0;      // the arrow points up above 0, down below it; none at 0
+  std::string text;      // the change in words ("+2/month")
+  bool warning = false;  // heading into an illness
+  friend bool operator==(const BarTrend&, const BarTrend&) = default;
+};
+
 class Slider : public Widget {
  public:
   Slider(std::string name, float min, float max, float value = 0.0f)
@@ -275,6 +288,7 @@ class Slider : public Widget {
   bool wholeNumbers = false;
   bool interactable = true;  // false: a bar that only shows a value
   StatKind stat = StatKind::Plain;
+  BarTrend trend;
   std::function<void(float)> onValueChanged;
 
  private:
