@@ -29,12 +29,11 @@ void GameOverPanel::OnShow() {
   imageHolder->sprite =
       "avatar/" + std::to_string(avatar) + "/" + std::to_string(FaceStage(LastAge, female));
   Summary->text = m_.player.PlayerName + " lived to " + std::to_string(LastAge) + ".";
-  // The last look at the life, then its row: once, however often the panel opens on it.
+  // The last look at the life, then its row: once, however often the panel opens on it, and
+  // shown as it was kept.
   const Player& p = m_.player;
   m_.lives.Follow(p.NumberofLifes, p.PlayerName, LifeNowOf(m_));
-  const LifeSummary summary = SummaryOf(m_, *m_.lives.Current());
-  m_.lives.EndLife(p.NumberofLifes, p.PlayerName, summary);
-  figures.Show(summary);
+  figures.Show(m_.lives.EndLife(p.NumberofLifes, p.PlayerName, SummaryOf(m_, *m_.lives.Current())));
   m_.buttonMap.ActivatePanel(Panel::MainScreen);
   // Held from the moment the panel opens, not only from its first frame.
   Update();

@@ -125,8 +125,10 @@ void LifeHistory::Follow(int life, const std::string& name, const LifeNow& now) 
   if (Observe(*current_, now)) dirty_ = true;
 }
 
-bool LifeHistory::EndLife(int life, const std::string& name, const LifeSummary& summary) {
-  if (Names(life, name) && current_->ended) return false;
+const LifeSummary& LifeHistory::EndLife(int life, const std::string& name,
+                                        const LifeSummary& summary) {
+  // An ended life's row is the newest: the next life begins a new record.
+  if (Names(life, name) && current_->ended && !lives_.empty()) return lives_.back();
   if (!Names(life, name)) {
     current_ = LifeSoFar{};
     current_->life = life;
@@ -137,7 +139,7 @@ bool LifeHistory::EndLife(int life, const std::string& name, const LifeSummary& 
   if (lives_.size() > kMaxLives) lives_.erase(lives_.begin());
   ++revision_;
   dirty_ = true;
-  return true;
+  return lives_.back();
 }
 
 void LifeHistory::Flush(bool closing) {

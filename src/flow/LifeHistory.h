@@ -31,8 +31,8 @@ class LifeHistory {
   // was kept, or after it was lost) is followed from what it holds now.
   void Follow(int life, const std::string& name, const LifeNow& now);
   // The life has ended: its summary becomes the newest row, once however often it is told.
-  // True when the row was added.
-  bool EndLife(int life, const std::string& name, const LifeSummary& summary);
+  // Returns the row the life has.
+  const LifeSummary& EndLife(int life, const std::string& name, const LifeSummary& summary);
 
   // Writes what changed; Game calls it at the end of every frame, and with closing when it
   // closes (a write that failed before is tried once more then).

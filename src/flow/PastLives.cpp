@@ -53,14 +53,12 @@ void LifeFigures::Show(const LifeSummary& s) {
 }
 
 void FollowLife(Managers& m) {
-  if (!m.saves.lifeInPlay || m.player.NumberofLifes < 1 || m.player.Health <= 0 ||
-      m.dialogs.LifeEnded()) {
-    return;
-  }
+  if (!m.saves.lifeInPlay) return;
   if (m.lives.notice) {
     m.dialogs.ShowMiniDialog(*m.lives.notice);
     m.lives.notice.reset();
   }
+  if (m.player.NumberofLifes < 1 || m.player.Health <= 0 || m.dialogs.LifeEnded()) return;
   m.lives.Follow(m.player.NumberofLifes, m.player.PlayerName, LifeNowOf(m));
 }
 
