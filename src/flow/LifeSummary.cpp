@@ -133,7 +133,7 @@ std::string FamilyText(const LifeSummary& s) {
 }
 
 std::string LifeHeading(const LifeSummary& s) {
-  return s.name + ", " + std::to_string(s.age) + ", died " + std::to_string(s.year);
+  return s.name + ", died in " + std::to_string(s.year);
 }
 
 // The fixed fields come first; the degrees' titles, one a field, after them.

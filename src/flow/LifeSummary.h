@@ -66,7 +66,7 @@ LifeSummary SummaryOf(const Managers& m, const LifeSoFar& so);
 std::string BestJobText(const LifeSummary& s);   // "Head Chef, $4.50K a month" / "None"
 std::string DegreesText(const LifeSummary& s);   // "MBA, Nursing Degree" / "None"
 std::string FamilyText(const LifeSummary& s);    // "Married to Anna, 2 children"
-// One line for a row of the list: "Ada, 84, died 2071".
+// The heading of a row of the list: "Ada, died in 2071".
 std::string LifeHeading(const LifeSummary& s);
 
 // A summary as the fields of one record of the past lives file, and back. A record that does

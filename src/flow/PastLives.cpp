@@ -63,7 +63,6 @@ void FollowLife(Managers& m) {
 }
 
 PastLives::PastLives(ui::Screen& s, Managers& m) : m_(m) {
-  s.Add<ui::Label>("Title", "Past lives", ui::TextStyle::Title);
   NoLives = &s.Add<ui::Label>("NoLives", "No life has ended yet.", ui::TextStyle::Caption);
   auto row = [] {
     auto r = std::make_unique<ui::Group>("PastLife", ui::Layout::Card);
