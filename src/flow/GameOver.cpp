@@ -13,11 +13,9 @@ GameOverPanel::GameOverPanel(ui::Screen& panel, Managers& m) : panel_(panel), m_
   Summary = &panel.Add<ui::Label>("Summary");
   figures.Build(panel.Add<ui::Group>("Figures", ui::Layout::Card));
   auto& answers = panel.Add<ui::Group>("Answers", ui::Layout::Row);
-  answers
-      .Add<ui::Button>("ShowPastLives", "Past lives", [&m] { m.pastLives->ShowAfterDeath(); })
+  answers.Add<ui::Button>("ShowPastLives", "Past lives", [&m] { m.pastLives->ShowAfterDeath(); })
       .role = ui::ButtonRole::Secondary;
-  answers.Add<ui::Button>("StartNewLifeButton", "Start New Life",
-                          [this] { StartNewLifeButton(); });
+  answers.Add<ui::Button>("StartNewLifeButton", "Start New Life", [this] { StartNewLifeButton(); });
 }
 
 void GameOverPanel::OnShow() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <type_traits>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
@@ -128,7 +128,8 @@ std::string DegreesText(const LifeSummary& s) {
 
 std::string FamilyText(const LifeSummary& s) {
   const std::string partner = s.spouse.empty() ? "Single" : "Married to " + s.spouse;
-  const std::string kids = s.children == 0 ? "no children" : Plural(s.children, "child", "children");
+  const std::string kids =
+      s.children == 0 ? "no children" : Plural(s.children, "child", "children");
   return partner + ", " + kids;
 }
 
@@ -140,10 +141,17 @@ std::string LifeHeading(const LifeSummary& s) {
 constexpr std::size_t kSummaryFields = 11;
 
 std::vector<std::string> SummaryFields(const LifeSummary& s) {
-  std::vector<std::string> f = {s.name,           Number(s.age),       Number(s.year),
-                                s.bestJob,        Number(s.bestSalary), Number(s.money),
-                                Number(s.homes),  s.spouse,            Number(s.children),
-                                Number(s.jailYears), Number(s.coinsEarned)};
+  std::vector<std::string> f = {s.name,
+                                Number(s.age),
+                                Number(s.year),
+                                s.bestJob,
+                                Number(s.bestSalary),
+                                Number(s.money),
+                                Number(s.homes),
+                                s.spouse,
+                                Number(s.children),
+                                Number(s.jailYears),
+                                Number(s.coinsEarned)};
   f.insert(f.end(), s.degrees.begin(), s.degrees.end());
   return f;
 }
@@ -167,9 +175,12 @@ std::optional<LifeSummary> SummaryFromFields(const std::vector<std::string>& f) 
 constexpr std::size_t kSoFarFields = 7;
 
 std::vector<std::string> SoFarFields(const LifeSoFar& so) {
-  std::vector<std::string> f = {Number(so.life),       so.name,
-                                so.bestJob,            Number(so.bestSalary),
-                                Number(so.coinsEarned), Number(so.lastCoins),
+  std::vector<std::string> f = {Number(so.life),
+                                so.name,
+                                so.bestJob,
+                                Number(so.bestSalary),
+                                Number(so.coinsEarned),
+                                Number(so.lastCoins),
                                 so.ended ? "1" : "0"};
   for (const int h : so.homesOwned) f.push_back(Number(h));
   return f;

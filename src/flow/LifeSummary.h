@@ -12,8 +12,8 @@ struct Managers;
 // What a life did that the save does not keep, followed while the life is played: the best
 // paid job held, the homes owned, the life coins earned. Kept beside the save (LifeHistory).
 struct LifeSoFar {
-  int life = 0;      // Player.NumberofLifes of the life it follows
-  std::string name;  // and its Player.PlayerName
+  int life = 0;         // Player.NumberofLifes of the life it follows
+  std::string name;     // and its Player.PlayerName
   std::string bestJob;  // title of the highest salary held; empty: none yet
   float bestSalary = 0.0f;
   std::vector<int> homesOwned;  // home ids owned at some point, each once
@@ -45,7 +45,7 @@ LifeNow LifeNowOf(const Managers& m);
 struct LifeSummary {
   std::string name;
   int age = 0;
-  int year = 0;  // the calendar year it ended in
+  int year = 0;         // the calendar year it ended in
   std::string bestJob;  // empty: never worked
   float bestSalary = 0.0f;
   std::vector<std::string> degrees;  // titles of the courses graduated from
@@ -63,9 +63,9 @@ struct LifeSummary {
 LifeSummary SummaryOf(const Managers& m, const LifeSoFar& so);
 
 // The figures as the game-over panel and the past lives list write them.
-std::string BestJobText(const LifeSummary& s);   // "Head Chef, $4.50K a month" / "None"
-std::string DegreesText(const LifeSummary& s);   // "MBA, Nursing Degree" / "None"
-std::string FamilyText(const LifeSummary& s);    // "Married to Anna, 2 children"
+std::string BestJobText(const LifeSummary& s);  // "Head Chef, $4.50K a month" / "None"
+std::string DegreesText(const LifeSummary& s);  // "MBA, Nursing Degree" / "None"
+std::string FamilyText(const LifeSummary& s);   // "Married to Anna, 2 children"
 // The heading of a row of the list: "Ada, died in 2071".
 std::string LifeHeading(const LifeSummary& s);
 

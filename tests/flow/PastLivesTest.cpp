@@ -256,8 +256,8 @@ TEST_F(PlayedLife, TheSummaryTellsWhatTheLifeDidAndBecomesARowOnce) {
   }
   ASSERT_FALSE(degree.empty());
   CharacterHolder& c = m.characters;
-  const int spouse = c.AddNewCharacter(1, "Bo", 1, 30, 80, 0,
-                                       static_cast<int>(RelationType::LifePartner), 1);
+  const int spouse =
+      c.AddNewCharacter(1, "Bo", 1, 30, 80, 0, static_cast<int>(RelationType::LifePartner), 1);
   c.GetinRelationship(true, spouse, true);
   c.AddNewChild(2, "Cy", 1, 0, 90, 0, 1);
   m.crime.JailedTime = 2;
