@@ -138,26 +138,25 @@ TEST(LifeSummary, RecordsReadBackAndWhatIsNotOneIsRefused) {
   const auto soFar = SoFarFields(so);
   const struct {
     const char* what;
+    bool summary;  // else a life-so-far record
     std::vector<std::string> fields;
-  } summaries[] = {
-      {"too few fields", std::vector<std::string>(fields.begin(), fields.begin() + 10)},
-      {"an age that is no number", with(fields, 1, "old")},
-      {"a negative age", with(fields, 1, "-1")},
-      {"a number with more after it", with(fields, 2, "2071x")},
-      {"money that is not finite", with(fields, 5, "inf")},
-      {"an empty count", with(fields, 6, "")},
+  } refused[] = {
+      {"too few fields", true, std::vector<std::string>(fields.begin(), fields.begin() + 10)},
+      {"an age that is no number", true, with(fields, 1, "old")},
+      {"a negative age", true, with(fields, 1, "-1")},
+      {"a number with more after it", true, with(fields, 2, "2071x")},
+      {"money that is not finite", true, with(fields, 5, "inf")},
+      {"an empty count", true, with(fields, 6, "")},
+      {"too few fields", false, std::vector<std::string>(soFar.begin(), soFar.begin() + 6)},
+      {"an ended flag that is neither", false, with(soFar, 6, "yes")},
+      {"a home id that is no number", false, with(soFar, 7, "four")},
+      {"coins earned below zero", false, with(soFar, 4, "-3")},
   };
-  for (const auto& c : summaries) EXPECT_FALSE(SummaryFromFields(c.fields)) << c.what;
-  const struct {
-    const char* what;
-    std::vector<std::string> fields;
-  } records[] = {
-      {"too few fields", std::vector<std::string>(soFar.begin(), soFar.begin() + 6)},
-      {"an ended flag that is neither", with(soFar, 6, "yes")},
-      {"a home id that is no number", with(soFar, 7, "four")},
-      {"coins earned below zero", with(soFar, 4, "-3")},
-  };
-  for (const auto& c : records) EXPECT_FALSE(SoFarFromFields(c.fields)) << c.what;
+  for (const auto& c : refused) {
+    const bool read = c.summary ? SummaryFromFields(c.fields).has_value()
+                                : SoFarFromFields(c.fields).has_value();
+    EXPECT_FALSE(read) << c.what;
+  }
 }
 
 TEST(LifeHistory, KeepsTheLastLivesOnly) {
@@ -181,14 +180,7 @@ TEST(LifeHistory, KeepsTheLastLivesOnly) {
 // A first life in progress, on a data directory that outlives its launches.
 struct PlayedLife : ::testing::Test {
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada", 0)); }
-  // The health rule ends the life at the next monthly step.
-  void Die() {
-    g.m().player.BirthMonth = 6;  // no birthday on the way
-    g.m().player.Health = 1;
-    g.m().player.Fitness = 1;
-    ASSERT_NO_FATAL_FAILURE(g.Month());
-    ASSERT_TRUE(g.Shown("GameOverPanel"));
-  }
+  void Die() { ASSERT_NO_FATAL_FAILURE(g.DieAtMonthEnd()); }
   // A job anyone may take, by salary: the best paid or the worst paid.
   int OpenJob(bool best) {
     int found = -1;
