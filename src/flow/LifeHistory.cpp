@@ -10,110 +10,59 @@ namespace {
 constexpr const char* kLifeTag = "life";
 constexpr const char* kNowTag = "now";
 
-using Record = std::vector<std::string>;
-
-// ---- stand-in for the shared record file (replaced by it) ----
-std::string Escape(const std::string& s) {
-  std::string out;
-  for (const char c : s) {
-    if (c == '\\')
-      out += "\\\\";
-    else if (c == '\t')
-      out += "\\t";
-    else if (c == '\n')
-      out += "\\n";
-    else
-      out += c;
-  }
-  return out;
-}
-
-std::optional<std::vector<Record>> ParseRecords(const std::string& text) {
-  std::vector<Record> out;
-  std::size_t from = 0;
-  if (text.rfind("lives 1\n", 0) != 0) return std::nullopt;
-  from = 8;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    if (end == std::string::npos) return std::nullopt;
-    Record r(1);
-    for (std::size_t i = from; i < end; ++i) {
-      const char c = text[i];
-      if (c == '\t') {
-        r.emplace_back();
-      } else if (c == '\\') {
-        if (++i >= end) return std::nullopt;
-        const char e = text[i];
-        r.back() += e == 't' ? '\t' : e == 'n' ? '\n' : e;
-      } else {
-        r.back() += c;
-      }
-    }
-    out.push_back(std::move(r));
-    from = end + 1;
-  }
-  return out;
-}
-
-std::string FormatRecords(const std::vector<Record>& records) {
-  std::string out = "lives 1\n";
-  for (const auto& r : records) {
-    for (std::size_t i = 0; i < r.size(); ++i) {
-      if (i) out += '\t';
-      out += Escape(r[i]);
-    }
-    out += '\n';
-  }
-  return out;
-}
-// ---- end of stand-in ----
-
 Record Tagged(const char* tag, Record fields) {
   fields.insert(fields.begin(), tag);
   return fields;
 }
 
+Record Untagged(const Record& r) { return Record(r.begin() + (r.empty() ? 0 : 1), r.end()); }
+
+std::string CheckRecord(const Record& r, int /*version*/) {
+  if (!r.empty() && r[0] == kLifeTag && SummaryFromFields(Untagged(r))) return {};
+  if (!r.empty() && r[0] == kNowTag && SoFarFromFields(Untagged(r))) return {};
+  return "not a record of a life";
+}
+
 }  // namespace
 
+RecordFileFormat LifeHistory::Format() {
+  RecordFileFormat f;
+  f.fileName = kFileName;
+  f.kind = "OrvantaLives";
+  f.version = 1;
+  f.maxRecords = kMaxLives + 1;  // and the life in play
+  f.maxBytes = 1 << 20;
+  // The tag, eleven figures and the degrees' titles; the life so far's homes.
+  f.maxFields = 80;
+  f.maxFieldBytes = 1000;
+  f.check = CheckRecord;
+  return f;
+}
+
 void LifeHistory::Load() {
+  file_.Load();
   lives_.clear();
   current_.reset();
   dirty_ = false;
   ++revision_;
-  storage_.RemoveStaleTemporaries(kFileName);
-  if (!storage_.Occupied(kFileName)) return;
-  auto text = storage_.Read(kFileName, 1 << 20);
-  std::optional<std::vector<Record>> records;
-  if (text) records = ParseRecords(*text);
-  bool damaged = !records;
-  if (records) {
-    for (const Record& r : *records) {
-      const Record fields(r.begin() + (r.empty() ? 0 : 1), r.end());
-      if (!r.empty() && r[0] == kLifeTag) {
-        if (auto s = SummaryFromFields(fields)) {
-          lives_.push_back(std::move(*s));
-          continue;
-        }
-      } else if (!r.empty() && r[0] == kNowTag && !current_) {
-        if (auto so = SoFarFromFields(fields)) {
-          current_ = std::move(*so);
-          continue;
-        }
-      }
-      damaged = true;
-      break;
+  // The records were checked as they were read.
+  for (const Record& r : file_.Records()) {
+    if (r[0] == kLifeTag) {
+      lives_.push_back(*SummaryFromFields(Untagged(r)));
+    } else {
+      current_ = SoFarFromFields(Untagged(r));
     }
   }
-  if (!damaged) {
-    if (lives_.size() > kMaxLives) lives_.erase(lives_.begin(), lives_.end() - kMaxLives);
-    return;
+  if (lives_.size() > kMaxLives) lives_.erase(lives_.begin(), lives_.end() - kMaxLives);
+  if (auto aside = file_.TakeSetAside()) {
+    lastError = aside->reason;
+    notice = aside->keptAs.empty()
+                 ? "The list of past lives could not be read, and no copy of it could be made: "
+                   "it was left in place as " +
+                       std::string(kFileName) + " and is not written over."
+                 : "The list of past lives could not be read. A copy was kept as " + aside->keptAs +
+                       ", and a new list begun.";
   }
-  lives_.clear();
-  current_.reset();
-  auto kept = storage_.MoveToFreeName(kFileName, std::string(kFileName) + ".damaged");
-  notice = kept ? "The list of past lives could not be read; it was kept as " + *kept +
-                      " and a new one begun."
-                : "The list of past lives could not be read.";
 }
 
 void LifeHistory::NewLife(int life, const std::string& name, const LifeNow& now) {
@@ -149,11 +98,11 @@ const LifeSummary& LifeHistory::EndLife(int life, const std::string& name,
 void LifeHistory::Flush(bool closing) {
   if (!dirty_ && !(closing && unwritten_)) return;
   dirty_ = false;
-  std::vector<Record> records;
-  records.reserve(lives_.size() + 1);
-  for (const auto& s : lives_) records.push_back(Tagged(kLifeTag, SummaryFields(s)));
-  if (current_) records.push_back(Tagged(kNowTag, SoFarFields(*current_)));
-  const Status written = storage_.WriteAtomic(kFileName, FormatRecords(records));
+  file_.Clear();
+  for (const auto& s : lives_) file_.Append(Tagged(kLifeTag, SummaryFields(s)));
+  if (current_) file_.Append(Tagged(kNowTag, SoFarFields(*current_)));
+  const Status written = file_.Flush();
+  // A failed write is tried again at the next change, or when the game closes.
   unwritten_ = !written;
   lastError = written.error();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/RecordFile.h"
 #include "flow/LifeSummary.h"
 
 namespace orv {
@@ -20,10 +21,11 @@ class LifeHistory {
   static constexpr const char* kFileName = "OrvantaSim.Lives";
   static constexpr std::size_t kMaxLives = 200;
 
-  explicit LifeHistory(const Storage& storage) : storage_(storage) {}
+  explicit LifeHistory(const Storage& storage) : file_(storage, Format()) {}
+  static RecordFileFormat Format();
 
   // Reads the file. A damaged one is moved aside and the history starts empty; notice then
-  // says so, once.
+  // says so (and lastError why), once.
   void Load();
   // A new life: what is followed starts from it.
   void NewLife(int life, const std::string& name, const LifeNow& now);
@@ -55,7 +57,7 @@ class LifeHistory {
     return current_ && current_->life == life && current_->name == name;
   }
 
-  const Storage& storage_;
+  RecordFile file_;
   std::vector<LifeSummary> lives_;
   std::optional<LifeSoFar> current_;
   bool dirty_ = false;

@@ -153,8 +153,8 @@ TEST(LifeSummary, RecordsReadBackAndWhatIsNotOneIsRefused) {
       {"coins earned below zero", false, with(soFar, 4, "-3")},
   };
   for (const auto& c : refused) {
-    const bool read = c.summary ? SummaryFromFields(c.fields).has_value()
-                                : SoFarFromFields(c.fields).has_value();
+    const bool read =
+        c.summary ? SummaryFromFields(c.fields).has_value() : SoFarFromFields(c.fields).has_value();
     EXPECT_FALSE(read) << c.what;
   }
 }
@@ -360,6 +360,8 @@ TEST_F(PlayedLife, ADamagedFileIsSetAsideAndANewOneBegun) {
   } damaged[] = {
       {"text of something else", "not a list of lives\n"},
       {"binary", std::string("\x00\x01\xff\xfe lives", 10)},
+      {"a row that is no life", "OrvantaLives 1\nlife\tAda\t84\n"},
+      {"a later version's", "OrvantaLives 2\n"},
       {"cut short", ""},  // filled below: the good file without its second half
   };
   for (const auto& d : damaged) {
@@ -391,9 +393,9 @@ TEST_F(PlayedLife, ADamagedFileIsSetAsideAndANewOneBegun) {
     ASSERT_NO_FATAL_FAILURE(launch());
     // The damaged file is kept aside, the player is told once, and the life that is over
     // goes into the new file.
-    EXPECT_TRUE(std::filesystem::exists(g.dir.path / (name + ".damaged")));
+    EXPECT_TRUE(std::filesystem::exists(g.dir.path / (name + ".unreadable")));
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(name + ".damaged"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find(name + ".unreadable"), std::string::npos) << told[0];
     ASSERT_EQ(g.m().lives.Lives().size(), 1u);
     ASSERT_NO_FATAL_FAILURE(launch());
     EXPECT_TRUE(told.empty());
