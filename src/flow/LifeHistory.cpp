@@ -1,7 +1,5 @@
 #include "flow/LifeHistory.h"
 
-#include "engine/device/Storage.h"
-
 namespace orv {
 
 namespace {

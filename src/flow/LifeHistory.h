@@ -10,8 +10,6 @@
 
 namespace orv {
 
-class Storage;
-
 // The past lives and the life so far, kept in their own file beside the save: one record per
 // life that ended (the last kMaxLives, oldest first) and one for the life in play. The save
 // itself knows nothing of it. The file is written whole, at most once a frame, and only when
@@ -39,7 +37,6 @@ class LifeHistory {
   // Writes what changed; Game calls it at the end of every frame, and with closing when it
   // closes (a write that failed before is tried once more then).
   void Flush(bool closing = false);
-  bool WritePending() const { return dirty_; }
 
   // Oldest first.
   const std::vector<LifeSummary>& Lives() const { return lives_; }

@@ -42,9 +42,9 @@ bool ParseCount(const std::string& s, int& out) { return Parse(s, out) && out >=
 
 std::string Joined(const std::vector<std::string>& items, const char* sep) {
   std::string out;
-  for (const auto& s : items) {
-    if (!out.empty()) out += sep;
-    out += s;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += sep;
+    out += items[i];
   }
   return out;
 }
@@ -66,11 +66,12 @@ LifeSoFar BeginLife(int life, const std::string& name, const LifeNow& now) {
 
 bool Observe(LifeSoFar& so, const LifeNow& now) {
   if (so.ended) return false;
-  const LifeSoFar before = so;
+  bool changed = false;
   for (const int id : now.activeJobs) {
     if (id < 0 || At(id) >= now.jobs.size()) continue;
     const Job& job = now.jobs[At(id)];
     if (so.bestJob.empty() || job.Salary > so.bestSalary) {
+      changed = changed || so.bestJob != job.JobTitle || so.bestSalary != job.Salary;
       so.bestJob = job.JobTitle;
       so.bestSalary = job.Salary;
     }
@@ -78,10 +79,14 @@ bool Observe(LifeSoFar& so, const LifeNow& now) {
   if (now.owned && now.home >= 0 &&
       std::find(so.homesOwned.begin(), so.homesOwned.end(), now.home) == so.homesOwned.end()) {
     so.homesOwned.push_back(now.home);
+    changed = true;
   }
-  if (now.lifeCoins > so.lastCoins) so.coinsEarned += now.lifeCoins - so.lastCoins;
-  so.lastCoins = now.lifeCoins;
-  return !(so == before);
+  if (now.lifeCoins != so.lastCoins) {
+    if (now.lifeCoins > so.lastCoins) so.coinsEarned += now.lifeCoins - so.lastCoins;
+    so.lastCoins = now.lifeCoins;
+    changed = true;
+  }
+  return changed;
 }
 
 LifeNow LifeNowOf(const Managers& m) {

@@ -195,7 +195,7 @@ void Game::SkipStartUp() {
 bool Game::SaveOnQuit() {
   Managers& m = *m_;
   if (!m.saves.lifeInPlay || m.player.Health <= 0) return false;
-  if (m.dialogs.GameOverPanel && m.dialogs.GameOverPanel->Visible()) return false;
+  if (m.dialogs.LifeEnded()) return false;
   m.saves.SaveGame();
   return true;
 }
