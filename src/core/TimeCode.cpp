@@ -33,10 +33,7 @@ void TimeCode::ResumeAt() {
   UpdateTextOfDate();
 }
 
-bool TimeCode::Held() const {
-  const ui::Screen* over = m_.dialogs.GameOverPanel;
-  return over && over->Visible();
-}
+bool TimeCode::Held() const { return m_.dialogs.LifeEnded(); }
 
 int TimeCode::NumberOfDays(int MonthNum) const {
   if (MonthNum < 1 || MonthNum > 12) return MonthLenght[0];

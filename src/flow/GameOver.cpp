@@ -1,5 +1,6 @@
 #include "flow/GameOver.h"
 
+#include "flow/LifeSummary.h"
 #include "game/Managers.h"
 #include "player/StatScreens.h"
 
@@ -10,7 +11,11 @@ GameOverPanel::GameOverPanel(ui::Screen& panel, Managers& m) : panel_(panel), m_
   imageHolder = &panel.Add<ui::Image>("imageHolder");
   panel.Add<ui::Label>("Title", "Your life has ended", ui::TextStyle::Title);
   Summary = &panel.Add<ui::Label>("Summary");
-  panel.Add<ui::Button>("StartNewLifeButton", "Start New Life", [this] { StartNewLifeButton(); });
+  figures.Build(panel.Add<ui::Group>("Figures", ui::Layout::Card));
+  auto& answers = panel.Add<ui::Group>("Answers", ui::Layout::Row);
+  answers.Add<ui::Button>("ShowPastLives", "Past lives", [&m] { m.pastLives->ShowAfterDeath(); })
+      .role = ui::ButtonRole::Secondary;
+  answers.Add<ui::Button>("StartNewLifeButton", "Start New Life", [this] { StartNewLifeButton(); });
 }
 
 void GameOverPanel::OnShow() {
@@ -22,6 +27,11 @@ void GameOverPanel::OnShow() {
   imageHolder->sprite =
       "avatar/" + std::to_string(avatar) + "/" + std::to_string(FaceStage(LastAge, female));
   Summary->text = m_.player.PlayerName + " lived to " + std::to_string(LastAge) + ".";
+  // The last look at the life, then its row: once, however often the panel opens on it, and
+  // shown as it was kept.
+  const Player& p = m_.player;
+  m_.lives.Follow(p.NumberofLifes, p.PlayerName, LifeNowOf(m_));
+  figures.Show(m_.lives.EndLife(p.NumberofLifes, p.PlayerName, SummaryOf(m_, *m_.lives.Current())));
   m_.buttonMap.ActivatePanel(Panel::MainScreen);
   // Held from the moment the panel opens, not only from its first frame.
   Update();

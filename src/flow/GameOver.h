@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/ui/Widget.h"
+#include "flow/PastLives.h"
 
 namespace orv {
 
 struct Managers;
 
-// The end of a life: time stands still, the face shows the age reached, a new life waits.
+// The end of a life: time stands still, the face shows the age reached and the summary of the
+// life, which goes into the past lives once; a new life waits.
 class GameOverPanel : public ui::Behaviour {
  public:
   GameOverPanel(ui::Screen& panel, Managers& m);
@@ -16,6 +18,7 @@ class GameOverPanel : public ui::Behaviour {
 
   ui::Image* imageHolder;
   ui::Label* Summary;
+  LifeFigures figures;
   int LastAge = -1;
 
  private:

@@ -1,6 +1,7 @@
 #include "flow/OnStartNewGame.h"
 
 #include "core/FieldVisitors.h"
+#include "flow/LifeSummary.h"
 #include "game/Managers.h"
 
 namespace orv {
@@ -73,6 +74,9 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   // hold the new life's clock at speed 0: it goes now.
   m_.dialogs.ShowCharacterCustomiztionMenu(0);
   if (m_.dialogs.GameOverPanel) m_.dialogs.GameOverPanel->Hide();
+  m_.dialogs.GameOverAside = false;
+  // 18. What the save does not keep of the life is followed from its first day.
+  m_.lives.NewLife(p.NumberofLifes, p.PlayerName, LifeNowOf(m_));
 }
 
 }  // namespace orv

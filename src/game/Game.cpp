@@ -14,6 +14,7 @@
 #include "family/FamilyHub.h"
 #include "family/RosterWiring.h"
 #include "flow/GameOver.h"
+#include "flow/PastLives.h"
 #include "flow/PlayerCreation.h"
 #include "flow/StartUp.h"
 #include "money/FinanceReport.h"
@@ -48,6 +49,7 @@ Game::Game(DesignData data, Random& random, WallClock& wallClock, std::unique_pt
 
 Game::~Game() {
   m_->saves.Flush();
+  m_->lives.Flush(true);
   if (GameEvents::Instance == &m_->events) GameEvents::Instance = nullptr;
   if (FinanceManager::Instance == &m_->finance) FinanceManager::Instance = nullptr;
 }
@@ -89,6 +91,7 @@ void Game::BuildScreens() {
   // The boost button under the main screen's tiles.
   m.ads.Build(*map.PanelScreen(Panel::MainScreen));
   BuildRewardScreens(ui_, m);
+  BuildPastLivesScreen(ui_, m);
 
   m.topPanel.Build(ui_, [&m] { m.timeCode.PausedResume(); });
 
@@ -193,7 +196,7 @@ void Game::SkipStartUp() {
 bool Game::SaveOnQuit() {
   Managers& m = *m_;
   if (!m.saves.lifeInPlay || m.player.Health <= 0) return false;
-  if (m.dialogs.GameOverPanel && m.dialogs.GameOverPanel->Visible()) return false;
+  if (m.dialogs.LifeEnded()) return false;
   m.saves.SaveGame();
   return true;
 }
@@ -204,6 +207,7 @@ bool Game::SaveOnQuit() {
 void Game::StartManagers() {
   Managers& m = *m_;
   m.saves.RemoveStaleTemporaries();
+  m.lives.Load();
   m.timeCode.Start();
   BindRoster(m);
   m.mainCode.Start();
@@ -275,9 +279,11 @@ void Game::Frame(double dt) {
   if (m_->financeReport) m_->financeReport->detailer.Update();
   m_->finance.Update();
   m_->hud.Update();
+  FollowLife(*m_);
   ui_.UpdateTree();
   ui_.Collect();
   m_->saves.EndFrame();
+  m_->lives.Flush();
   // The wait Tick began in this frame lasts 1/speed from this frame's end.
   const TimeCode& tc = m_->timeCode;
   dayFrame_ = tc.DaysPassed() != daysBefore && !tc.CallNow && tc.speed > 0.0f

@@ -24,6 +24,7 @@
 #include "engine/random/Random.h"
 #include "engine/ui/Widget.h"
 #include "family/CharacterHolder.h"
+#include "flow/LifeHistory.h"
 #include "flow/OnStartNewGame.h"
 #include "money/FinanceManager.h"
 #include "money/LoanManager.h"
@@ -56,6 +57,7 @@ class StartPanel;
 class OnStartLoading;
 class PlayerCreation;
 class GameOverPanel;
+class PastLives;
 class FinanceReport;
 class BusinessHomePanel;
 class TypeABusiness;
@@ -137,6 +139,8 @@ struct Managers final : SavedFields {
   IdleManager idle{*this};
   NotificationManager reminders{notifications, wallClock};
   SaveManager saves{storage, data, *this, dialogs, timeCode, jobs};
+  // The past lives and the life so far, in their own file beside the save.
+  LifeHistory lives{storage};
   OnStartNewGame newLife{*this};
   WeekManager week{*this};
   UIManager hud{*this};
@@ -162,6 +166,7 @@ struct Managers final : SavedFields {
   OnStartLoading* startLoading = nullptr;
   PlayerCreation* playerCreation = nullptr;
   GameOverPanel* gameOver = nullptr;
+  PastLives* pastLives = nullptr;
   FinanceReport* financeReport = nullptr;
   BusinessHomePanel* businessHome = nullptr;
   TypeABusiness* businessDetail = nullptr;

@@ -80,6 +80,10 @@ class DialogManager final : public MessageSink {
   ui::Screen* HelpDialogBox = nullptr;
   ui::Screen* StartnewLifePrompt = nullptr;
   ui::Screen* GameOverPanel = nullptr;
+  // The game-over panel has stepped aside for the past lives; it comes back when they close.
+  bool GameOverAside = false;
+  // A life is over and not yet followed by another: the game-over panel is up or aside.
+  bool LifeEnded() const { return GameOverPanel && (GameOverPanel->Visible() || GameOverAside); }
   ui::Screen* StatFullDetailsBox = nullptr;
   ui::Screen* OptionBuyMoneyDialog = nullptr;
   ui::Screen* OptionBuyEducationDialog = nullptr;

@@ -124,6 +124,15 @@ struct FlowGame {
     ASSERT_GE(
         FramesUntil([&] { return m().events.OnNewMonth.RaisedCount() > before; }, 60 * 60 * 2), 0);
   }
+  // The health rule ends the life at the next monthly stat step.
+  void DieAtMonthEnd() {
+    m().player.BirthMonth = 6;  // no birthday on the way
+    m().player.Health = 1;
+    m().player.Fitness = 1;
+    ASSERT_NO_FATAL_FAILURE(Month());
+    ASSERT_LE(m().player.Health, 0);
+    ASSERT_TRUE(Shown("GameOverPanel"));
+  }
   // Every registered field, printed: a picture of the whole game state.
   std::map<std::string, std::string> State() {
     std::map<std::string, std::string> out;

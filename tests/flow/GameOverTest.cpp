@@ -13,15 +13,7 @@ using testing::FlowGame;
 // A first life in progress.
 struct Living : ::testing::Test {
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada", 0)); }
-  // The health rule ends the life at the next monthly stat step.
-  void Die() {
-    g.m().player.BirthMonth = 6;  // no birthday on the way
-    g.m().player.Health = 1;
-    g.m().player.Fitness = 1;
-    ASSERT_NO_FATAL_FAILURE(g.Month());
-    ASSERT_LE(g.m().player.Health, 0);
-    ASSERT_TRUE(g.Shown("GameOverPanel"));
-  }
+  void Die() { ASSERT_NO_FATAL_FAILURE(g.DieAtMonthEnd()); }
   FlowGame g;
 };
 

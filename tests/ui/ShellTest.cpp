@@ -28,7 +28,7 @@ TEST(GameButtonMap, ShowsExactlyOnePanel) {
   EXPECT_FALSE(main->IsShown());
   EXPECT_EQ(map.ActivePanel(), 5);
 
-  for (int n : {0, 35, 40, 42, -1, 1000}) {  // empty slots and numbers outside the table
+  for (int n : {0, 38, 40, 42, -1, 1000}) {  // empty slots and numbers outside the table
     map.ActivatePanel(n);
     EXPECT_EQ(map.ActivePanel(), 5) << n;
     EXPECT_TRUE(five.IsShown()) << n;
@@ -77,6 +77,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {32, Panel::MyHome, "CurrentPropertyShowCase"},
       {31, Panel::Adoption, "ChildAdoption"},
       {33, Panel::MoneyHub, "MoneyHub"},
+      {35, Panel::PastLives, "PastLives"},
       {3, Panel::BusinessHome, "BusinessHomePanel"},
       {8, Panel::BusinessDetail, "TypeABusiness"},
       {4, Panel::FamilyHub, "FamilyHub"},
