@@ -29,7 +29,7 @@ class CriminalPolicy final : public Policy {
     plays::SeeDoctorWhenIll(life);
     plays::KeepWell(life, kHappiness);
     plays::Read(life);
-    plays::Work(life, {plays::kCrimeField});
+    plays::Work(life, fields_);
     plays::Study(life, {plays::kCrimeField}, plays::Reserve(m, 4));
     Heist(life);
     // After a term the rented home is gone: a roof again at once.
@@ -95,6 +95,8 @@ class CriminalPolicy final : public Policy {
     HeistRunningState(c, calendar.isPaused, false);
   }
 
+  // The crime field first; honest work while it pays too little to live on.
+  const std::vector<int> fields_ = {plays::kCrimeField, 0, 1, 2, 3, 4, 5, 6};
   bool planned_ = false;
   int lastHeist_ = -kMonthsBetweenHeists;
 };

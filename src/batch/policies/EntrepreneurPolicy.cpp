@@ -12,13 +12,22 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-// Works part-time and reads for IQ until it can buy a business, then runs businesses:
-// promotes them, buys management (which frees the week), staff and branches, studies business
-// for the IQ the larger ones ask, borrows against the month's result to buy the next one.
+// Works and saves as the diligent policy does (reading for IQ beside it) until it can buy a
+// business together with its management, which gives most of the week back; then runs its
+// businesses: promotes them, buys staff and branches, studies business for the IQ the larger
+// ones ask, and borrows against the month's result to buy the next one.
 class EntrepreneurPolicy final : public Policy {
  public:
   void Act(LifeContext& life) override {
     Managers& m = life.m;
+    if (fields_.empty()) {
+      const auto& honest = plays::HonestFields();
+      fields_.push_back(
+          honest[static_cast<std::size_t>(life.rng.Int(0, static_cast<int>(honest.size())))]);
+      for (int f : honest) {
+        if (f != fields_.front()) fields_.push_back(f);
+      }
+    }
     plays::SeeDoctorWhenIll(life);
     plays::KeepWell(life, kHappiness);
     plays::Read(life);
@@ -27,28 +36,25 @@ class EntrepreneurPolicy final : public Policy {
     Promote(d);
     Upgrade(d, reserve);
     Expand(life, reserve);
-    // Free hours go to a job, as many as the businesses leave.
-    plays::Work(life, plays::HonestFields());
-    if (AnyOwned(m.business)) {
+    plays::Work(life, fields_);
+    const int next = NextBusiness(m.business, kMaxIQ);
+    if (next >= 0 && m.business.BusinessIqReq[At(next)] > m.player.Smart) {
       if (!plays::StudyCourse(life, "ba_business", reserve)) {
         plays::StudyCourse(life, "ma_business", reserve);
       }
+    } else {
+      plays::Study(life, {fields_.front()}, reserve);
     }
-    plays::Home(life, plays::Reserve(m, 24));
+    plays::Home(life, plays::Reserve(m, 12));
   }
 
  private:
   static constexpr int kHappiness = 35;
-  // A new business brings little for its first year: two years of the month's expense stay.
-  static constexpr int kReserveMonths = 24;
+  static constexpr int kReserveMonths = 6;
+  static constexpr int kMaxIQ = 1000;
   static constexpr float kDiscount = 50.0f;  // the slider's top: the strongest boost it gives
 
-  static bool AnyOwned(const BusinessHolder& b) {
-    for (int id = 0; id < b.Count(); ++id) {
-      if (b.Owned(id)) return true;
-    }
-    return false;
-  }
+  std::vector<int> fields_;
 
   // The cheapest business not owned whose IQ the player has; -1 when none.
   static int NextBusiness(const BusinessHolder& b, int smart) {
@@ -95,26 +101,32 @@ class EntrepreneurPolicy final : public Policy {
     }
   }
 
-  // Buys the next business, borrowing what is missing when the month's result allows.
+  // Buys the next business with its management at once, borrowing what is missing when the
+  // month's result allows. Not while a course or an unmanaged business holds the week.
   static void Expand(LifeContext& life, float reserve) {
     Managers& m = life.m;
     BusinessHolder& b = m.business;
     const int id = NextBusiness(b, m.player.Smart);
-    if (id < 0) return;
-    // The businesses owned are all managed before another takes the week.
+    if (id < 0 || !m.education.ActiveCourse.empty()) return;
     for (int own = 0; own < b.Count(); ++own) {
       if (b.Owned(own) && !b.BusinessPassiveMode[At(own)]) return;
     }
     const float price = b.BusinessCost[At(id)];
-    if (m.finance.BankBalance - reserve < price) Borrow(m, price + reserve);
-    if (m.finance.BankBalance - reserve < price) return;
+    const float management = UpgradeCostsOf(price, 1, 0.0f).management;
+    const float wanted = price + management + reserve;
+    if (m.finance.BankBalance < wanted) Borrow(m, wanted);
+    if (m.finance.BankBalance < wanted) return;
+    int jobHours = 0;
+    for (int job : m.jobs.ActiveJobs) jobHours += m.jobs.JobAt(job).GetWeekCost();
+    if (m.week.FreeHours() + jobHours < BusinessHolder::kActiveWeekHours) return;
     if (m.player.WeekTime < BusinessHolder::kActiveWeekHours && !m.jobs.ActiveJobs.empty()) {
       const std::vector<int> held = m.jobs.ActiveJobs;
       for (int job : held) plays::QuitJob(m, job);
       plays::NextFrame(life);
     }
     BusinessDesk d = BusinessDeskOf(m);
-    BuyBusiness(d, id);
+    if (!BuyBusiness(d, id).ok) return;
+    PerformUpgrade(d, id, static_cast<int>(BusinessUpgrade::Management), management);
   }
 
   // The largest loan over the longest term the month's result carries, when it brings the

@@ -13,6 +13,8 @@
 
 namespace orv::batch::plays {
 
+float MonthlyExpense(const Managers& m) { return std::max(m.finance.totalExpense, 0.0f); }
+
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -39,8 +41,21 @@ int PlanIndex(const CarePlan* plans, int n, float cost) {
 // A job of the first field counts as paying this much more than one of another.
 constexpr float kFieldPreference = 100000.0f;
 
-float Score(const Job& job, const std::vector<int>& fields) {
-  return job.Salary + (!fields.empty() && job.Category2 == fields.front() ? kFieldPreference : 0);
+// A job of the first field is preferred while the life can live on it: its salary covers
+// the month, or the balance covers two years of what it lacks.
+float Score(const Managers& m, const Job& job, const std::vector<int>& fields) {
+  if (fields.empty() || job.Category2 != fields.front()) return job.Salary;
+  const float lacking = MonthlyExpense(m) - job.Salary;
+  const bool livable = lacking <= 0.0f || m.finance.BankBalance >= 24.0f * lacking;
+  return job.Salary + (livable ? kFieldPreference : 0.0f);
+}
+
+// While the month's income does not carry the expense and the balance is short of this many
+// months of it, the plans that can wait are stopped.
+constexpr float kLeanMonths = 12.0f;
+bool Lean(const Managers& m) {
+  const float expense = MonthlyExpense(m);
+  return m.finance.totalIncome < expense && m.finance.BankBalance < kLeanMonths * expense;
 }
 
 int CourseByKey(const Managers& m, std::string_view key) {
@@ -95,8 +110,6 @@ const std::vector<int>& HonestFields() {
   static const std::vector<int> fields = {0, 1, 2, 3, 4, 5, 6};
   return fields;
 }
-
-float MonthlyExpense(const Managers& m) { return std::max(m.finance.totalExpense, 0.0f); }
 
 float Reserve(const Managers& m, int months) {
   return MonthlyExpense(m) * static_cast<float>(months);
@@ -184,7 +197,12 @@ void SeeDoctorWhenIll(LifeContext& life) {
 
 void Read(LifeContext& life) {
   Managers& m = life.m;
-  if (!m.library || m.actions.LibraryCost > 0.0f) return;
+  if (!m.library) return;
+  if (m.actions.LibraryCost > 0.0f) {
+    if (Lean(m)) m.library->StopLibrary();
+    return;
+  }
+  if (Lean(m)) return;
   const CarePlan& plan = kLibraryPlans[1];
   if (m.finance.BankBalance < 6.0f * static_cast<float>(plan.cost)) return;
   m.library->Plan(plan);
@@ -192,7 +210,12 @@ void Read(LifeContext& life) {
 
 void Groom(LifeContext& life) {
   Managers& m = life.m;
-  if (!m.salon || m.actions.SalonCost > 0.0f) return;
+  if (!m.salon) return;
+  if (m.actions.SalonCost > 0.0f) {
+    if (Lean(m)) m.salon->StopSalon();
+    return;
+  }
+  if (Lean(m)) return;
   const CarePlan& plan = kSalonPlans[1];
   if (m.finance.BankBalance < 6.0f * static_cast<float>(plan.costAsked)) return;
   m.salon->Plan(plan);
@@ -221,7 +244,7 @@ void Work(LifeContext& life, const std::vector<int>& fields, int maxHours) {
   Managers& m = life.m;
   JobHolder& jobs = m.jobs;
   float held = 0.0f;
-  for (int id : jobs.ActiveJobs) held = std::max(held, Score(jobs.JobAt(id), fields));
+  for (int id : jobs.ActiveJobs) held = std::max(held, Score(m, jobs.JobAt(id), fields));
   const CareerDesk desk = DeskOf(m);
   int best = -1;
   float bestScore = held;
@@ -229,7 +252,7 @@ void Work(LifeContext& life, const std::vector<int>& fields, int maxHours) {
     for (int id : jobs.currentAvailableJobs.ListOf(field)) {
       const Job& job = jobs.JobAt(id);
       if (job.Salary <= 0.0f || job.GetWeekCost() > maxHours) continue;
-      const float score = Score(job, fields);
+      const float score = Score(m, job, fields);
       if (score <= bestScore) continue;
       if (!JobRequirementCheck(desk, id).ok || !CriminalRecordCheck(desk, id).ok) continue;
       best = id;
