@@ -50,6 +50,32 @@ MonthEnd NextMonth(Game& game) {
   return m.player.Health <= 0 ? MonthEnd::Ended : MonthEnd::Stalled;
 }
 
+// Who the life is: an avatar of the catalogue, a name that fits it and a preference, drawn
+// from the life's seed apart from the game's chance.
+struct Person {
+  std::string name = "Ada";
+  int avatar = 1;
+  int preference = 1;
+};
+
+Person PersonOf(const DesignData& data, std::uint32_t seed) {
+  SeededRandom draw(static_cast<std::uint32_t>(Mix(std::uint64_t{seed} + 0x5EEDu) >> 32));
+  Person p;
+  const auto& avatars = data.AllCharacterAvatars;
+  if (!avatars.empty()) {
+    const Character& c =
+        avatars[static_cast<std::size_t>(draw.Int(0, static_cast<int>(avatars.size())))];
+    p.avatar = c.CharacterID;
+    const auto& names = c.IsFemale ? data.femaleNames : data.maleNames;
+    if (!names.empty())
+      p.name = names[static_cast<std::size_t>(draw.Int(0, static_cast<int>(names.size())))];
+  }
+  // Most lives prefer the other sex; one in ten their own, one in ten either.
+  const int k = draw.Int(0, 10);
+  p.preference = k == 0 ? 2 : k == 1 ? 3 : 1;
+  return p;
+}
+
 void KeepSave(Game& game, const std::filesystem::path& path) {
   game.M().saves.Flush();
   auto bytes = game.Files().Read(SaveSystem::kFileName);
@@ -82,7 +108,8 @@ LifeRecord PlayLife(const DesignData& data, std::int64_t index, std::uint32_t se
   Game game(data, random, wall, std::make_unique<MemoryStorage>());
   game.SkipStartUp();
   Managers& m = game.M();
-  m.newLife.OnStartFreshGame("Ada", 1, 2);
+  const Person person = PersonOf(data, seed);
+  m.newLife.OnStartFreshGame(person.name, person.avatar, person.preference);
 
   LifeStats stats(record);
   stats.Begin(m);
@@ -109,10 +136,10 @@ LifeRecord PlayLife(const DesignData& data, std::int64_t index, std::uint32_t se
 }
 
 Result<std::vector<LifeRecord>> RunBatch(const DesignData& data, const BatchOptions& options) {
-  if (!options.make) return Fail("no way to make the policies");
+  const PolicyMaker make = options.make ? options.make : PolicyMaker(MakePolicy);
   if (options.policies.empty()) return Fail("no policy named");
   for (const auto& name : options.policies) {
-    if (!options.make(name)) return Fail("unknown policy \"" + name + "\"");
+    if (!make(name)) return Fail("unknown policy \"" + name + "\"");
   }
   if (options.lives < 0 || options.first < 0) return Fail("a negative number of lives");
 
@@ -125,7 +152,7 @@ Result<std::vector<LifeRecord>> RunBatch(const DesignData& data, const BatchOpti
     for (std::int64_t j = next++; j < jobs; j = next++) {
       const std::int64_t index = options.first + j / perLife;
       const std::string& name = options.policies[static_cast<std::size_t>(j % perLife)];
-      auto policy = options.make(name);
+      auto policy = make(name);
       std::optional<std::filesystem::path> save;
       if (options.keepSaves) {
         save = *options.keepSaves / ("life-" + std::to_string(index) + "-" + name + ".save");

@@ -32,7 +32,7 @@ struct BatchOptions {
   std::optional<int> years;
   // Lives played at once; 0: one per core. The records do not depend on it.
   int threads = 0;
-  // Makes a policy by name (null for a name it does not know).
+  // Makes a policy by name (null for a name it does not know); none: MakePolicy.
   PolicyMaker make;
   // When set, each life's last save is written there as life-INDEX-POLICY.save.
   std::optional<std::filesystem::path> keepSaves;
