@@ -5,6 +5,10 @@
 #include "batch/BatchRunner.h"
 #include "batch/LifeJson.h"
 #include "batch/TestPolicies.h"
+#include "engine/device/MemoryStorage.h"
+#include "save/SaveData.h"
+#include "save/SaveManager.h"
+#include "support/ScratchDir.h"
 
 namespace orv::batch {
 namespace {
@@ -76,6 +80,24 @@ TEST(BatchRunner, YearsStopALifeAliveWithABalanceForEachBirthday) {
   for (const LifeRecord& r : *run) {
     EXPECT_EQ(r.balanceByAge.size(), static_cast<std::size_t>(r.ageAtEnd - 17)) << r.policy;
   }
+}
+
+TEST(BatchRunner, SavesAreWrittenOnlyWhenAsked) {
+  orv::testing::TempDir dir;
+  BatchOptions o = Options(3, 1, 1, 1);
+  o.keepSaves = dir.path;
+  ASSERT_TRUE(RunBatch(Data(), o).ok());
+  EXPECT_EQ(orv::testing::EntryNames(dir.path),
+            (std::vector<std::string>{"life-3-idle.save", "life-3-worker.save"}));
+  // The file is the game's own save of that life.
+  Storage files(dir.path);
+  auto bytes = files.Read("life-3-worker.save");
+  ASSERT_TRUE(bytes.ok());
+  MemoryStorage memory;
+  ASSERT_TRUE(memory.WriteAtomic(SaveSystem::kFileName, *bytes).ok());
+  SaveData save;
+  const auto loaded = SaveSystem::LoadGame(memory, Data().catalogue, save);
+  EXPECT_EQ(loaded.result, SaveSystem::LoadResult::Loaded) << loaded.error;
 }
 
 TEST(BatchRunner, RefusesWhatItCannotPlay) {
