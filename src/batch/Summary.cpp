@@ -9,6 +9,12 @@ namespace orv::batch {
 
 namespace {
 
+// One figure of a life; none when the life has no such figure (an age not reached).
+struct Figure {
+  const char* name;
+  std::optional<double> (*of)(const LifeRecord&);
+};
+
 template <int LifeRecord::*member>
 std::optional<double> CountOf(const LifeRecord& r) {
   return r.*member;
@@ -46,8 +52,6 @@ std::string Readable(std::optional<double> x) {
   return buf;
 }
 
-}  // namespace
-
 const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures = {
       {"ageAtEnd", CountOf<&LifeRecord::ageAtEnd>},
@@ -77,6 +81,8 @@ const std::vector<Figure>& Figures() {
   };
   return figures;
 }
+
+}  // namespace
 
 std::optional<double> Percentile(std::vector<double> values, int p) {
   std::erase_if(values, [](double v) { return std::isnan(v); });

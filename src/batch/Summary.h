@@ -8,15 +8,6 @@
 
 namespace orv::batch {
 
-// One figure of a life, by the name the summary and the report give it ("at40.balance",
-// "bestSalary"); none when the life has no such figure (a snapshot of an age not reached).
-struct Figure {
-  const char* name;
-  std::optional<double> (*of)(const LifeRecord&);
-};
-// Every figure, in the order the summary lists them.
-const std::vector<Figure>& Figures();
-
 // The p-th percentile (0 < p <= 100) by nearest rank: the smallest value with at least p % of
 // the values at or below it, the ceil(p/100 * n)-th of the sorted values. Not a number: none
 // are counted (they are kept out first). None for no values.
@@ -30,7 +21,8 @@ struct SummaryRow {
   std::optional<double> p10, p50, p90;
 };
 
-// One row per policy (in the order they first appear in `lives`) and figure.
+// One row per policy (in the order they first appear in `lives`) and figure ("ageAtEnd",
+// "at40.balance", ... in the order of the JSON line).
 std::vector<SummaryRow> Summarize(const std::vector<LifeRecord>& lives);
 // "policy,figure,lives,p10,p50,p90" and a line per row; numbers in the shortest form that
 // reads back as the same double, an empty cell for none.
