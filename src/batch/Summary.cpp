@@ -5,32 +5,11 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "batch/Figures.h"
+
 namespace orv::batch {
 
 namespace {
-
-// One figure of a life; none when the life has no such figure (an age not reached).
-struct Figure {
-  const char* name;
-  std::optional<double> (*of)(const LifeRecord&);
-};
-
-template <int LifeRecord::*member>
-std::optional<double> CountOf(const LifeRecord& r) {
-  return r.*member;
-}
-
-template <std::optional<Snapshot> LifeRecord::*member, double Snapshot::*part>
-std::optional<double> AtAge(const LifeRecord& r) {
-  const auto& s = r.*member;
-  if (!s) return std::nullopt;
-  return (*s).*part;
-}
-
-template <double Snapshot::*part>
-std::optional<double> AtEnd(const LifeRecord& r) {
-  return r.atEnd.*part;
-}
 
 std::string Shortest(std::optional<double> x) {
   if (!x) return {};
@@ -50,36 +29,6 @@ std::string Readable(std::optional<double> x) {
     std::snprintf(buf, sizeof buf, "%.2f", v);
   }
   return buf;
-}
-
-const std::vector<Figure>& Figures() {
-  static const std::vector<Figure> figures = {
-      {"ageAtEnd", CountOf<&LifeRecord::ageAtEnd>},
-      {"at25.balance", AtAge<&LifeRecord::at25, &Snapshot::balance>},
-      {"at25.netWorth", AtAge<&LifeRecord::at25, &Snapshot::netWorth>},
-      {"at40.balance", AtAge<&LifeRecord::at40, &Snapshot::balance>},
-      {"at40.netWorth", AtAge<&LifeRecord::at40, &Snapshot::netWorth>},
-      {"at60.balance", AtAge<&LifeRecord::at60, &Snapshot::balance>},
-      {"at60.netWorth", AtAge<&LifeRecord::at60, &Snapshot::netWorth>},
-      {"atEnd.balance", AtEnd<&Snapshot::balance>},
-      {"atEnd.netWorth", AtEnd<&Snapshot::netWorth>},
-      {"bestSalary", [](const LifeRecord& r) -> std::optional<double> { return r.bestSalary; }},
-      {"monthsUnemployed", CountOf<&LifeRecord::monthsUnemployed>},
-      {"monthsHomeless", CountOf<&LifeRecord::monthsHomeless>},
-      {"degrees", CountOf<&LifeRecord::degrees>},
-      {"homesOwned", CountOf<&LifeRecord::homesOwned>},
-      {"vehiclesOwned", CountOf<&LifeRecord::vehiclesOwned>},
-      {"businesses", CountOf<&LifeRecord::businesses>},
-      {"loansTaken", CountOf<&LifeRecord::loansTaken>},
-      {"loansDefaulted", CountOf<&LifeRecord::loansDefaulted>},
-      {"friends", CountOf<&LifeRecord::friends>},
-      {"marriages", CountOf<&LifeRecord::marriages>},
-      {"divorces", CountOf<&LifeRecord::divorces>},
-      {"children", CountOf<&LifeRecord::children>},
-      {"yearsInJail", CountOf<&LifeRecord::yearsInJail>},
-      {"lifeCoins", CountOf<&LifeRecord::lifeCoins>},
-  };
-  return figures;
 }
 
 }  // namespace
@@ -107,9 +56,9 @@ std::vector<SummaryRow> Summarize(const std::vector<LifeRecord>& lives) {
       std::vector<double> values;
       for (const auto& r : lives) {
         if (r.policy != policy) continue;
-        if (auto v = f.of(r)) values.push_back(*v);
+        if (auto v = f.value(r)) values.push_back(*v);
       }
-      SummaryRow row{policy, f.name, static_cast<long long>(values.size()), {}, {}, {}};
+      SummaryRow row{policy, std::string(f.key), static_cast<long long>(values.size()), {}, {}, {}};
       row.p10 = Percentile(values, 10);
       row.p50 = Percentile(values, 50);
       row.p90 = Percentile(std::move(values), 90);
