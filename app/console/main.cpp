@@ -1,7 +1,10 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 
+#include "batch/Policy.h"
+#include "console/Batch.h"
 #include "console/QuitSignal.h"
 #include "console/Script.h"
 #include "console/Session.h"
@@ -28,15 +31,83 @@ int main(int argc, char** argv) {
                 "print each short message and info box as it appears, and each click's info box");
   auto* dump =
       app.add_subcommand("dump", "print the whole registered state of a fresh game as JSON");
+
+  // Many lives at once, each its own seeded game without files.
+  auto* batchCmd = app.add_subcommand("batch", "play many headless lives and summarise them");
+  batchCmd->fallthrough();
+  orv::batch::BatchOptions batchOptions;
+  std::vector<std::string> policies;
+  int years = 0;
+  std::string batchOut;
+  std::string keepSaves;
+  batchCmd->add_option("--lives", batchOptions.lives, "lives played by each policy")
+      ->required()
+      ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 40));
+  batchCmd
+      ->add_option("--first", batchOptions.first,
+                   "index of the first life (a piece of a larger batch)")
+      ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40));
+  batchCmd->add_option("--policy", policies,
+                       "a policy to play every life with (repeatable; default: every policy)");
+  batchCmd->add_option("--seed", batchOptions.seed, "the batch's seed; each life's follows");
+  batchCmd->add_option("--years", years, "years played of each life (default: to its end)")
+      ->check(CLI::Range(1, orv::batch::kMaxYears));
+  batchCmd->add_option("--threads", batchOptions.threads, "lives played at once (default: cores)")
+      ->check(CLI::Range(1, 1024));
+  batchCmd->add_option("--out", batchOut, "write lives.jsonl and summary.csv to this directory");
+  batchCmd->add_option("--keep-saves", keepSaves, "write each life's last save to this directory");
+
+  auto* mergeCmd =
+      app.add_subcommand("batch-merge", "merge the outputs of pieces of a batch into one summary");
+  mergeCmd->fallthrough();
+  std::vector<std::string> pieces;
+  std::string mergeOut;
+  mergeCmd->add_option("DIR", pieces, "a piece's --out directory")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  mergeCmd->add_option("--out", mergeOut, "write the merged lives.jsonl and summary.csv here");
   app.require_subcommand(0, 1);
 
   CLI11_PARSE(app, argc, argv);
+
+  auto optionalPath = [](const std::string& p) {
+    return p.empty() ? std::nullopt : std::optional<std::filesystem::path>(p);
+  };
+  if (*mergeCmd) {
+    std::vector<std::filesystem::path> dirs(pieces.begin(), pieces.end());
+    return orv::console::BatchMergeCommand(dirs, optionalPath(mergeOut), std::cout, std::cerr);
+  }
+  if (*batchCmd) {
+    const auto& known = orv::batch::PolicyNames();
+    batchOptions.policies = policies.empty() ? known : policies;
+    for (const auto& p : batchOptions.policies) {
+      if (std::find(known.begin(), known.end(), p) != known.end()) continue;
+      std::string names;
+      for (const auto& k : known) names += (names.empty() ? "" : ", ") + k;
+      std::cerr << "orvanta-sim batch: unknown policy \"" << p << "\" (the policies: " << names
+                << ")\n";
+      return 2;
+    }
+    if (years > 0) batchOptions.years = years;
+    batchOptions.make = orv::batch::MakePolicy;
+    batchOptions.keepSaves = optionalPath(keepSaves);
+    if (batchOptions.keepSaves) {
+      if (auto made = orv::Storage(*batchOptions.keepSaves).EnsureDir(); !made) {
+        std::cerr << "orvanta-sim batch: " << made.error() << "\n";
+        return 1;
+      }
+    }
+  }
 
   auto loaded = orv::LoadDesignData(
       dataOverride.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataOverride));
   if (!loaded.data) {
     std::cerr << "orvanta-sim: cannot start: " << loaded.error << "\n";
     return 2;
+  }
+  if (*batchCmd) {
+    return orv::console::BatchCommand(*loaded.data, batchOptions, optionalPath(batchOut), std::cout,
+                                      std::cerr);
   }
   std::optional<std::filesystem::path> dir;
   if (!dataDir.empty()) dir = dataDir;

@@ -2,7 +2,7 @@
 
 namespace orv {
 
-GameEvents* GameEvents::Instance = nullptr;
+thread_local GameEvents* GameEvents::Instance = nullptr;
 
 void GameEvent::Subscribe(std::string handlerName, std::function<void()> handler) {
   handlers_.push_back({std::move(handlerName), std::move(handler)});

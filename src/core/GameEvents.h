@@ -33,8 +33,8 @@ class GameEvent {
 // The calendar's event hub.
 class GameEvents {
  public:
-  // The one hub of the running game; set by Game.
-  static GameEvents* Instance;
+  // The hub of the game running on this thread; set by Game (a batch runs games side by side).
+  static thread_local GameEvents* Instance;
 
   GameEvent OnNewMonth;
   GameEvent OnNewYear;

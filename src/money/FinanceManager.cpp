@@ -6,7 +6,7 @@
 
 namespace orv {
 
-FinanceManager* FinanceManager::Instance = nullptr;
+thread_local FinanceManager* FinanceManager::Instance = nullptr;
 
 void FinanceManager::Start() {
   m_.events.OnNewMonth.Subscribe("FinanceManager.AddToBankBalance", [this] { AddToBankBalance(); });

@@ -32,7 +32,7 @@ enum class FinanceType {
 class FinanceManager {
  public:
   // The one ledger of the running game; set by Game.
-  static FinanceManager* Instance;
+  static thread_local FinanceManager* Instance;
 
   explicit FinanceManager(Managers& m) : m_(m) {}
 

@@ -1,0 +1,97 @@
+#include "console/Batch.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include "batch/LifeJson.h"
+#include "batch/Summary.h"
+#include "engine/device/Storage.h"
+
+namespace orv::console {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLives = "lives.jsonl";
+constexpr const char* kSummary = "summary.csv";
+
+int Report(const std::vector<batch::LifeRecord>& lives, const std::optional<fs::path>& outDir,
+           std::ostream& out, std::ostream& err) {
+  out << batch::SummaryTable(batch::Summarize(lives));
+  if (outDir) {
+    if (auto written = WriteBatchOutputs(lives, *outDir); !written) {
+      err << written.error() << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+Status WriteBatchOutputs(const std::vector<batch::LifeRecord>& lives, const fs::path& dir) {
+  std::string lines;
+  for (const auto& life : lives) lines += batch::LifeJsonLine(life) + "\n";
+  const Storage files(dir);
+  if (auto made = files.EnsureDir(); !made) return made;
+  if (auto w = files.WriteAtomic(kLives, lines); !w) return w;
+  return files.WriteAtomic(kSummary, batch::SummaryCsv(batch::Summarize(lives)));
+}
+
+Result<std::vector<batch::LifeRecord>> ReadBatchPieces(const std::vector<fs::path>& dirs) {
+  std::vector<batch::LifeRecord> lives;
+  for (const auto& dir : dirs) {
+    const fs::path file = dir / kLives;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Fail(file.string() + ": cannot be opened");
+    auto piece = batch::ReadLives(in, file.string());
+    if (!piece) return Fail(piece.error());
+    for (auto& life : *piece) lives.push_back(std::move(life));
+  }
+  // The policies in the order first met, then lives by index and that order.
+  std::vector<std::string> policies;
+  for (const auto& life : lives) {
+    if (std::find(policies.begin(), policies.end(), life.policy) == policies.end()) {
+      policies.push_back(life.policy);
+    }
+  }
+  auto rank = [&](const std::string& p) {
+    return std::find(policies.begin(), policies.end(), p) - policies.begin();
+  };
+  std::stable_sort(lives.begin(), lives.end(), [&](const auto& a, const auto& b) {
+    if (a.index != b.index) return a.index < b.index;
+    return rank(a.policy) < rank(b.policy);
+  });
+  for (std::size_t i = 1; i < lives.size(); ++i) {
+    if (lives[i].index == lives[i - 1].index && lives[i].policy == lives[i - 1].policy) {
+      return Fail("life " + std::to_string(lives[i].index) + " of policy \"" + lives[i].policy +
+                  "\" is in more than one piece");
+    }
+  }
+  return lives;
+}
+
+int BatchCommand(const DesignData& data, const batch::BatchOptions& options,
+                 const std::optional<fs::path>& outDir, std::ostream& out, std::ostream& err) {
+  auto lives = batch::RunBatch(data, options);
+  if (!lives) {
+    err << lives.error() << "\n";
+    return 1;
+  }
+  return Report(*lives, outDir, out, err);
+}
+
+int BatchMergeCommand(const std::vector<fs::path>& dirs, const std::optional<fs::path>& outDir,
+                      std::ostream& out, std::ostream& err) {
+  auto lives = ReadBatchPieces(dirs);
+  if (!lives) {
+    err << lives.error() << "\n";
+    return 1;
+  }
+  return Report(*lives, outDir, out, err);
+}
+
+}  // namespace orv::console

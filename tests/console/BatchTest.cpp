@@ -1,0 +1,121 @@
+// The batch commands: a batch split by life index and merged again is the batch run whole.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "batch/LifeJson.h"
+#include "batch/TestPolicies.h"
+#include "console/Batch.h"
+#include "support/ScratchDir.h"
+
+namespace orv::console {
+namespace {
+
+namespace fs = std::filesystem;
+using orv::testing::TempDir;
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Put(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+batch::BatchOptions Piece(std::int64_t first, std::int64_t lives) {
+  batch::BatchOptions o;
+  o.first = first;
+  o.lives = lives;
+  o.policies = {"worker", "idle"};
+  o.seed = 11;
+  o.years = 2;
+  o.threads = 3;
+  o.make = batch::testing::MakeTestPolicy;
+  return o;
+}
+
+TEST(BatchCommand, TwoHalvesMergedAreTheWholeBatch) {
+  TempDir dir;
+  const fs::path whole = dir.path / "whole", a = dir.path / "a", b = dir.path / "b",
+                 merged = dir.path / "merged";
+  std::ostringstream out, err, table;
+  const auto& data = batch::testing::Data();
+  ASSERT_EQ(BatchCommand(data, Piece(0, 6), whole, table, err), 0) << err.str();
+  ASSERT_EQ(BatchCommand(data, Piece(0, 3), a, out, err), 0) << err.str();
+  ASSERT_EQ(BatchCommand(data, Piece(3, 3), b, out, err), 0) << err.str();
+  // The pieces in either order.
+  std::ostringstream mergedTable;
+  ASSERT_EQ(BatchMergeCommand({b, a}, merged, mergedTable, err), 0) << err.str();
+
+  for (const char* file : {"lives.jsonl", "summary.csv"}) {
+    EXPECT_FALSE(Slurp(whole / file).empty()) << file;
+    EXPECT_EQ(Slurp(merged / file), Slurp(whole / file)) << file;
+  }
+  EXPECT_EQ(mergedTable.str(), table.str());
+  EXPECT_EQ(table.str().rfind("worker\n", 0), 0u);
+}
+
+TEST(BatchCommand, MergeRefusesBadPieces) {
+  TempDir dir;
+  batch::LifeRecord life;
+  life.index = 4;
+  life.policy = "idle";
+  life.cause = "years";
+  const std::string line = batch::LifeJsonLine(life) + "\n";
+  Put(dir.path / "good/lives.jsonl", line);
+  Put(dir.path / "bad/lives.jsonl", line + "{\"index\": 5}\n");
+  fs::create_directories(dir.path / "empty");
+
+  struct Case {
+    std::vector<std::string> pieces;
+    std::string error;
+  };
+  const std::string root = dir.path.string() + "/";
+  const Case cases[] = {
+      {{"bad"}, root + "bad/lives.jsonl:2: \"seed\" is missing"},
+      {{"good", "good"}, "life 4 of policy \"idle\" is in more than one piece"},
+      {{"empty"}, root + "empty/lives.jsonl: cannot be opened"},
+  };
+  for (const Case& c : cases) {
+    std::vector<fs::path> dirs;
+    for (const auto& p : c.pieces) dirs.push_back(dir.path / p);
+    std::ostringstream out, err;
+    EXPECT_EQ(BatchMergeCommand(dirs, dir.path / "out", out, err), 1) << c.error;
+    EXPECT_EQ(err.str(), c.error + "\n");
+    EXPECT_FALSE(fs::exists(dir.path / "out")) << "nothing is written for " << c.error;
+  }
+}
+
+// The console binary the build put next to the test folder (ORVANTA_SIM says otherwise).
+fs::path ConsoleBinary() {
+  if (const char* env = std::getenv("ORVANTA_SIM")) return env;
+  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "orvanta-sim";
+}
+
+TEST(BatchCommand, AnUnknownPolicyIsRefusedWithTheNames) {
+  TempDir dir;
+  const fs::path err = dir.path / "err";
+  const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 '" + ConsoleBinary().string() +
+                          "' batch --lives 2 --policy idle --policy gambler --out '" +
+                          (dir.path / "out").string() + "' 2>'" + err.string() + "'";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  const std::string text = Slurp(err);
+  EXPECT_EQ(text.rfind("orvanta-sim batch: unknown policy \"gambler\" (the policies: idle, ", 0),
+            0u)
+      << text;
+  EXPECT_FALSE(fs::exists(dir.path / "out"));
+}
+
+}  // namespace
+}  // namespace orv::console
