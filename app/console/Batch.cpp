@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "batch/LifeJson.h"
+#include "batch/Report.h"
 #include "batch/Summary.h"
 #include "engine/device/Storage.h"
 
@@ -18,11 +19,37 @@ namespace {
 constexpr const char* kLives = "lives.jsonl";
 constexpr const char* kSummary = "summary.csv";
 
+// A report that could never be written is refused before any life is played.
+bool ReportWritable(const std::optional<fs::path>& report, std::ostream& err) {
+  std::error_code ec;
+  if (report && fs::is_directory(*report, ec)) {
+    err << report->string() << ": is a directory, not a file for the report\n";
+    return false;
+  }
+  return true;
+}
+
+// The page's line under the title, from the lives alone: a batch merged from its pieces gives
+// the page of the batch run whole.
+std::string LivesNote(const std::vector<batch::LifeRecord>& lives) {
+  if (lives.empty()) return "";
+  auto [lo, hi] = std::minmax_element(
+      lives.begin(), lives.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+  return "Lives " + std::to_string(lo->index) + " to " + std::to_string(hi->index) +
+         " of each policy";
+}
+
 int Report(const std::vector<batch::LifeRecord>& lives, const std::optional<fs::path>& outDir,
-           std::ostream& out, std::ostream& err) {
+           const std::optional<fs::path>& report, std::ostream& out, std::ostream& err) {
   out << batch::SummaryTable(batch::Summarize(lives));
   if (outDir) {
     if (auto written = WriteBatchOutputs(lives, *outDir); !written) {
+      err << written.error() << "\n";
+      return 1;
+    }
+  }
+  if (report) {
+    if (auto written = WriteBalanceReport(lives, *report, LivesNote(lives)); !written) {
       err << written.error() << "\n";
       return 1;
     }
@@ -39,6 +66,15 @@ Status WriteBatchOutputs(const std::vector<batch::LifeRecord>& lives, const fs::
   if (auto made = files.EnsureDir(); !made) return made;
   if (auto w = files.WriteAtomic(kLives, lines); !w) return w;
   return files.WriteAtomic(kSummary, batch::SummaryCsv(batch::Summarize(lives)));
+}
+
+Status WriteBalanceReport(const std::vector<batch::LifeRecord>& lives, const fs::path& page,
+                          const std::string& note) {
+  if (!page.has_filename()) return Fail(page.string() + ": names no file for the report");
+  const fs::path whole = fs::absolute(page);
+  const Storage files(whole.parent_path());
+  return files.WriteAtomic(whole.filename().string(),
+                           batch::ReportHtml(lives, {"Balance report", note}));
 }
 
 Result<std::vector<batch::LifeRecord>> ReadBatchPieces(const std::vector<fs::path>& dirs) {
@@ -75,23 +111,26 @@ Result<std::vector<batch::LifeRecord>> ReadBatchPieces(const std::vector<fs::pat
 }
 
 int BatchCommand(const DesignData& data, const batch::BatchOptions& options,
-                 const std::optional<fs::path>& outDir, std::ostream& out, std::ostream& err) {
+                 const std::optional<fs::path>& outDir, std::ostream& out, std::ostream& err,
+                 const std::optional<fs::path>& report) {
+  if (!ReportWritable(report, err)) return 1;
   auto lives = batch::RunBatch(data, options);
   if (!lives) {
     err << lives.error() << "\n";
     return 1;
   }
-  return Report(*lives, outDir, out, err);
+  return Report(*lives, outDir, report, out, err);
 }
 
 int BatchMergeCommand(const std::vector<fs::path>& dirs, const std::optional<fs::path>& outDir,
-                      std::ostream& out, std::ostream& err) {
+                      std::ostream& out, std::ostream& err, const std::optional<fs::path>& report) {
+  if (!ReportWritable(report, err)) return 1;
   auto lives = ReadBatchPieces(dirs);
   if (!lives) {
     err << lives.error() << "\n";
     return 1;
   }
-  return Report(*lives, outDir, out, err);
+  return Report(*lives, outDir, report, out, err);
 }
 
 }  // namespace orv::console

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "batch/BatchRunner.h"
@@ -27,14 +28,20 @@ Status WriteBatchOutputs(const std::vector<batch::LifeRecord>& lives,
 Result<std::vector<batch::LifeRecord>> ReadBatchPieces(
     const std::vector<std::filesystem::path>& dirs);
 
+// The balance report of `lives` written to the file `page` (its directory made when
+// missing), the whole page or nothing; `note` is its line under the title.
+Status WriteBalanceReport(const std::vector<batch::LifeRecord>& lives,
+                          const std::filesystem::path& page, const std::string& note);
+
 // `orvanta-sim batch`: plays the lives, prints the summary table on `out` and writes the
-// outputs when `outDir` is set. 0 when done; 1 with the reason on `err`.
+// outputs when `outDir` is set, the balance report when `report` is. 0 when done; 1 with the
+// reason on `err`.
 int BatchCommand(const DesignData& data, const batch::BatchOptions& options,
                  const std::optional<std::filesystem::path>& outDir, std::ostream& out,
-                 std::ostream& err);
-// `orvanta-sim batch-merge`: the same summary and outputs from the pieces' lives.
+                 std::ostream& err, const std::optional<std::filesystem::path>& report = {});
+// `orvanta-sim batch-merge`: the same summary, outputs and report from the pieces' lives.
 int BatchMergeCommand(const std::vector<std::filesystem::path>& dirs,
                       const std::optional<std::filesystem::path>& outDir, std::ostream& out,
-                      std::ostream& err);
+                      std::ostream& err, const std::optional<std::filesystem::path>& report = {});
 
 }  // namespace orv::console

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1024));
   batchCmd->add_option("--out", batchOut, "write lives.jsonl and summary.csv to this directory");
   batchCmd->add_option("--keep-saves", keepSaves, "write each life's last save to this directory");
+  std::string batchReport;
+  batchCmd->add_option("--report", batchReport, "write the balance report (one HTML page) here");
 
   auto* mergeCmd =
       app.add_subcommand("batch-merge", "merge the outputs of pieces of a batch into one summary");
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::ExistingDirectory);
   mergeCmd->add_option("--out", mergeOut, "write the merged lives.jsonl and summary.csv here");
+  std::string mergeReport;
+  mergeCmd->add_option("--report", mergeReport, "write the balance report (one HTML page) here");
   app.require_subcommand(0, 1);
 
   CLI11_PARSE(app, argc, argv);
@@ -75,7 +79,8 @@ int main(int argc, char** argv) {
   };
   if (*mergeCmd) {
     std::vector<std::filesystem::path> dirs(pieces.begin(), pieces.end());
-    return orv::console::BatchMergeCommand(dirs, optionalPath(mergeOut), std::cout, std::cerr);
+    return orv::console::BatchMergeCommand(dirs, optionalPath(mergeOut), std::cout, std::cerr,
+                                           optionalPath(mergeReport));
   }
   if (*batchCmd) {
     const auto& known = orv::batch::PolicyNames();
@@ -107,7 +112,7 @@ int main(int argc, char** argv) {
   }
   if (*batchCmd) {
     return orv::console::BatchCommand(*loaded.data, batchOptions, optionalPath(batchOut), std::cout,
-                                      std::cerr);
+                                      std::cerr, optionalPath(batchReport));
   }
   std::optional<std::filesystem::path> dir;
   if (!dataDir.empty()) dir = dataDir;

@@ -49,14 +49,16 @@ TEST(BatchCommand, TwoHalvesMergedAreTheWholeBatch) {
                  merged = dir.path / "merged";
   std::ostringstream out, err, table;
   const auto& data = batch::testing::Data();
-  ASSERT_EQ(BatchCommand(data, Piece(0, 6), whole, table, err), 0) << err.str();
+  ASSERT_EQ(BatchCommand(data, Piece(0, 6), whole, table, err, whole / "report.html"), 0)
+      << err.str();
   ASSERT_EQ(BatchCommand(data, Piece(0, 3), a, out, err), 0) << err.str();
   ASSERT_EQ(BatchCommand(data, Piece(3, 3), b, out, err), 0) << err.str();
   // The pieces in either order.
   std::ostringstream mergedTable;
-  ASSERT_EQ(BatchMergeCommand({b, a}, merged, mergedTable, err), 0) << err.str();
+  ASSERT_EQ(BatchMergeCommand({b, a}, merged, mergedTable, err, merged / "report.html"), 0)
+      << err.str();
 
-  for (const char* file : {"lives.jsonl", "summary.csv"}) {
+  for (const char* file : {"lives.jsonl", "summary.csv", "report.html"}) {
     EXPECT_FALSE(Slurp(whole / file).empty()) << file;
     EXPECT_EQ(Slurp(merged / file), Slurp(whole / file)) << file;
   }
@@ -93,6 +95,21 @@ TEST(BatchCommand, MergeRefusesBadPieces) {
     EXPECT_EQ(err.str(), c.error + "\n");
     EXPECT_FALSE(fs::exists(dir.path / "out")) << "nothing is written for " << c.error;
   }
+}
+
+TEST(BatchCommand, AReportPathThatIsADirectoryIsRefusedBeforeAnyLife) {
+  TempDir dir;
+  const fs::path taken = dir.path / "taken", out = dir.path / "out";
+  fs::create_directories(taken);
+  const std::string error = taken.string() + ": is a directory, not a file for the report\n";
+  std::ostringstream table, err;
+  EXPECT_EQ(BatchCommand(batch::testing::Data(), Piece(0, 2), out, table, err, taken), 1);
+  EXPECT_EQ(err.str(), error);
+  EXPECT_FALSE(fs::exists(out));
+  std::ostringstream mergeErr;
+  EXPECT_EQ(BatchMergeCommand({dir.path}, out, table, mergeErr, taken), 1);
+  EXPECT_EQ(mergeErr.str(), error);
+  EXPECT_EQ(table.str(), "") << "nothing was played or merged";
 }
 
 // The console binary the build put next to the test folder (ORVANTA_SIM says otherwise).
