@@ -115,12 +115,13 @@ float Reserve(const Managers& m, int months) {
   return MonthlyExpense(m) * static_cast<float>(months);
 }
 
-void KeepWell(LifeContext& life, int happiness) {
+void KeepWell(LifeContext& life, int happiness, int fitness) {
   Managers& m = life.m;
   if (!m.food || !m.gym) return;
   const ActionManager& a = m.actions;
   const Player& p = m.player;
-  const int fitNeed = std::max(FitnessAskedAt(p.age + 1), p.MinimumFitnesByAge) + kDriftMargin;
+  const int fitNeed =
+      std::max({FitnessAskedAt(p.age + 1), p.MinimumFitnesByAge, fitness}) + kDriftMargin;
   const int friends = std::max(p.HappinessFromFriends, 0);
   const int freeHours = p.WeekTime + a.gymHour;
   constexpr int kFoods = static_cast<int>(std::size(kFoodPlans));

@@ -19,10 +19,10 @@ float MonthlyExpense(const Managers& m);
 // Money kept aside before anything is bought: `months` of the month's expense.
 float Reserve(const Managers& m, int months);
 
-// Food and gym plans that keep fitness above what the age asks (so no illness is drawn)
-// and happiness at `happiness` or more with what friends give; the cheapest such pair the
-// balance carries. Plans already good enough are kept.
-void KeepWell(LifeContext& life, int happiness);
+// Food and gym plans that keep fitness above what the age asks (so no illness is drawn), and
+// at least at `fitness`, and happiness at `happiness` or more with what friends give; the
+// cheapest such pair the balance carries. Plans already good enough are kept.
+void KeepWell(LifeContext& life, int happiness, int fitness = 0);
 // The doctor while ill: a check-up, then the treatment it prices.
 void SeeDoctorWhenIll(LifeContext& life);
 // The library's plan (IQ) or the salon's (looks), when the week and the balance allow.
