@@ -13,6 +13,9 @@ namespace orv::batch::plays {
 inline constexpr int kCrimeField = 7;
 // Every field but crime, in field order.
 const std::vector<int>& HonestFields();
+// A life's own field drawn among them first, then the others: they are only a start while
+// the drawn field offers nothing.
+std::vector<int> DrawHonestFields(Random& rng);
 
 // What the month's plans and home cost, as the ledger books them.
 float MonthlyExpense(const Managers& m);
