@@ -12,7 +12,8 @@ namespace orv::batch {
 namespace {
 
 // Works the crime field's jobs (studying for the ones that ask a course or a licence) and
-// plans a heist every so often: sets it up, buys the unlockers, and plays it.
+// plans a heist every so often, once fit and clever enough for the set-up screen to raise no
+// warning: sets it up, buys the unlockers, and plays it.
 //
 // The heist is not walked through the physics. The policy stands in for a player's simple
 // route: from the start it goes for the nearest items one after another, each costing a gate
@@ -27,7 +28,8 @@ class CriminalPolicy final : public Policy {
   void Act(LifeContext& life) override {
     Managers& m = life.m;
     plays::SeeDoctorWhenIll(life);
-    plays::KeepWell(life, kHappiness);
+    // Fit enough to walk fast in a heist, as the set-up screen advises.
+    plays::KeepWell(life, kHappiness, kHeistFitness);
     plays::Read(life);
     plays::Work(life, fields_);
     plays::Study(life, {plays::kCrimeField}, plays::Reserve(m, 4));
@@ -38,6 +40,7 @@ class CriminalPolicy final : public Policy {
 
  private:
   static constexpr int kHappiness = 35;
+  static constexpr int kHeistFitness = 60;
   static constexpr int kMonthsBetweenHeists = 24;
   static constexpr int kLastHeistAge = 55;
   static constexpr float kMeanItemValue = 9000.0f;
@@ -53,6 +56,8 @@ class CriminalPolicy final : public Policy {
       return;
     }
     if (m.player.age > kLastHeistAge || life.month - lastHeist_ < kMonthsBetweenHeists) return;
+    // Not before the set-up screen's warning about fitness and IQ has gone.
+    if (HeistAbilityWarning(m.player.Fitness, m.player.Smart)) return;
     const int picksWanted = std::max(kMinLockPicks - m.crime.LockPicks, 0);
     const float cost = kHeistSetUpCost + static_cast<float>(picksWanted) * kLockPickPrice;
     if (m.finance.BankBalance - cost < plays::Reserve(m, 12)) return;

@@ -1,6 +1,5 @@
 #include "batch/policies/Plays.h"
 #include "batch/policies/Policies.h"
-#include "engine/random/Random.h"
 #include "game/Managers.h"
 
 namespace orv::batch {
@@ -13,16 +12,7 @@ namespace {
 class DiligentPolicy final : public Policy {
  public:
   void Act(LifeContext& life) override {
-    if (fields_.empty()) {
-      // The life's field, drawn once; the others are only a start while it offers nothing.
-      const auto& honest = plays::HonestFields();
-      const int first =
-          honest[static_cast<std::size_t>(life.rng.Int(0, static_cast<int>(honest.size())))];
-      fields_.push_back(first);
-      for (int f : honest) {
-        if (f != first) fields_.push_back(f);
-      }
-    }
+    if (fields_.empty()) fields_ = plays::DrawHonestFields(life.rng);
     plays::SeeDoctorWhenIll(life);
     plays::KeepWell(life, kHappiness);
     plays::Work(life, fields_);

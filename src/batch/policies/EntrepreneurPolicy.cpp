@@ -20,14 +20,7 @@ class EntrepreneurPolicy final : public Policy {
  public:
   void Act(LifeContext& life) override {
     Managers& m = life.m;
-    if (fields_.empty()) {
-      const auto& honest = plays::HonestFields();
-      fields_.push_back(
-          honest[static_cast<std::size_t>(life.rng.Int(0, static_cast<int>(honest.size())))]);
-      for (int f : honest) {
-        if (f != fields_.front()) fields_.push_back(f);
-      }
-    }
+    if (fields_.empty()) fields_ = plays::DrawHonestFields(life.rng);
     plays::SeeDoctorWhenIll(life);
     plays::KeepWell(life, kHappiness);
     plays::Read(life);

@@ -6,6 +6,7 @@
 #include "assets/PropertyRules.h"
 #include "career/CareerRules.h"
 #include "career/ProcessButton.h"
+#include "engine/random/Random.h"
 #include "game/Game.h"
 #include "player/Hospital.h"
 #include "player/SelfCareRules.h"
@@ -111,16 +112,26 @@ const std::vector<int>& HonestFields() {
   return fields;
 }
 
+std::vector<int> DrawHonestFields(Random& rng) {
+  const auto& honest = HonestFields();
+  std::vector<int> fields = {honest[At(rng.Int(0, static_cast<int>(honest.size())))]};
+  for (int f : honest) {
+    if (f != fields.front()) fields.push_back(f);
+  }
+  return fields;
+}
+
 float Reserve(const Managers& m, int months) {
   return MonthlyExpense(m) * static_cast<float>(months);
 }
 
-void KeepWell(LifeContext& life, int happiness) {
+void KeepWell(LifeContext& life, int happiness, int fitness) {
   Managers& m = life.m;
   if (!m.food || !m.gym) return;
   const ActionManager& a = m.actions;
   const Player& p = m.player;
-  const int fitNeed = std::max(FitnessAskedAt(p.age + 1), p.MinimumFitnesByAge) + kDriftMargin;
+  const int fitNeed =
+      std::max({FitnessAskedAt(p.age + 1), p.MinimumFitnesByAge, fitness}) + kDriftMargin;
   const int friends = std::max(p.HappinessFromFriends, 0);
   const int freeHours = p.WeekTime + a.gymHour;
   constexpr int kFoods = static_cast<int>(std::size(kFoodPlans));
@@ -195,30 +206,30 @@ void SeeDoctorWhenIll(LifeContext& life) {
   for (int press = 0; press < 2 && m.player.IsIll(); ++press) m.hospital->CheckUpDoctor();
 }
 
-void Read(LifeContext& life) {
-  Managers& m = life.m;
-  if (!m.library) return;
-  if (m.actions.LibraryCost > 0.0f) {
-    if (Lean(m)) m.library->StopLibrary();
+namespace {
+// A plan that can wait (the library's, the salon's): taken when the balance holds six months
+// of what its screen asks, stopped while money runs short.
+template <class S>
+void KeepOptionalPlan(Managers& m, S* screen, float running, void (S::*stop)(),
+                      const CarePlan& plan) {
+  if (!screen) return;
+  if (running > 0.0f) {
+    if (Lean(m)) (screen->*stop)();
     return;
   }
-  if (Lean(m)) return;
-  const CarePlan& plan = kLibraryPlans[1];
-  if (m.finance.BankBalance < 6.0f * static_cast<float>(plan.cost)) return;
-  m.library->Plan(plan);
+  if (Lean(m) || m.finance.BankBalance < 6.0f * static_cast<float>(plan.costAsked)) return;
+  screen->Plan(plan);
+}
+}  // namespace
+
+void Read(LifeContext& life) {
+  Managers& m = life.m;
+  KeepOptionalPlan(m, m.library, m.actions.LibraryCost, &Library::StopLibrary, kLibraryPlans[1]);
 }
 
 void Groom(LifeContext& life) {
   Managers& m = life.m;
-  if (!m.salon) return;
-  if (m.actions.SalonCost > 0.0f) {
-    if (Lean(m)) m.salon->StopSalon();
-    return;
-  }
-  if (Lean(m)) return;
-  const CarePlan& plan = kSalonPlans[1];
-  if (m.finance.BankBalance < 6.0f * static_cast<float>(plan.costAsked)) return;
-  m.salon->Plan(plan);
+  KeepOptionalPlan(m, m.salon, m.actions.SalonCost, &Salon::StopSalon, kSalonPlans[1]);
 }
 
 float BestHeldSalary(const Managers& m) {

@@ -13,16 +13,19 @@ namespace orv::batch::plays {
 inline constexpr int kCrimeField = 7;
 // Every field but crime, in field order.
 const std::vector<int>& HonestFields();
+// A life's own field drawn among them first, then the others: they are only a start while
+// the drawn field offers nothing.
+std::vector<int> DrawHonestFields(Random& rng);
 
 // What the month's plans and home cost, as the ledger books them.
 float MonthlyExpense(const Managers& m);
 // Money kept aside before anything is bought: `months` of the month's expense.
 float Reserve(const Managers& m, int months);
 
-// Food and gym plans that keep fitness above what the age asks (so no illness is drawn)
-// and happiness at `happiness` or more with what friends give; the cheapest such pair the
-// balance carries. Plans already good enough are kept.
-void KeepWell(LifeContext& life, int happiness);
+// Food and gym plans that keep fitness above what the age asks (so no illness is drawn), and
+// at least at `fitness`, and happiness at `happiness` or more with what friends give; the
+// cheapest such pair the balance carries. Plans already good enough are kept.
+void KeepWell(LifeContext& life, int happiness, int fitness = 0);
 // The doctor while ill: a check-up, then the treatment it prices.
 void SeeDoctorWhenIll(LifeContext& life);
 // The library's plan (IQ) or the salon's (looks), when the week and the balance allow.

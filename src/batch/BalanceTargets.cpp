@@ -1,0 +1,185 @@
+#include "batch/BalanceTargets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "batch/Summary.h"
+
+namespace orv::batch {
+
+namespace {
+
+using nlohmann::json;
+
+const Figure* FigureNamed(std::string_view name) {
+  for (const Figure& f : Figures()) {
+    if (name == f.name) return &f;
+  }
+  return nullptr;
+}
+
+// The number at `key`, when there is one; a field of another type is an error.
+Result<std::optional<double>> Number(const json& j, const char* key, const std::string& where) {
+  if (!j.contains(key)) return std::optional<double>{};
+  const json& v = j.at(key);
+  if (!v.is_number()) return Fail(where + ": \"" + key + "\" must be a number");
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) return Fail(where + ": \"" + key + "\" must be finite");
+  return std::optional<double>{d};
+}
+
+Result<BalanceTarget> ParseTarget(const json& j, const std::string& where,
+                                  const std::vector<std::string>& policies) {
+  if (!j.is_object()) return Fail(where + ": must be an object");
+  BalanceTarget t;
+  if (!j.contains("policy") || !j.at("policy").is_string())
+    return Fail(where + ": \"policy\" must be a policy's name or \"*\"");
+  t.policy = j.at("policy").get<std::string>();
+  if (t.policy != "*" && std::find(policies.begin(), policies.end(), t.policy) == policies.end())
+    return Fail(where + ": no policy is named \"" + t.policy + "\"");
+  if (!j.contains("figure") || !j.at("figure").is_string())
+    return Fail(where + ": \"figure\" must be a figure's name");
+  t.figure = j.at("figure").get<std::string>();
+  if (!FigureNamed(t.figure)) return Fail(where + ": no figure is named \"" + t.figure + "\"");
+  if (j.contains("why")) {
+    if (!j.at("why").is_string()) return Fail(where + ": \"why\" must be text");
+    t.why = j.at("why").get<std::string>();
+  }
+  for (auto [key, field] : {std::pair{"above", &t.above}, std::pair{"below", &t.below},
+                            std::pair{"atLeast", &t.atLeast}, std::pair{"atMost", &t.atMost}}) {
+    auto n = Number(j, key, where);
+    if (!n) return Fail(n.error());
+    *field = *n;
+  }
+  if (j.contains("percentile")) {
+    const json& p = j.at("percentile");
+    if (!p.is_number_integer() || p.get<int>() < 1 || p.get<int>() > 100)
+      return Fail(where + ": \"percentile\" must be a whole number from 1 to 100");
+    t.percentile = p.get<int>();
+  }
+  const bool share = t.above || t.below;
+  if (share == t.percentile.has_value())
+    return Fail(where +
+                ": give either \"above\" or \"below\" (a share of lives) or \"percentile\"");
+  if (t.above && t.below) return Fail(where + ": give \"above\" or \"below\", not both");
+  if (!t.atLeast && !t.atMost) return Fail(where + ": give \"atLeast\", \"atMost\" or both");
+  if (t.atLeast && t.atMost && *t.atLeast > *t.atMost)
+    return Fail(where + ": \"atLeast\" is above \"atMost\"");
+  if (share) {
+    for (auto bound : {t.atLeast, t.atMost}) {
+      if (bound && (*bound < 0.0 || *bound > 1.0))
+        return Fail(where + ": a share's bounds are fractions from 0 to 1");
+    }
+  }
+  return t;
+}
+
+std::string Plain(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+std::string Percent(double share) { return Plain(std::round(share * 1000.0) / 10.0) + "%"; }
+
+// The sentence for a target missed by the lives of one policy; none when it holds.
+std::optional<std::string> Judge(const BalanceTarget& t, const std::string& policy,
+                                 const std::vector<LifeRecord>& lives) {
+  const Figure& f = *FigureNamed(t.figure);
+  std::vector<double> values;
+  long long played = 0;
+  for (const LifeRecord& life : lives) {
+    if (life.policy != policy) continue;
+    ++played;
+    if (auto v = f.of(life)) values.push_back(*v);
+  }
+  const std::string head = policy + ": " + t.figure + " ";
+  const std::string why = t.why.empty() ? "" : " (" + t.why + ")";
+  if (played == 0) return head + "has no lives to judge" + why;
+  auto outside = [&](double got) {
+    return (t.atLeast && got < *t.atLeast) || (t.atMost && got > *t.atMost);
+  };
+  auto wanted = [&](auto show) {
+    std::string w;
+    if (t.atLeast) w += "at least " + show(*t.atLeast);
+    if (t.atLeast && t.atMost) w += " and ";
+    if (t.atMost) w += "at most " + show(*t.atMost);
+    return w;
+  };
+  if (t.percentile) {
+    const auto got = Percentile(values, *t.percentile);
+    const std::string name = "p" + std::to_string(*t.percentile);
+    if (!got) return head + name + " has no values in " + std::to_string(played) + " lives" + why;
+    if (!outside(*got)) return std::nullopt;
+    return head + name + " is " + Plain(*got) + " over " + std::to_string(played) +
+           " lives, wanted " + wanted(Plain) + why;
+  }
+  const long long hits = std::count_if(values.begin(), values.end(), [&](double v) {
+    return t.above ? v > *t.above : v < *t.below;
+  });
+  const double share = static_cast<double>(hits) / static_cast<double>(played);
+  if (!outside(share)) return std::nullopt;
+  const std::string side = t.above ? "above " + Plain(*t.above) : "below " + Plain(*t.below);
+  return head + side + " in " + Percent(share) + " of " + std::to_string(played) +
+         " lives, wanted " + wanted(Percent) + why;
+}
+
+}  // namespace
+
+Result<BalanceTargets> ParseBalanceTargets(std::string_view text,
+                                           const std::vector<std::string>& policies) {
+  const std::string file = "balance.json";
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded()) return Fail(file + ": not valid JSON");
+  if (!j.is_object()) return Fail(file + ": must hold an object");
+  BalanceTargets out;
+  if (j.contains("lives")) {
+    const json& v = j.at("lives");
+    if (!v.is_number_integer() || v.get<long long>() < 1)
+      return Fail(file + ": \"lives\" must be a whole number of at least 1");
+    out.lives = v.get<long long>();
+  }
+  if (j.contains("years")) {
+    const json& v = j.at("years");
+    if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 150)
+      return Fail(file + ": \"years\" must be a whole number from 1 to 150");
+    out.years = v.get<int>();
+  }
+  if (j.contains("seed")) {
+    const json& v = j.at("seed");
+    if (!v.is_number_unsigned() || v.get<unsigned long long>() > 0xffffffffull)
+      return Fail(file + ": \"seed\" must be a whole number from 0 to 4294967295");
+    out.seed = v.get<unsigned>();
+  }
+  if (!j.contains("targets") || !j.at("targets").is_array())
+    return Fail(file + ": \"targets\" must be a list");
+  const json& list = j.at("targets");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto t = ParseTarget(list[i], file + ": target " + std::to_string(i + 1), policies);
+    if (!t) return Fail(t.error());
+    out.targets.push_back(std::move(*t));
+  }
+  return out;
+}
+
+std::vector<std::string> MissedTargets(const BalanceTargets& t,
+                                       const std::vector<LifeRecord>& lives) {
+  std::vector<std::string> policies;
+  for (const LifeRecord& life : lives) {
+    if (std::find(policies.begin(), policies.end(), life.policy) == policies.end())
+      policies.push_back(life.policy);
+  }
+  std::vector<std::string> missed;
+  for (const BalanceTarget& target : t.targets) {
+    const std::vector<std::string> judged =
+        target.policy == "*" ? policies : std::vector<std::string>{target.policy};
+    for (const std::string& policy : judged) {
+      if (auto m = Judge(target, policy, lives)) missed.push_back(*m);
+    }
+  }
+  return missed;
+}
+
+}  // namespace orv::batch
