@@ -73,6 +73,8 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   // hold the new life's clock at speed 0: it goes now.
   m_.dialogs.ShowCharacterCustomiztionMenu(0);
   if (m_.dialogs.GameOverPanel) m_.dialogs.GameOverPanel->Hide();
+  // 18. The life log starts this life's part.
+  m_.lifeLog.NewLife();
 }
 
 }  // namespace orv

@@ -3,10 +3,10 @@
 #include "ads/AdManager.h"
 #include "ads/Consent.h"
 #include "assets/AssetsHub.h"
-#include "business/BusinessScreens.h"
-#include "casino/BlackJack.h"
 #include "assets/VehicleScreens.h"
+#include "business/BusinessScreens.h"
 #include "career/CareerHub.h"
+#include "casino/BlackJack.h"
 #include "crime/CrimeRules.h"
 #include "crime/CrimeScreens.h"
 #include "crime/heist/HeistGame.h"
@@ -16,6 +16,7 @@
 #include "flow/GameOver.h"
 #include "flow/PlayerCreation.h"
 #include "flow/StartUp.h"
+#include "log/LifeLogScreen.h"
 #include "money/FinanceReport.h"
 #include "money/MoneyScreens.h"
 #include "player/LifeScreens.h"
@@ -47,6 +48,7 @@ Game::Game(DesignData data, Random& random, WallClock& wallClock, std::unique_pt
 
 Game::~Game() {
   m_->saves.Flush();
+  m_->lifeLog.Flush();
   if (GameEvents::Instance == &m_->events) GameEvents::Instance = nullptr;
   if (FinanceManager::Instance == &m_->finance) FinanceManager::Instance = nullptr;
 }
@@ -85,6 +87,7 @@ void Game::BuildScreens() {
   BuildChildScreens(ui_, m);
   BuildVehicleScreens(ui_, m);
   BuildCasinoScreens(ui_, m);
+  BuildLifeLogScreen(ui_, m);
   // The boost button under the main screen's tiles.
   m.ads.Build(*map.PanelScreen(Panel::MainScreen));
   BuildRewardScreens(ui_, m);
@@ -97,7 +100,7 @@ void Game::BuildScreens() {
     auto& row = tabs.Add<ui::Group>("Tabs", ui::Layout::Row);
     auto& marks = row.Attach<HubTabs>(map);
     marks.AddTab(PanelButton(row, "TabLife", "Life", "house", map, Panel::MainScreen),
-                 {Panel::MainScreen});
+                 {Panel::MainScreen, Panel::LifeLog});
     marks.AddTab(
         PanelButton(row, "TabActivities", "Self-care", "dumbbell", map, Panel::ActivitiesHub),
         {Panel::ActivitiesHub, Panel::Gym, Panel::Food, Panel::Library, Panel::Salon,
@@ -203,6 +206,8 @@ bool Game::SaveOnQuit() {
 void Game::StartManagers() {
   Managers& m = *m_;
   m.saves.RemoveStaleTemporaries();
+  m.dialogs.tap = &m.lifeLog;
+  m.lifeLog.Start();
   m.timeCode.Start();
   BindRoster(m);
   m.mainCode.Start();
@@ -248,6 +253,7 @@ void Game::RegisterAll() {
   registry_.Op("SaveManager.LoadGame", [&m] { return m.saves.LoadGame(); });
   registry_.Op("SaveManager.DestroyOldSave", [&m] { m.saves.DestroyOldSave(); });
   registry_.Computed("SaveManager.SaveExists", [&m] { return Value::Of(m.saves.SaveExists()); });
+  m.lifeLog.Register(registry_);
   m.hud.Register(registry_);
   m.finance.Register(registry_);
   m.dialogs.Register(registry_);
@@ -276,6 +282,7 @@ void Game::Frame(double dt) {
   m_->hud.Update();
   ui_.UpdateTree();
   ui_.Collect();
+  m_->lifeLog.EndFrame();
   m_->saves.EndFrame();
   // The wait Tick began in this frame lasts 1/speed from this frame's end.
   const TimeCode& tc = m_->timeCode;

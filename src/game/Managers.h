@@ -24,6 +24,7 @@
 #include "engine/ui/Widget.h"
 #include "family/CharacterHolder.h"
 #include "flow/OnStartNewGame.h"
+#include "log/LifeLog.h"
 #include "money/FinanceManager.h"
 #include "money/LoanManager.h"
 #include "money/UIManager.h"
@@ -133,6 +134,7 @@ struct Managers final : SavedFields {
   IdleManager idle{*this};
   NotificationManager reminders{notifications, wallClock};
   SaveManager saves{storage, data, *this, dialogs, timeCode, jobs};
+  LifeLog lifeLog{*this};
   OnStartNewGame newLife{*this};
   WeekManager week{*this};
   UIManager hud{*this};
