@@ -26,6 +26,8 @@ std::string LogDateText(const LogEntry& entry) {
 }
 
 LifeLogPanel::LifeLogPanel(ui::Screen& s, Managers& m) : m_(m) {
+  // Above the list: a long log is not scrolled through to leave it.
+  BackButton(s, m.buttonMap, Panel::MainScreen);
   Empty =
       &s.Add<ui::Label>("Empty", "Nothing has happened in this life yet", ui::TextStyle::Caption);
   auto row = [] {
@@ -53,7 +55,6 @@ LifeLogPanel::LifeLogPanel(ui::Screen& s, Managers& m) : m_(m) {
     text->SetVisible(!row.heading);
   });
   Rows->estimatedRowHeight = 56.0f;
-  BackButton(s, m.buttonMap, Panel::MainScreen);
 }
 
 void LifeLogPanel::OnShow() { Rebind(); }
