@@ -233,6 +233,8 @@ const std::vector<CommandHelp>& Commands() {
       {"restart", "",
        "quit (saving the life in play, as quitting does) and launch again\n"
        "on the same data directory"},
+      {"write-file", "NAME \"TEXT\"",
+       "write a file of the data directory (a damaged log or save, say)"},
       {"dump", "", "print the whole state as JSON"},
       {"tree", "[PATH]", "print the shown widgets"},
       {"print", "TEXT...", "print the words"},
@@ -809,6 +811,17 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     if (!need(1)) return false;
     s_.Restart();
     return true;
+  }
+  if (cmd == "write-file") {
+    if (!need(3)) return false;
+    const std::string& name = t[1].text;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+      error = "write-file takes the plain name of a file of the data directory";
+      return false;
+    }
+    const Status written = g.M().storage.WriteAtomic(name, t[2].text);
+    if (!written) error = written.error();
+    return written.ok();
   }
   if (cmd == "dump") {
     if (!need(1)) return false;

@@ -733,6 +733,10 @@ void Renderer::DrawPanel(ui::Screen& panel, ImVec2 at, ImVec2 size) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(Px(16), Px(4)));
   ImGui::BeginChild("##panel", size, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
   ImGui::PopStyleVar();
+  if (&panel != panelShown_) {
+    panelShown_ = &panel;
+    ImGui::SetScrollY(0.0f);
+  }
   if (dragScroll_ != 0.0f) {
     ImGui::SetScrollY(ImGui::GetScrollY() - dragScroll_);
     dragScroll_ = 0.0f;

@@ -137,6 +137,8 @@ class Renderer {
   ImVec2 canvasMin_{0, 0}, canvasMax_{0, 0};
   const ui::Widget* scrollTo_ = nullptr;
   float dragScroll_ = 0.0f;
+  // The panel drawn last: another one opens scrolled to its top.
+  const ui::Screen* panelShown_ = nullptr;
 
   // How things move: bar values easing toward the model's, the age of toasts and dialogs.
   std::map<const ui::Widget*, float> barShown_, barSeen_;

@@ -35,7 +35,8 @@ CrimeDesk CrimeDeskOf(Managers& m) {
                      }
                      m.clock.After(delaySeconds,
                                    [&m] { m.buttonMap.ActivatePanel(Panel::MainScreen); });
-                   }};
+                   },
+                   [&m](bool caught, float loot) { m.lifeLog.HeistOver(caught, loot); }};
 }
 
 float PlayerSpeedFor(int fitness) {
@@ -84,6 +85,7 @@ void FinishMiniGame(CrimeDesk& d) {
   HideEveryMap(c);
   // Banked as it is; the next save carries it.
   if (c.MiniGameLoot > 0.0f) d.receive(c.MiniGameLoot);
+  if (d.heistOver) d.heistOver(false, c.MiniGameLoot);
   d.messages.ShowLowInfoBox("Loot Amount : " + MoneyForamt(c.MiniGameLoot));
   c.MaxLoot = 0.0f;
   c.TotalGuards = 0;
@@ -97,6 +99,7 @@ void CaughtInMiniGame(CrimeDesk& d) {
   HideEveryMap(c);
   // The running state pauses the calendar again on the next frame.
   d.calendar.PausedResume();
+  if (d.heistOver) d.heistOver(true, loot);
   Getjailed(d, JailTermFor(loot, maxLoot));
   d.goToMainScreen(2.0f);
   d.showPrison();

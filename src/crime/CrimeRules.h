@@ -56,6 +56,8 @@ struct CrimeDesk {
   std::function<void()> showPrison;
   // Switches to the main screen after `delaySeconds` (0: at once).
   std::function<void(float delaySeconds)> goToMainScreen;
+  // Told when a heist ends: caught, or away with the loot.
+  std::function<void(bool caught, float loot)> heistOver;
 };
 
 // The desk of the game in play.

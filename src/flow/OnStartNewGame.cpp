@@ -77,6 +77,8 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   m_.dialogs.GameOverAside = false;
   // 18. What the save does not keep of the life is followed from its first day.
   m_.lives.NewLife(p.NumberofLifes, p.PlayerName, LifeNowOf(m_));
+  // 19. The life log starts this life's part.
+  m_.lifeLog.NewLife();
 }
 
 }  // namespace orv

@@ -17,6 +17,7 @@
 #include "flow/PastLives.h"
 #include "flow/PlayerCreation.h"
 #include "flow/StartUp.h"
+#include "log/LifeLogScreen.h"
 #include "money/FinanceReport.h"
 #include "money/MoneyScreens.h"
 #include "player/LifeScreens.h"
@@ -50,6 +51,7 @@ Game::Game(DesignData data, Random& random, WallClock& wallClock, std::unique_pt
 Game::~Game() {
   m_->saves.Flush();
   m_->lives.Flush(true);
+  m_->lifeLog.Flush();
   if (GameEvents::Instance == &m_->events) GameEvents::Instance = nullptr;
   if (FinanceManager::Instance == &m_->finance) FinanceManager::Instance = nullptr;
 }
@@ -88,6 +90,7 @@ void Game::BuildScreens() {
   BuildChildScreens(ui_, m);
   BuildVehicleScreens(ui_, m);
   BuildCasinoScreens(ui_, m);
+  BuildLifeLogScreen(ui_, m);
   // The boost button under the main screen's tiles.
   m.ads.Build(*map.PanelScreen(Panel::MainScreen));
   BuildRewardScreens(ui_, m);
@@ -101,7 +104,7 @@ void Game::BuildScreens() {
     auto& row = tabs.Add<ui::Group>("Tabs", ui::Layout::Row);
     auto& marks = row.Attach<HubTabs>(map);
     marks.AddTab(PanelButton(row, "TabLife", "Life", "house", map, Panel::MainScreen),
-                 {Panel::MainScreen});
+                 {Panel::MainScreen, Panel::LifeLog});
     marks.AddTab(
         PanelButton(row, "TabActivities", "Self-care", "dumbbell", map, Panel::ActivitiesHub),
         {Panel::ActivitiesHub, Panel::Gym, Panel::Food, Panel::Library, Panel::Salon,
@@ -208,6 +211,8 @@ void Game::StartManagers() {
   Managers& m = *m_;
   m.saves.RemoveStaleTemporaries();
   m.lives.Load();
+  m.dialogs.tap = &m.lifeLog;
+  m.lifeLog.Start();
   m.timeCode.Start();
   BindRoster(m);
   m.mainCode.Start();
@@ -253,6 +258,7 @@ void Game::RegisterAll() {
   registry_.Op("SaveManager.LoadGame", [&m] { return m.saves.LoadGame(); });
   registry_.Op("SaveManager.DestroyOldSave", [&m] { m.saves.DestroyOldSave(); });
   registry_.Computed("SaveManager.SaveExists", [&m] { return Value::Of(m.saves.SaveExists()); });
+  m.lifeLog.Register(registry_);
   m.hud.Register(registry_);
   m.finance.Register(registry_);
   m.dialogs.Register(registry_);
@@ -282,6 +288,7 @@ void Game::Frame(double dt) {
   FollowLife(*m_);
   ui_.UpdateTree();
   ui_.Collect();
+  m_->lifeLog.EndFrame();
   m_->saves.EndFrame();
   m_->lives.Flush();
   // The wait Tick began in this frame lasts 1/speed from this frame's end.

@@ -26,6 +26,7 @@
 #include "family/CharacterHolder.h"
 #include "flow/LifeHistory.h"
 #include "flow/OnStartNewGame.h"
+#include "log/LifeLog.h"
 #include "money/FinanceManager.h"
 #include "money/LoanManager.h"
 #include "money/UIManager.h"
@@ -141,6 +142,7 @@ struct Managers final : SavedFields {
   SaveManager saves{storage, data, *this, dialogs, timeCode, jobs};
   // The past lives and the life so far, in their own file beside the save.
   LifeHistory lives{storage};
+  LifeLog lifeLog{*this};
   OnStartNewGame newLife{*this};
   WeekManager week{*this};
   UIManager hud{*this};

@@ -33,6 +33,7 @@ void Managers::Visit(SaveOwners& v) { VisitSaved(*this, v); }
 // The week's business hours follow from what is owned and upgraded; a save made by another
 // version may hold other hours.
 void Managers::Loaded() {
+  lifeLog.Restored();
   business.BusinessWeekTimeCalculation();
   idle.RestoreDataFromSaveGame();
 }

@@ -117,6 +117,7 @@ void FinanceManager::AddToBankBalance() {
   if (balanceHistory.size() == kHistoryMonths) balanceHistory.erase(balanceHistory.begin());
   balanceHistory.push_back(BankBalance);
   ++bookings;
+  m_.lifeLog.PayDay(totalIncome, totalExpense, BankBalance);
   if (!m_.player.AskedForReview && BankBalance >= 500000.0f) m_.dialogs.ShowReviewAsk();
 }
 

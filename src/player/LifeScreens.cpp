@@ -44,6 +44,8 @@ void BuildLifeScreens(ui::Root& root, Managers& m) {
     // The quick guide again, whenever the player wants it.
     hubs.Add<ui::Button>("ShowHelpDialog", "Help", [&m] { m.dialogs.ShowHelpDialog(); }).icon =
         "book";
+    // What happened in this life, newest first.
+    PanelButton(hubs, "OpenLifeLog", "Life log", "calendar", map, Panel::LifeLog);
     PanelButton(hubs, "OpenPastLives", "Past lives", "clock", map, Panel::PastLives);
     hubs.Add<ui::Button>("showStartNewLifePrompt", "New life",
                          [&m] { m.dialogs.showStartNewLifePrompt(); })

@@ -47,6 +47,7 @@ void DialogManager::Build(ui::Root& root) {
 
 void DialogManager::ShowLowInfoBox(const std::optional<std::string>& info) {
   if (!info) return;
+  if (tap) tap->ShowLowInfoBox(info);
   InfoDialogBoxObj->Show();
   infodialogbox->EnableInfoDialogBox(*info);
 }
@@ -54,6 +55,7 @@ void DialogManager::ShowLowInfoBox(const std::optional<std::string>& info) {
 void DialogManager::ShowMiniDialog(const std::string& Msg) {
   ui::Widget& bar = MiniDialogHolder->AddRow();
   static_cast<SmallMessage*>(bar.GetBehaviour())->message = Msg;
+  if (tap) tap->ShowMiniDialog(Msg);
   for (const auto& listen : miniListeners) listen(Msg);
 }
 

@@ -69,6 +69,8 @@ class DialogManager final : public MessageSink {
 
   void Register(Registry& r);
 
+  // Told of every short message and info box shown (the life log).
+  MessageSink* tap = nullptr;
   // Called with the text of every short message as it is created (the console listens).
   std::vector<std::function<void(const std::string&)>> miniListeners;
 

@@ -44,6 +44,7 @@ enum class Panel : int {
   Adoption = 31,
   MyHome = 32,
   MoneyHub = 33,
+  LifeLog = 34,
   PastLives = 35,
   ContactList = 36,
   Profile = 37,

@@ -33,7 +33,7 @@ TEST(GameButtonMap, ShowsExactlyOnePanel) {
     EXPECT_EQ(map.ActivePanel(), 5) << n;
     EXPECT_TRUE(five.IsShown()) << n;
   }
-  map.ActivatePanel(34);  // a number between panels, without a screen
+  map.ActivatePanel(38);  // a number between panels, without a screen
   EXPECT_TRUE(five.IsShown());
   map.ActivatePanel(Panel::MainScreen);
   EXPECT_TRUE(main->IsShown());
@@ -77,6 +77,7 @@ TEST(GameButtonMap, EachNumberOpensItsNamedPanel) {
       {32, Panel::MyHome, "CurrentPropertyShowCase"},
       {31, Panel::Adoption, "ChildAdoption"},
       {33, Panel::MoneyHub, "MoneyHub"},
+      {34, Panel::LifeLog, "LifeLog"},
       {35, Panel::PastLives, "PastLives"},
       {3, Panel::BusinessHome, "BusinessHomePanel"},
       {8, Panel::BusinessDetail, "TypeABusiness"},
