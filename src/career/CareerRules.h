@@ -41,11 +41,11 @@ struct MonthsShort {
 // checks below answer from it, and the job's card says it in words.
 struct JobShortfall {
   bool held = false;
-  int course = -1;                        // the prerequisite course, not yet completed
-  std::vector<MonthsShort> experience{};  // empty when met; else each way of meeting it
-  bool licence = false;                   // a driving licence is asked and missing
-  int recordYears = 0;                    // years until employers look past the record
-  int hours = 0;                          // weekly hours short
+  int course = -1;                      // the prerequisite course, not yet completed
+  std::vector<MonthsShort> experience;  // empty when met; else each way of meeting it
+  bool licence = false;                 // a driving licence is asked and missing
+  int recordYears = 0;                  // years until employers look past the record
+  int hours = 0;                        // weekly hours short
   friend bool operator==(const JobShortfall&, const JobShortfall&) = default;
 };
 JobShortfall JobShortfallOf(const CareerDesk& d, int jobId);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CareerGame.h"
+#include "SmallCatalogue.h"
 #include "career/CardTexts.h"
 #include "career/CareerRules.h"
 #include "career/TaskButton.h"
@@ -16,82 +17,62 @@ namespace {
 
 using testing::CareerGame;
 using testing::MakeCourse;
-using testing::MakeJob;
+using namespace testing::small;
 
-enum JobIds { kIntern = 0, kClerk, kSupervisor, kAssistant, kCourier, kNurse, kBanker, kMedic };
-enum CourseIds { kCertificate = 0, kDegree, kMaster, kDriving, kDiploma };
-
-// Supervisor: Intern 24 months or Clerk 12. Assistant: Intern 6. Courier: a licence.
-// Nurse: the certificate. Banker: 3500. Medic: the certificate, Intern 12 and a licence.
-DesignData Catalogue() {
-  std::vector<Job> j = {
-      MakeJob("Intern", 0, 1000, JobType::Internship),
-      MakeJob("Clerk", 0, 2000, JobType::PartTime),
-      MakeJob("Supervisor", 0, 3500),
-      MakeJob("Assistant", 0, 2500),
-      MakeJob("Courier", 0, 1800, JobType::PartTime),
-      MakeJob("Nurse", 2, 2800),
-      MakeJob("Banker", 1, 3500),
-      MakeJob("Medic", 2, 4200),
-  };
-  j[kSupervisor].RequirementJob = kIntern;
-  j[kSupervisor].PreExperiance = 24;
-  j[kSupervisor].RequirementJob2 = kClerk;
-  j[kSupervisor].PreExperiance2 = 12;
-  j[kAssistant].RequirementJob = kIntern;
-  j[kAssistant].PreExperiance = 6;
-  j[kCourier].DrivingLicenceRequired = true;
-  j[kNurse].RequirementEducation = kCertificate;
-  j[kMedic].RequirementEducation = kCertificate;
-  j[kMedic].RequirementJob = kIntern;
-  j[kMedic].PreExperiance = 12;
-  j[kMedic].DrivingLicenceRequired = true;
-  std::vector<Education> c = {
-      MakeCourse("Certificate", EducationType::ShortCourse, 400),
-      MakeCourse("Degree", EducationType::Bachelor, 2000),
-      MakeCourse("Master", EducationType::Master, 5000, kDegree),
-      MakeCourse("Driving School", EducationType::Other, 100),
-      MakeCourse("Diploma", EducationType::LongCourse, 1500),
-  };
-  return testing::WithCatalogue(std::move(j), std::move(c), kDriving);
-}
-
-struct Small : CareerGame {
-  Small() : CareerGame(Catalogue()) {}
-  const orv::Catalogue& cat() { return m().data.catalogue; }
+// The workshop stands for the driving school where a course grants the licence.
+struct Driving : Small {
+  Driving() : Small(kWorkshop) {}
+  const Catalogue& cat() { return m().data.catalogue; }
 };
 
 TEST(CardTexts, WhatAJobStillAsksForInWords) {
-  const DesignData d = Catalogue();
-  const struct {
+  const DesignData d = SmallCatalogue();
+  struct Case {
     const char* what;
-    JobShortfall s;
+    bool held;
+    int course;
+    std::vector<MonthsShort> experience;
+    bool licence;
+    int recordYears;
+    int hours;
     std::vector<std::string> lines;
-  } cases[] = {
-      {"nothing", {}, {}},
-      {"held: nothing more to ask",
-       {.held = true, .course = kCertificate, .licence = true, .hours = 10},
-       {}},
-      {"the course", {.course = kCertificate}, {"needs Certificate"}},
-      {"a month short", {.experience = {{kIntern, 1}}}, {"needs 1 more month as Intern"}},
+  };
+  const Case cases[] = {
+      {"nothing", false, -1, {}, false, 0, 0, {}},
+      {"held: nothing more to ask", true, kCertificate, {}, true, 0, 10, {}},
+      {"the course", false, kCertificate, {}, false, 0, 0, {"needs Certificate"}},
+      {"a month short", false, -1, {{kIntern, 1}}, false, 0, 0, {"needs 1 more month as Intern"}},
       {"either of two jobs",
-       {.experience = {{kIntern, 19}, {kClerk, 12}}},
+       false,
+       -1,
+       {{kIntern, 19}, {kClerk, 12}},
+       false,
+       0,
+       0,
        {"needs 19 more months as Intern or 12 more months as Clerk"}},
-      {"the licence", {.licence = true}, {"needs a driving licence"}},
-      {"a year of the record", {.recordYears = 1}, {"needs 1 more year out of jail"}},
-      {"an hour", {.hours = 1}, {"needs 1 more free hour a week"}},
+      {"the licence", false, -1, {}, true, 0, 0, {"needs a driving licence"}},
+      {"a year of the record", false, -1, {}, false, 1, 0, {"needs 1 more year out of jail"}},
+      {"an hour", false, -1, {}, false, 0, 1, {"needs 1 more free hour a week"}},
       {"everything, in the check's order",
-       {.course = kDegree,
-        .experience = {{kIntern, 4}},
-        .licence = true,
-        .recordYears = 3,
-        .hours = 25},
+       false,
+       kDegree,
+       {{kIntern, 4}},
+       true,
+       3,
+       25,
        {"needs Degree", "needs 4 more months as Intern", "needs a driving licence",
         "needs 3 more years out of jail", "needs 25 more free hours a week"}},
   };
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(JobLacks(d.catalogue, c.s), c.lines);
+    JobShortfall s;
+    s.held = c.held;
+    s.course = c.course;
+    s.experience = c.experience;
+    s.licence = c.licence;
+    s.recordYears = c.recordYears;
+    s.hours = c.hours;
+    EXPECT_EQ(JobLacks(d.catalogue, s), c.lines);
   }
   EXPECT_EQ(JoinLines({"needs Degree", "needs a driving licence"}),
             "needs Degree\nneeds a driving licence");
@@ -109,8 +90,7 @@ TEST(CardTexts, WhatAJobStillAsksForInWords) {
 }
 
 TEST(CardTexts, WhatACourseGivesAndHowFarItHasCome) {
-  DesignData d = Catalogue();
-  d.catalogue.jobs[kSupervisor].RequirementEducation = kCertificate;
+  const DesignData d = SmallCatalogue(kWorkshop);
   const struct {
     int id;
     const char* text;
@@ -118,10 +98,13 @@ TEST(CardTexts, WhatACourseGivesAndHowFarItHasCome) {
       {kCertificate, "Length: 6 Months\nGives: a certificate, opens 3 jobs"},
       {kDegree, "Length: 3 Years\nGives: IQ +20, a bachelor's degree"},
       {kMaster, "Length: 2 Years\nGives: IQ +30, a master's degree"},
-      {kDriving, "Length: 3 Months\nGives: the driving licence"},
       {kDiploma, "Length: 1 Year\nGives: IQ +5, a diploma"},
+      {kWorkshop, "Length: 3 Months\nGives: the driving licence"},
   };
   for (const auto& g : gives) EXPECT_EQ(CourseGivesText(d.catalogue, g.id), g.text);
+  // Where it is not the driving school, a short course gives its certificate.
+  EXPECT_EQ(CourseGivesText(SmallCatalogue().catalogue, kWorkshop),
+            "Length: 3 Months\nGives: a certificate");
 
   const struct {
     const char* what;
@@ -167,28 +150,28 @@ struct Trial {
 
 // Whatever the player's standing, a card lacks nothing exactly when pressing it would work.
 TEST(CardTexts, ACardLacksNothingExactlyWhenItsPressWouldSucceed) {
-  using Arrange = std::function<void(Small&)>;
+  using Arrange = std::function<void(Driving&)>;
   const Arrange standings[] = {
-      [](Small&) {},
-      [](Small& t) {
+      [](Driving&) {},
+      [](Driving& t) {
         t.Experience(kIntern) = 5;
         t.Experience(kClerk) = 12;
         t.m().finance.BankBalance = 400;
       },
-      [](Small& t) {
+      [](Driving& t) {
         t.Graduated(kCertificate) = true;
         t.Graduated(kDegree) = true;
         t.p().drivingLicense = true;
         t.Experience(kIntern) = 12;
         t.m().finance.BankBalance = 4999;
       },
-      [](Small& t) {
+      [](Driving& t) {
         t.jobs().ActiveJobs = {kIntern, kCourier};
         t.edu().ActiveCourse = {kDegree};
         t.p().WeekTime = 15;
         t.m().finance.BankBalance = 1e6f;
       },
-      [](Small& t) {
+      [](Driving& t) {
         t.m().crime.JailedTime = 2;
         t.m().crime.LastJailedYear = t.m().timeCode.year - 1;
         t.Experience(kClerk) = 12;
@@ -198,7 +181,7 @@ TEST(CardTexts, ACardLacksNothingExactlyWhenItsPressWouldSucceed) {
   };
   for (std::size_t i = 0; i < std::size(standings); ++i) {
     SCOPED_TRACE("standing " + std::to_string(i));
-    Small t;
+    Driving t;
     standings[i](t);
     const CareerDesk live = DeskOf(t.m());
     for (int id = 0; id < static_cast<int>(t.cat().jobs.size()); ++id) {
@@ -234,8 +217,10 @@ TEST(CardTexts, AWeekRowFillsTowardWhatItLeadsTo) {
     EXPECT_EQ(p.text, c.text);
   }
 
-  // The intern's experience leads to the assistant (6), the medic (12), the supervisor (24):
-  // the nearest not yet reached, unless held or met through the clerk.
+  // The intern's experience leads to the assistant and the paramedic (6 months), the runner
+  // (12, as its second prerequisite job), the supervisor and the analyst (24, or 12 as a
+  // clerk): the nearest not yet reached, the first in the catalogue on a tie, unless held or
+  // met through the clerk.
   const struct {
     const char* what;
     int intern;
@@ -246,9 +231,15 @@ TEST(CardTexts, AWeekRowFillsTowardWhatItLeadsTo) {
     const char* text;
   } jobs[] = {
       {"the nearest first", 3, 0, {}, true, 0.5f, "3 of 6 months toward Assistant"},
-      {"then the next", 6, 0, {}, true, 0.5f, "6 of 12 months toward Medic"},
+      {"as the second prerequisite", 6, 0, {}, true, 0.5f, "6 of 12 months toward Runner"},
       {"a longer way", 18, 0, {}, true, 0.75f, "18 of 24 months toward Supervisor"},
-      {"a held one is passed over", 18, 0, {kSupervisor}, false, 0.0f, ""},
+      {"a held one is passed over",
+       18,
+       0,
+       {kSupervisor},
+       true,
+       0.75f,
+       "18 of 24 months toward Analyst"},
       {"met through the other job", 18, 12, {}, false, 0.0f, ""},
       {"all reached", 24, 0, {}, false, 0.0f, ""},
   };
