@@ -1416,6 +1416,8 @@ void Renderer::DrawLabel(ui::Label& l, float width) {
   } else {
     colour = l.style == ui::TextStyle::Caption ? kOnBackground2 : kOnBackground;
   }
+  if (l.role == ui::TextRole::Refusal) colour = kDanger;
+  if (l.role == ui::TextRole::Achieved) colour = kPositive;
   ImGui::PushFont(FontOf(l.style));
   if (l.color == ui::kWhite) {
     ImGui::PushStyleColor(ImGuiCol_Text, V(colour));
@@ -1660,14 +1662,15 @@ void Renderer::DrawImage(ui::Image& im, float width) {
     Remember(im);
     return;
   }
-  if (sprite == "bar/loading") {
+  // The loading bar, and a progress bar toward what a row leads to.
+  if (sprite == "bar/loading" || sprite == "bar/progress") {
     ImGui::Dummy(ImVec2(width, Px(12)));
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     dl->AddRectFilled(min, max, C(ctx_.onCard ? kTrack : kRaised), Px(6));
     const float fill = std::clamp(im.fillAmount, 0.0f, 1.0f);
     if (fill > 0.0f) {
       dl->AddRectFilled(min, ImVec2(min.x + std::max(Px(12), (max.x - min.x) * fill), max.y),
-                        C(kAccent), Px(6));
+                        C(sprite == "bar/loading" ? kAccent : kPositive), Px(6));
     }
     Remember(im);
     return;

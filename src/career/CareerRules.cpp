@@ -1,6 +1,7 @@
 #include "career/CareerRules.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/Managers.h"
 
@@ -30,37 +31,77 @@ CareerDesk DeskOf(Managers& m) {
                     [&m](float amount) { m.finance.DeductThisAmount(amount); }};
 }
 
-Verdict JobRequirementCheck(const CareerDesk& d, int jobId) {
+namespace {
+// Months a way of meeting the experience asked still lacks; 0 when it is met.
+int MonthsShortIn(const CareerDesk& d, int jobId, int months) {
+  return std::max(0, months - d.experience[static_cast<std::size_t>(jobId)]);
+}
+bool Completed(const EducationHolder& eh, int courseId) {
+  const auto i = static_cast<std::size_t>(courseId);
+  return i < eh.itsGraduated.size() && eh.itsGraduated[i];
+}
+}  // namespace
+
+JobShortfall JobShortfallOf(const CareerDesk& d, int jobId) {
   const Job& job = JobOf(d, jobId);
-  if (Holds(d, jobId)) return Verdict::No("You are already doing this job");
+  JobShortfall s;
+  s.held = Holds(d, jobId);
+  if (job.RequirementEducation >= 0 && !Completed(d.education, job.RequirementEducation)) {
+    s.course = job.RequirementEducation;
+  }
+  // Either prerequisite job will do: the experience is short only when both are.
+  const MonthsShort ways[] = {
+      {job.RequirementJob,
+       job.RequirementJob >= 0 ? MonthsShortIn(d, job.RequirementJob, job.PreExperiance) : 0},
+      {job.RequirementJob2,
+       job.RequirementJob2 >= 0 ? MonthsShortIn(d, job.RequirementJob2, job.PreExperiance2) : 0}};
+  const bool met = std::any_of(std::begin(ways), std::end(ways),
+                               [](const MonthsShort& w) { return w.job >= 0 && w.months == 0; });
+  const bool asked = job.RequirementJob >= 0 || job.RequirementJob2 >= 0;
+  if (asked && !met) {
+    for (const MonthsShort& w : ways)
+      if (w.job >= 0) s.experience.push_back(w);
+  }
+  s.licence = job.DrivingLicenceRequired && !d.drivingLicense;
+  const CrimeManager& c = d.crime;
+  if (c.JailedTime >= 1 && d.year - c.LastJailedYear <= 2 && job.Salary > 3000.0f) {
+    s.recordYears = c.LastJailedYear + 3 - d.year;
+  }
+  s.hours = std::max(0, job.GetWeekCost() - d.weekTime);
+  return s;
+}
+
+CourseShortfall CourseShortfallOf(const CareerDesk& d, int courseId) {
+  const EducationHolder& eh = d.education;
+  const Education& course = eh.CourseAt(courseId);
+  CourseShortfall s;
+  s.completed = Completed(eh, courseId);
+  s.inProgress = eh.InProgress(courseId);
+  if (course.RequirementEducation >= 0 && !Completed(eh, course.RequirementEducation)) {
+    s.course = course.RequirementEducation;
+  }
+  const auto price = static_cast<float>(course.CostPrice);
+  if (!(d.balance >= price)) s.money = price - d.balance;  // NaN is short too
+  s.hours = std::max(0, course.GetWeekCost() - d.weekTime);
+  return s;
+}
+
+Verdict JobRequirementCheck(const CareerDesk& d, int jobId) {
+  const JobShortfall s = JobShortfallOf(d, jobId);
+  if (s.held) return Verdict::No("You are already doing this job");
+  const Job& job = JobOf(d, jobId);
   std::optional<std::string> text;
-  bool education = true;
-  if (job.RequirementEducation >= 0 &&
-      !d.education.itsGraduated[static_cast<std::size_t>(job.RequirementEducation)]) {
-    education = false;
+  if (s.course >= 0) text = kNotQualified;
+  // Short of both prerequisite jobs says so; short of the only one is refused in silence.
+  if (!s.experience.empty() && job.RequirementJob >= 0 && job.RequirementJob2 >= 0) {
     text = kNotQualified;
   }
-  auto months = [&](int id) { return d.experience[static_cast<std::size_t>(id)]; };
-  bool experience = true;
-  if (job.RequirementJob >= 0 && job.RequirementJob2 >= 0) {
-    experience = months(job.RequirementJob) >= job.PreExperiance ||
-                 months(job.RequirementJob2) >= job.PreExperiance2;
-    if (!experience) text = kNotQualified;
-  } else if (job.RequirementJob >= 0) {
-    experience = months(job.RequirementJob) >= job.PreExperiance;
-  } else if (job.RequirementJob2 >= 0) {
-    experience = months(job.RequirementJob2) >= job.PreExperiance2;
-  }
-  if (job.DrivingLicenceRequired && !d.drivingLicense) {
-    return Verdict::No("Driving license required");
-  }
-  return {education && experience, text};
+  if (s.licence) return Verdict::No("Driving license required");
+  return {s.course < 0 && s.experience.empty(), text};
 }
 
 Verdict CriminalRecordCheck(const CareerDesk& d, int jobId) {
-  if (d.crime.JailedTime < 1) return Verdict::Yes();
-  if (d.year - d.crime.LastJailedYear > 2) return Verdict::Yes();
-  if (JobOf(d, jobId).Salary <= 3000.0f) return Verdict::Yes();
+  if (JobShortfallOf(d, jobId).recordYears == 0) return Verdict::Yes();
   return Verdict::No(
       "Criminal Record Found!\nDon't get caught again in any criminal activity.\nLet some years "
       "pass, so employers can trust you.\nMeanwhile, you can apply for lower-salary jobs.");
@@ -68,27 +109,25 @@ Verdict CriminalRecordCheck(const CareerDesk& d, int jobId) {
 
 Verdict CourseRequirementCheck(const CareerDesk& d, int courseId) {
   const EducationHolder& eh = d.education;
-  const Education& course = eh.CourseAt(courseId);
-  const bool completed = eh.itsGraduated[static_cast<std::size_t>(courseId)];
-  const bool affordable = d.balance >= static_cast<float>(course.CostPrice);
-  if (course.RequirementEducation < 0) {
-    if (completed) return Verdict::No("You have already completed this course");
-    if (eh.InProgress(courseId)) return Verdict::No("You are already pursuing this course");
+  const CourseShortfall s = CourseShortfallOf(d, courseId);
+  const bool affordable = s.money <= 0.0f;
+  if (eh.CourseAt(courseId).RequirementEducation < 0) {
+    if (s.completed) return Verdict::No("You have already completed this course");
+    if (s.inProgress) return Verdict::No("You are already pursuing this course");
     if (affordable) return Verdict::Yes();
     return Verdict::No(kNoFunds);
   }
-  if (eh.InProgress(courseId)) return Verdict::No("You are already pursuing this course");
+  if (s.inProgress) return Verdict::No("You are already pursuing this course");
   if (eh.itsGraduated.empty()) return Verdict::No();
-  if (completed) return Verdict::No("You have already completed this course");
-  const bool prerequisite = eh.itsGraduated[static_cast<std::size_t>(course.RequirementEducation)];
-  if (prerequisite && affordable) return Verdict::Yes();
-  if (prerequisite) return Verdict::No(kNoFunds);
+  if (s.completed) return Verdict::No("You have already completed this course");
+  if (s.course < 0 && affordable) return Verdict::Yes();
+  if (s.course < 0) return Verdict::No(kNoFunds);
   return Verdict::No("You are not qualified for this course");
 }
 
 Verdict TakeJob(CareerDesk& d, int jobId) {
   const Job& job = JobOf(d, jobId);
-  if (d.weekTime - job.GetWeekCost() < 0) return Verdict::No(kNoTime);
+  if (JobShortfallOf(d, jobId).hours > 0) return Verdict::No(kNoTime);
   const Verdict qualified = JobRequirementCheck(d, jobId);
   const Verdict record = CriminalRecordCheck(d, jobId);
   if (!record.ok) return record;
@@ -101,7 +140,7 @@ Verdict TakeJob(CareerDesk& d, int jobId) {
 Verdict Enrol(CareerDesk& d, int courseId) {
   EducationHolder& eh = d.education;
   const Education& course = eh.CourseAt(courseId);
-  if (d.weekTime - course.GetWeekCost() < 0) return Verdict::No(kNoTime);
+  if (CourseShortfallOf(d, courseId).hours > 0) return Verdict::No(kNoTime);
   Verdict allowed = CourseRequirementCheck(d, courseId);
   if (!allowed.ok) return allowed;
   d.pay(static_cast<float>(course.CostPrice));

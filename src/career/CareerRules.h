@@ -30,6 +30,37 @@ struct CareerDesk {
 // The desk of the game in play.
 CareerDesk DeskOf(Managers& m);
 
+// Months of experience still missing in one prerequisite job.
+struct MonthsShort {
+  int job = -1;
+  int months = 0;
+  friend bool operator==(const MonthsShort&, const MonthsShort&) = default;
+};
+
+// What stands between the player and a job, each condition of taking it on its own: the
+// checks below answer from it, and the job's card says it in words.
+struct JobShortfall {
+  bool held = false;
+  int course = -1;                      // the prerequisite course, not yet completed
+  std::vector<MonthsShort> experience;  // empty when met; else each way of meeting it
+  bool licence = false;                 // a driving licence is asked and missing
+  int recordYears = 0;                  // years until employers look past the record
+  int hours = 0;                        // weekly hours short
+  friend bool operator==(const JobShortfall&, const JobShortfall&) = default;
+};
+JobShortfall JobShortfallOf(const CareerDesk& d, int jobId);
+
+// The same for a course.
+struct CourseShortfall {
+  bool completed = false;
+  bool inProgress = false;
+  int course = -1;     // the prerequisite course, not yet completed
+  float money = 0.0f;  // tuition short
+  int hours = 0;       // weekly hours short
+  friend bool operator==(const CourseShortfall&, const CourseShortfall&) = default;
+};
+CourseShortfall CourseShortfallOf(const CareerDesk& d, int courseId);
+
 // Who may take a job. A refusal's text is the last failing step's (the licence's wins over
 // a missing qualification); a single prerequisite a few months short refuses in silence.
 Verdict JobRequirementCheck(const CareerDesk& d, int jobId);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "career/CardTexts.h"
+#include "career/CareerRules.h"
 #include "career/CareerTexts.h"
 #include "game/Managers.h"
 
@@ -12,6 +14,10 @@ ProcessButton::ProcessButton(ui::Widget& row, Managers& m) : row_(row), m_(m) {
   UpperPanelText = &row.Add<ui::Label>("UpperPanelText", "", ui::TextStyle::Caption);
   LowerPanelText = &row.Add<ui::Label>("LowerPanelText", "", ui::TextStyle::Caption);
   requirementText = &row.Add<ui::Label>("requirementText");
+  Progress = &row.Add<ui::Image>("Progress", "bar/progress");
+  ProgressText = &row.Add<ui::Label>("ProgressText", "", ui::TextStyle::Caption);
+  Progress->Hide();
+  ProgressText->Hide();
   row.Add<ui::Button>("OnClickQuit", "Quit", [this] { OnClickQuit(); });
 }
 
@@ -29,6 +35,7 @@ void ProcessButton::Update() {
     UpperPanelText->text = std::to_string(job.GetWeekCost()) + " Hour/Week";
     LowerPanelText->text = "Total Time Spend";
     requirementText->text = DurationText(months);
+    ShowProgress(JobRowProgress(DeskOf(m_), TaskID));
   } else {
     const int months = m_.education.TimeLeft[static_cast<std::size_t>(TaskID)];
     if (months == lastTimeLeftMonth) return;
@@ -42,7 +49,15 @@ void ProcessButton::Update() {
     UpperPanelText->text = std::to_string(course.GetWeekCost()) + " Hour/Week";
     LowerPanelText->text = "Total Time Left";
     requirementText->text = DurationText(months);
+    ShowProgress(CourseRowProgress(course, months));
   }
+}
+
+void ProcessButton::ShowProgress(const RowProgress& p) {
+  Progress->SetVisible(p.shown);
+  ProgressText->SetVisible(p.shown);
+  Progress->fillAmount = p.fill;
+  ProgressText->text = p.text;
 }
 
 void ProcessButton::OnClickQuit() {

@@ -1,5 +1,6 @@
 #include "career/TaskButton.h"
 
+#include "career/CardTexts.h"
 #include "career/CareerRules.h"
 #include "career/CareerScreens.h"
 #include "career/CareerTexts.h"
@@ -23,6 +24,10 @@ TaskButton::TaskButton(ui::Widget& card, Managers& m) : card_(card), m_(m) {
   Icon = &card.Add<ui::Image>("Icon");
   nameText = &card.Add<ui::Label>("nameText", "", ui::TextStyle::Title);
   UpperPanelText = &card.Add<ui::Label>("UpperPanelText", "", ui::TextStyle::Caption);
+  GivesText = &card.Add<ui::Label>("GivesText", "", ui::TextStyle::Caption);
+  StatusText = &card.Add<ui::Label>("StatusText");
+  LackText = &card.Add<ui::Label>("LackText");
+  LackText->role = ui::TextRole::Refusal;
   ApplyButton = &card.Add<ui::Button>("OnClickApply", "Apply", [this] { OnClickApply(); });
 }
 
@@ -34,6 +39,7 @@ void TaskButton::LoadTexts() {
     UpperPanelText->text = "(Salary : " + MoneyForamt(job.Salary) + " / Months)\n(" +
                            std::to_string(job.GetWeekCost()) + " Hour / Week)\n\n" +
                            JobRequirementText(c, job);
+    GivesText->text.clear();
     ApplyButton->text = "Apply";
     Icon->sprite =
         job.Category2 >= 0 && job.Category2 < 8 ? kJobFieldIcons[job.Category2] : "briefcase";
@@ -43,6 +49,7 @@ void TaskButton::LoadTexts() {
     UpperPanelText->text = "(Cost : " + MoneyForamt(static_cast<float>(course.CostPrice)) + ")\n(" +
                            std::to_string(course.GetWeekCost()) + " Hour / Week)\n\n" +
                            CourseRequirementText(c, course);
+    GivesText->text = CourseGivesText(c, TaskID);
     ApplyButton->text = "Enrol";
     switch (course.Category) {
       case EducationType::Bachelor:
@@ -58,10 +65,42 @@ void TaskButton::LoadTexts() {
     }
   }
   ProfileLoaded = true;
+  LoadStanding(true);
+}
+
+void TaskButton::LoadStanding(bool always) {
+  const CareerDesk desk = DeskOf(m_);
+  Standing now;
+  now.id = TaskID;
+  now.job = ItsJob;
+  if (ItsJob) {
+    now.months = m_.jobs.Experiance[static_cast<std::size_t>(TaskID)];
+    now.jobShort = JobShortfallOf(desk, TaskID);
+  } else {
+    now.months = m_.education.TimeLeft[static_cast<std::size_t>(TaskID)];
+    now.courseShort = CourseShortfallOf(desk, TaskID);
+  }
+  if (!always && now == standing_) return;
+  standing_ = std::move(now);
+  const Catalogue& c = m_.data.catalogue;
+  if (ItsJob) {
+    StatusText->text = JobExperienceText(standing_.jobShort.held, standing_.months);
+    StatusText->role = ui::TextRole::Plain;
+    LackText->text = JoinLines(JobLacks(c, standing_.jobShort));
+  } else {
+    StatusText->text = CourseStatusText(standing_.courseShort, standing_.months);
+    StatusText->role = standing_.courseShort.completed && !standing_.courseShort.inProgress
+                           ? ui::TextRole::Achieved
+                           : ui::TextRole::Plain;
+    LackText->text = JoinLines(CourseLacks(c, standing_.courseShort));
+  }
 }
 
 void TaskButton::Update() {
-  if (TaskID == lastID) return;
+  if (TaskID == lastID) {
+    LoadStanding(false);
+    return;
+  }
   lastID = TaskID;
   const CareerDesk desk = DeskOf(m_);
   const bool available =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/CareerRules.h"
 #include "engine/ui/Widget.h"
 
 namespace orv {
@@ -26,8 +27,11 @@ class TaskButton : public ui::Behaviour {
   bool ItsJob = true;
   ui::Label* nameText;
   ui::Label* UpperPanelText;
-  ui::Image* btnColor;  // the status strip, tinted available or unavailable
-  ui::Image* Icon;      // the job's field or the kind of course, as a picture
+  ui::Label* GivesText;   // a course's length and what it gives
+  ui::Label* StatusText;  // the experience in a job, how far a course has come
+  ui::Label* LackText;    // what the player still lacks, in the refusal colour
+  ui::Image* btnColor;    // the status strip, tinted available or unavailable
+  ui::Image* Icon;        // the job's field or the kind of course, as a picture
   ui::Button* ApplyButton;
   ui::Color AvailableJobColor{67, 170, 139, 255};
   ui::Color UnavailableJobColor{229, 72, 77, 255};
@@ -36,8 +40,19 @@ class TaskButton : public ui::Behaviour {
 
  private:
   void LoadTexts();
+  // Rewrites the standing texts when what they say changed (every frame it is shown).
+  void LoadStanding(bool always);
   ui::Widget& card_;
   Managers& m_;
+  // What the standing texts last said it from.
+  struct Standing {
+    int id = -1;
+    bool job = true;
+    int months = 0;
+    JobShortfall jobShort;
+    CourseShortfall courseShort;
+    friend bool operator==(const Standing&, const Standing&) = default;
+  } standing_;
 };
 
 }  // namespace orv

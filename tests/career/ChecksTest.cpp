@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CareerGame.h"
+#include "SmallCatalogue.h"
 #include "career/CareerRules.h"
 #include "career/TaskButton.h"
 
@@ -15,74 +16,7 @@ namespace orv {
 namespace {
 
 using testing::CareerGame;
-using testing::MakeCourse;
-using testing::MakeJob;
-
-enum JobIds {
-  kIntern = 0,
-  kStudent,
-  kClerk,
-  kSupervisor,  // Intern 24 months or Clerk 12
-  kAssistant,   // Intern 6 months
-  kCourier,     // a driving licence
-  kNurse,       // the certificate
-  kParamedic,   // the certificate, Intern 6 months and a licence
-  kAnalyst,     // the certificate, and Intern 24 months or Clerk 12
-  kRunner,      // Intern 12 months as the second prerequisite only
-  kBanker,      // 3500, nothing asked
-  kPorter,      // 3000, nothing asked
-  kBroker,      // 3001, nothing asked
-};
-enum CourseIds { kCertificate = 0, kDegree, kMaster, kDiploma, kWorkshop };
-
-DesignData SmallCatalogue() {
-  std::vector<Job> j = {
-      MakeJob("Intern", 0, 1000, JobType::Internship),
-      MakeJob("Student", -1, 0, JobType::Internship),
-      MakeJob("Clerk", 0, 2000, JobType::PartTime),
-      MakeJob("Supervisor", 0, 3500),
-      MakeJob("Assistant", 0, 2500),
-      MakeJob("Courier", 0, 1800, JobType::PartTime),
-      MakeJob("Nurse", 2, 2800),
-      MakeJob("Paramedic", 2, 4200),
-      MakeJob("Analyst", 1, 5000),
-      MakeJob("Runner", 0, 1500, JobType::PartTime),
-      MakeJob("Banker", 1, 3500),
-      MakeJob("Porter", 0, 3000),
-      MakeJob("Broker", 1, 3001),
-  };
-  auto two = [](Job& job) {
-    job.RequirementJob = kIntern;
-    job.PreExperiance = 24;
-    job.RequirementJob2 = kClerk;
-    job.PreExperiance2 = 12;
-  };
-  two(j[kSupervisor]);
-  j[kAssistant].RequirementJob = kIntern;
-  j[kAssistant].PreExperiance = 6;
-  j[kCourier].DrivingLicenceRequired = true;
-  j[kNurse].RequirementEducation = kCertificate;
-  j[kParamedic].RequirementEducation = kCertificate;
-  j[kParamedic].RequirementJob = kIntern;
-  j[kParamedic].PreExperiance = 6;
-  j[kParamedic].DrivingLicenceRequired = true;
-  two(j[kAnalyst]);
-  j[kAnalyst].RequirementEducation = kCertificate;
-  j[kRunner].RequirementJob2 = kIntern;
-  j[kRunner].PreExperiance2 = 12;
-  std::vector<Education> c = {
-      MakeCourse("Certificate", EducationType::ShortCourse, 400),
-      MakeCourse("Degree", EducationType::Bachelor, 2000),
-      MakeCourse("Master", EducationType::Master, 5000, kDegree),
-      MakeCourse("Diploma", EducationType::LongCourse, 1500),
-      MakeCourse("Workshop", EducationType::Other, 100),
-  };
-  return testing::WithCatalogue(std::move(j), std::move(c));
-}
-
-struct Small : CareerGame {
-  Small() : CareerGame(SmallCatalogue()) {}
-};
+using namespace testing::small;
 
 using Arrange = std::function<void(Small&)>;
 

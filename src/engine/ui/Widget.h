@@ -65,6 +65,10 @@ enum class StatKind { Plain, Health, Fitness, Happiness, IQ, Looks };
 
 enum class TextStyle { Body, Caption, Title, Balance };
 
+// What a text says, so the client can colour it: a refusal (what still stands in the way)
+// in the danger colour, an achievement in the positive one.
+enum class TextRole { Plain, Refusal, Achieved };
+
 // How a chart shows its values.
 enum class ChartKind {
   Line,  // a line through the values, oldest on the left
@@ -221,7 +225,8 @@ class Label : public Widget {
     style = s;
   }
   std::string text;
-  Color color = kWhite;  // kWhite means the style's own colour
+  Color color = kWhite;  // kWhite means the style's (or the role's) own colour
+  TextRole role = TextRole::Plain;
 };
 
 class Button : public Widget {
