@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "batch/Figures.h"
 #include "batch/Summary.h"
 
 namespace orv::batch {
@@ -15,7 +16,7 @@ using nlohmann::json;
 
 const Figure* FigureNamed(std::string_view name) {
   for (const Figure& f : Figures()) {
-    if (name == f.name) return &f;
+    if (name == f.key) return &f;
   }
   return nullptr;
 }
@@ -93,7 +94,7 @@ std::optional<std::string> Judge(const BalanceTarget& t, const std::string& poli
   for (const LifeRecord& life : lives) {
     if (life.policy != policy) continue;
     ++played;
-    if (auto v = f.of(life)) values.push_back(*v);
+    if (auto v = f.value(life)) values.push_back(*v);
   }
   const std::string head = policy + ": " + t.figure + " ";
   const std::string why = t.why.empty() ? "" : " (" + t.why + ")";
