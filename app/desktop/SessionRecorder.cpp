@@ -82,7 +82,8 @@ ScriptHeader ReadScriptHeader(const std::string& file) {
     if (cmd == "seed") {
       std::uint32_t seed = 0;
       const std::string& v = t.size() == 2 ? t[1].text : std::string();
-      if (v.empty() || std::from_chars(v.data(), v.data() + v.size(), seed).ptr != v.data() + v.size())
+      const auto [end, failed] = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (v.empty() || failed != std::errc() || end != v.data() + v.size())
         return fail("seed takes a whole number from 0 to 4294967295");
       h.seed = seed;
     } else if (cmd == "wallclock") {
