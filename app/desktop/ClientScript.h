@@ -30,15 +30,16 @@ using Changed = std::function<void(const std::string&)>;
 // the widget does not move), thumb PATH DX,DY ... (a joystick pressed at the first place, DX,
 // DY logical pixels from its centre, DY up; then held one frame at each place after it, "*N"
 // holding a place N frames; then lifted), frames COUNT [SECONDS] (COUNT frames, each
-// SECONDS long, a sixtieth unless told), set NAME VALUE, call OPERATION [ARG...], away DURATION (30s, 59m,
-// 2h, 3d: the life's last-played and last-claim stamps move that far into the past, as time
-// spent away would leave them), expect-label PATH "text", expect-info "text",
-// expect-visible PATH true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box
-// lies inside the canvas), screenshot FILE, and last of all close (the window is closed) or
-// signal term|int: the client must then end. The header's commands (see ScriptHeader) come
-// first; the client has applied them before the game started. Returns the exit status.
+// SECONDS long, a sixtieth unless told), set NAME VALUE, call OPERATION [ARG...], away DURATION
+// (30s, 59m, 2h, 3d: the life's last-played and last-claim stamps move that far into the past, as
+// time spent away would leave them), expect-label PATH "text", expect-info "text", expect-visible
+// PATH true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box lies inside the canvas),
+// screenshot FILE, and last of all close (the window is closed) or signal term|int: the client must
+// then end. The header's commands (see ScriptHeader) come first; the client has applied them before
+// the game started. Returns the exit status.
 int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step,
                     const Stopping& stopping, const Changed& changed = {});
+
 // The name `hold` gives this steering key, or null when it is not one.
 const char* SteerKeyName(SDL_Keycode key);
 

@@ -93,8 +93,9 @@ ScriptHeader ReadScriptHeader(const std::string& file) {
       if (t.size() == 3 || t.size() == 4) when = CivilTime::Parse(t[1].text + " " + t[2].text);
       if (t.size() == 4) offset = UtcOffset(t[3].text);
       if (!when || !offset)
-        return fail("wallclock takes a local date and time and its offset from UTC, as "
-                    "2026-01-01 12:00:00 +01:00");
+        return fail(
+            "wallclock takes a local date and time and its offset from UTC, as "
+            "2026-01-01 12:00:00 +01:00");
       h.wallClock = when;
       h.utcOffset = *offset;
     } else {

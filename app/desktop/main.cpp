@@ -9,10 +9,10 @@
 #include <sys/resource.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <deque>
@@ -144,8 +144,7 @@ int main(int argc, char** argv) {
   if (!record.empty()) {
     recordFile.open(record, std::ios::out | std::ios::trunc);
     if (!recordFile) {
-      std::cerr << "orvanta: cannot record into " << record << ": " << std::strerror(errno)
-                << "\n";
+      std::cerr << "orvanta: cannot record into " << record << ": " << std::strerror(errno) << "\n";
       return 2;
     }
   }
@@ -242,8 +241,7 @@ int main(int argc, char** argv) {
   orv::DesktopNotifications desktopNotifications(
       processes, played && orv::DesktopNotifications::UserServiceManagerPresent(),
       wall.UtcNow().ToSeconds());
-  orv::Game game(*loaded.data, random, wall, dir, &links,
-                 played ? &desktopNotifications : nullptr);
+  orv::Game game(*loaded.data, random, wall, dir, &links, played ? &desktopNotifications : nullptr);
   orv::desktop::Renderer draw(*loaded.data);
   std::optional<orv::desktop::SessionRecorder> recorder;
   if (recording) {
@@ -463,10 +461,11 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   if (!script.empty()) {
-    rc = orv::desktop::RunClientScript(script, game, draw, step, [&] { return !running; },
-                                       [&](const std::string& line) {
-                                         if (recorder) recorder->Command(line);
-                                       });
+    rc = orv::desktop::RunClientScript(
+        script, game, draw, step, [&] { return !running; },
+        [&](const std::string& line) {
+          if (recorder) recorder->Command(line);
+        });
   } else {
     Uint64 last = SDL_GetPerformanceCounter();
     for (long long frame = 0; running && (frames < 0 || frame < frames); ++frame) {

@@ -62,16 +62,25 @@ TEST(SessionRecorder, EachInputLandsInTheFrameItCameIn) {
     long long at;
     Lines lines;
   } cases[] = {
-      {"a click lands in its fifth frame", [](Session& s) { s.recorder.Pressed(*s.plan); }, 10,
+      {"a click lands in its fifth frame",
+       [](Session& s) { s.recorder.Pressed(*s.plan); },
+       10,
        {"frames 4", "click Gym/Plan1", "frames 2"}},
-      {"a click sooner than that lands late", [](Session& s) { s.recorder.Pressed(*s.plan); }, 3,
+      {"a click sooner than that lands late",
+       [](Session& s) { s.recorder.Pressed(*s.plan); },
+       3,
        {"click Gym/Plan1", "frames 6"}},
-      {"a key lands in its first frame", [](Session& s) { s.recorder.Key("space"); }, 10,
+      {"a key lands in its first frame",
+       [](Session& s) { s.recorder.Key("space"); },
+       10,
        {"frames 8", "key space"}},
       {"a command runs between two frames",
-       [](Session& s) { s.recorder.Command("set Player.Health 100"); }, 10,
+       [](Session& s) { s.recorder.Command("set Player.Health 100"); },
+       10,
        {"frames 9", "set Player.Health 100", "frames 2"}},
-      {"nothing follows the close", [](Session& s) { s.recorder.Closed(); }, 10,
+      {"nothing follows the close",
+       [](Session& s) { s.recorder.Closed(); },
+       10,
        {"frames 8", "close"}},
   };
   for (const Case& c : cases) {
@@ -103,10 +112,14 @@ TEST(SessionRecorder, AnEditIsWrittenAsTheTextItLeft) {
   } cases[] = {
       {"", "Ada", {"frames 4", "type Gym/NameInput \"Ada\""}},
       // Text it held is taken away first, a character a press.
-      {"Zoë", "Zo", {"frames 4", "tap Gym/NameInput", "key end", "key backspace 3",
-                     "type Gym/NameInput \"Zo\""}},
-      {long70, "", {"frames 4", "tap Gym/NameInput", "key end", "key backspace 64",
-                    "key backspace 6", "type Gym/NameInput \"\""}},
+      {"Zoë",
+       "Zo",
+       {"frames 4", "tap Gym/NameInput", "key end", "key backspace 3",
+        "type Gym/NameInput \"Zo\""}},
+      {long70,
+       "",
+       {"frames 4", "tap Gym/NameInput", "key end", "key backspace 64", "key backspace 6",
+        "type Gym/NameInput \"\""}},
       {"same", "same", {}},
   };
   for (const Case& c : cases) {
@@ -159,9 +172,9 @@ TEST(SessionRecorder, AThumbIsWrittenFrameByFrameAndAHoldAMinuteAtATime) {
   s.To(20 + 3670);
   s.recorder.SteerKey("right", false);
   s.recorder.SteerKey("up", false);
-  EXPECT_EQ(s.Lines(), (Lines{"frames 7", "thumb Gym/Stick 0,0 1.5,-2*3 3,0", "frames 4",
-                              "hold right 60.000000", "hold right 1.000000",
-                              "hold right+up 0.166667"}));
+  EXPECT_EQ(s.Lines(),
+            (Lines{"frames 7", "thumb Gym/Stick 0,0 1.5,-2*3 3,0", "frames 4",
+                   "hold right 60.000000", "hold right 1.000000", "hold right+up 0.166667"}));
 }
 
 TEST(SessionRecorder, TheHeaderReadsBackAndABrokenOneSaysWhereAndWhy) {
