@@ -27,13 +27,13 @@ using Changed = std::function<void(const std::string&)>;
 // presses arrive in one frame), hold KEYS SECONDS (steering keys held together, e.g.
 // "left+up": left, right, up, down, w, a, s, d), steer PATH DX DY SECONDS (a joystick pushed
 // by DX, DY logical pixels, DY up, and held), drag PATH DY, wheel PATH STEPS (both fail when
-// the widget does not move), thumb PATH DX,DY ... (a joystick pressed at the first place, DX,
-// DY logical pixels from its centre, DY up; then held one frame at each place after it, "*N"
-// holding a place N frames; then lifted), frames COUNT [SECONDS] (COUNT frames, each
-// SECONDS long, a sixtieth unless told), set NAME VALUE, call OPERATION [ARG...], away DURATION
-// (30s, 59m, 2h, 3d: the life's last-played and last-claim stamps move that far into the past, as
-// time spent away would leave them), expect-label PATH "text", expect-info "text", expect-visible
-// PATH true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box lies inside the canvas),
+// the widget does not move), thumb PATH DX,DY ... (a joystick, or a slider, pressed at the first
+// place, DX, DY logical pixels from its centre, DY up; then held one frame at each place after it,
+// "*N" holding a place N frames; then lifted), frames COUNT [SECONDS] (COUNT frames, each SECONDS
+// long, a sixtieth unless told), set NAME VALUE, call OPERATION [ARG...], away DURATION (30s, 59m,
+// 2h, 3d: the life's last-played and last-claim stamps move that far into the past, as time spent
+// away would leave them), expect-label PATH "text", expect-info "text", expect-visible PATH
+// true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box lies inside the canvas),
 // screenshot FILE, and last of all close (the window is closed) or signal term|int: the client must
 // then end. The header's commands (see ScriptHeader) come first; the client has applied them before
 // the game started. Returns the exit status.

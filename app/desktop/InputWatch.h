@@ -16,10 +16,10 @@ class InputWatch {
   virtual void EditBegan(const ui::InputField& field) = 0;
   virtual void Edited(const ui::InputField& field) = 0;
   virtual void EditEnded(const ui::InputField& field) = 0;
-  // A joystick held in this frame, the pointer dx, dy logical pixels from its centre (dy up);
-  // and the first frame it is no longer held.
-  virtual void Thumb(const ui::Joystick& stick, float dx, float dy) = 0;
-  virtual void ThumbLifted(const ui::Joystick& stick) = 0;
+  // A widget held by the pointer in this frame (a joystick's knob, a slider's grab), the
+  // pointer dx, dy logical pixels from its centre (dy up); and the first frame it is let go.
+  virtual void Thumb(const ui::Widget& held, float dx, float dy) = 0;
+  virtual void ThumbLifted(const ui::Widget& held) = 0;
 };
 
 }  // namespace orv::desktop

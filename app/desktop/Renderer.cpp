@@ -1022,6 +1022,17 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
       if (ImGui::SliderFloat("##s", &v, s.minValue, s.maxValue, s.wholeNumbers ? "%.0f" : "%.2f")) {
         s.SetValue(v);
       }
+      if (watch_ && !inert_) {
+        // Dragged by its grab, it is recorded as the pointer's places, frame by frame.
+        const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+        const ImVec2 m = ImGui::GetIO().MousePos;
+        if (ImGui::IsItemActive()) {
+          watch_->Thumb(s, (m.x - (a.x + b.x) * 0.5f) / scale_,
+                        -(m.y - (a.y + b.y) * 0.5f) / scale_);
+        } else if (ImGui::IsItemDeactivated()) {
+          watch_->ThumbLifted(s);
+        }
+      }
       ImGui::PopStyleColor(4);
       Remember(s);
       break;

@@ -281,17 +281,17 @@ void SessionRecorder::FlushEdit() {
   afterEdit_.clear();
 }
 
-void SessionRecorder::Thumb(const ui::Joystick& stick, float dx, float dy) {
+void SessionRecorder::Thumb(const ui::Widget& held, float dx, float dy) {
   if (ended_) return;
-  if (!thumb_ || thumb_->path != stick.Path()) {
+  if (!thumb_ || thumb_->path != held.Path()) {
     FlushAll(true);
-    thumb_ = HeldThumb{stick.Path(), played_, {}};
+    thumb_ = HeldThumb{held.Path(), played_, {}};
   }
   thumb_->places.push_back(Offset(dx) + "," + Offset(dy));
 }
 
-void SessionRecorder::ThumbLifted(const ui::Joystick& stick) {
-  if (thumb_ && thumb_->path == stick.Path()) FlushThumb();
+void SessionRecorder::ThumbLifted(const ui::Widget& held) {
+  if (thumb_ && thumb_->path == held.Path()) FlushThumb();
 }
 
 void SessionRecorder::FlushThumb() {

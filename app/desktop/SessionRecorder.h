@@ -56,8 +56,8 @@ class SessionRecorder final : public InputWatch {
   void EditBegan(const ui::InputField& field) override;
   void Edited(const ui::InputField& field) override;
   void EditEnded(const ui::InputField& field) override;
-  void Thumb(const ui::Joystick& stick, float dx, float dy) override;
-  void ThumbLifted(const ui::Joystick& stick) override;
+  void Thumb(const ui::Widget& held, float dx, float dy) override;
+  void ThumbLifted(const ui::Widget& held) override;
 
   // A key of the client script's (`key NAME`) acted in this frame.
   void Key(const std::string& name);
