@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/Script.h"
+#include "desktop/SessionRecorder.h"
 #include "desktop/TextPieces.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
@@ -136,10 +137,35 @@ constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, KMOD_NONE},
                              {"8", SDLK_8, KMOD_NONE},
                              {"9", SDLK_9, KMOD_NONE}};
 
+// "DX,DY" or "DX,DY*N": a place of a thumb on a joystick, held N frames (1 unless told).
+bool ParsePlace(const std::string& text, float& dx, float& dy, long& frames) {
+  const char* p = text.c_str();
+  char* end = nullptr;
+  dx = std::strtof(p, &end);
+  if (end == p || *end != ',') return false;
+  p = end + 1;
+  dy = std::strtof(p, &end);
+  if (end == p || !std::isfinite(dx) || !std::isfinite(dy)) return false;
+  frames = 1;
+  if (*end == '*') {
+    p = end + 1;
+    frames = std::strtol(p, &end, 10);
+    if (end == p || frames < 1 || frames > 3600) return false;
+  }
+  return *end == '\0';
+}
+
 }  // namespace
 
+const char* SteerKeyName(SDL_Keycode key) {
+  for (const SteerName& each : kSteerKeys) {
+    if (each.key == key) return each.name;
+  }
+  return nullptr;
+}
+
 int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step,
-                    const Stopping& stopping) {
+                    const Stopping& stopping, const Changed& changed) {
   std::ifstream in(file);
   if (!in) {
     std::cerr << file << ": cannot be read\n";
@@ -154,6 +180,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
   const double dt = 1.0 / 60.0;
   step(dt, "");        // draw once so every widget has a place
   bool ended = false;  // the script closed the client
+  bool begun = false;  // a command other than the header's has run
   while (std::getline(in, line)) {
     ++number;
     if (stopping() && !ended) return fail("the client was asked to end");
@@ -164,6 +191,12 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
     if (ended) return fail("nothing can follow the end of the client");
     const std::string& cmd = t[0].text;
     auto widget = [&](const std::string& path) { return game.Ui().Find(path); };
+    if (IsHeaderCommand(cmd)) {
+      // Applied before the game started (ReadScriptHeader).
+      if (begun) return fail(cmd + " belongs to the script's first lines, before the game starts");
+      continue;
+    }
+    begun = true;
     if (cmd == "run" && t.size() == 2) {
       const double seconds = std::atof(t[1].text.c_str());
       for (long k = 0; k < std::lround(seconds * 60.0); ++k) step(dt, "");
@@ -210,6 +243,41 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
         Push(SDL_MOUSEBUTTONUP, 1, 1);
         step(dt, "");
       }
+    } else if (cmd == "frames" && (t.size() == 2 || t.size() == 3)) {
+      const long long count = std::atoll(t[1].text.c_str());
+      const double seconds = t.size() == 3 ? std::atof(t[2].text.c_str()) : dt;
+      if (count < 1 || count > console::ConsoleLimits::kMaxFrames)
+        return fail("frames takes a count from 1 to 5184000");
+      if (!(seconds >= 0.0 && seconds <= console::ConsoleLimits::kMaxFrameSeconds))
+        return fail("a frame is 0 to 60 seconds long");
+      for (long long k = 0; k < count; ++k) step(seconds, "");
+    } else if (cmd == "thumb" && t.size() >= 3) {
+      // The thumb as a recording saw it, frame by frame: no frame is played before the
+      // pointer comes, so each place lands in the frame it was held in.
+      ui::Widget* w = widget(t[1].text);
+      if (!w) return fail("no widget " + t[1].text);
+      ImVec2 centre;
+      if (!renderer.Where(w, centre)) return fail(t[1].text + " is not on the screen");
+      std::vector<ImVec2> places;
+      for (std::size_t k = 2; k < t.size(); ++k) {
+        float dx = 0.0f, dy = 0.0f;
+        long frames = 0;
+        if (!ParsePlace(t[k].text, dx, dy, frames))
+          return fail("\"" + t[k].text + "\" is not a place DX,DY or DX,DY*FRAMES");
+        const float r = renderer.PixelRatio(), s = renderer.Scale();
+        const ImVec2 at(std::round((centre.x + dx * s) / r), std::round((centre.y - dy * s) / r));
+        places.insert(places.end(), static_cast<std::size_t>(frames), at);
+      }
+      Push(SDL_MOUSEMOTION, places[0].x, places[0].y);
+      step(dt, "");
+      Push(SDL_MOUSEBUTTONDOWN, places[0].x, places[0].y);
+      step(dt, "");
+      for (std::size_t k = 1; k < places.size(); ++k) {
+        Push(SDL_MOUSEMOTION, places[k].x, places[k].y);
+        step(dt, "");
+      }
+      Push(SDL_MOUSEBUTTONUP, places.back().x, places.back().y);
+      step(dt, "");
     } else if (cmd == "key" && (t.size() == 2 || t.size() == 3)) {
       const KeyName* k = nullptr;
       for (const KeyName& each : kKeys) {
@@ -361,6 +429,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       auto v = console::ParseLiteral(t[2]);
       if (!v) return fail("not a value: " + t[2].text);
       if (const Status set = game.Reg().Set(t[1].text, *v); !set) return fail(set.error());
+      if (changed) changed(line);
     } else if (cmd == "call" && t.size() >= 2) {
       std::vector<Value> args;
       for (std::size_t k = 2; k < t.size(); ++k) {
@@ -369,11 +438,13 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
         args.push_back(*v);
       }
       if (auto done = game.Reg().Call(t[1].text, args); !done) return fail(done.error());
+      if (changed) changed(line);
     } else if (cmd == "away" && t.size() == 2) {
       const auto seconds = Duration(t[1].text);
       if (!seconds) return fail("\"" + t[1].text + "\" is not a duration like 30s, 59m, 2h or 3d");
       if (!MoveStampsBack(game.M().idle, *seconds))
         return fail("the life's wall-clock stamps are not real times (claim a bonus first)");
+      if (changed) changed(line);
     } else if (cmd == "expect-label" && t.size() == 3) {
       ui::Widget* w = widget(t[1].text);
       const std::string* text = console::TextOf(w);

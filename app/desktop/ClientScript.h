@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <functional>
 #include <string>
 
@@ -15,6 +17,9 @@ using Step = std::function<bool(double, const std::string&)>;
 // True once the client has been asked to end (the window closed, a signal).
 using Stopping = std::function<bool()>;
 
+// A line of the script that changes the life itself (set, call, away), just after it ran.
+using Changed = std::function<void(const std::string&)>;
+
 // Plays a script through the real renderer and input: clicks are mouse events at the
 // widget's drawn position, typing is text input into the focused field, keys are key
 // events. Commands: run SECONDS, click PATH, tap PATH (press and release arrive in one
@@ -22,13 +27,20 @@ using Stopping = std::function<bool()>;
 // presses arrive in one frame), hold KEYS SECONDS (steering keys held together, e.g.
 // "left+up": left, right, up, down, w, a, s, d), steer PATH DX DY SECONDS (a joystick pushed
 // by DX, DY logical pixels, DY up, and held), drag PATH DY, wheel PATH STEPS (both fail when
-// the widget does not move), set NAME VALUE, call OPERATION [ARG...], away DURATION (30s, 59m,
-// 2h, 3d: the life's last-played and last-claim stamps move that far into the past, as time
-// spent away would leave them), expect-label PATH "text", expect-info "text",
-// expect-visible PATH true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box
-// lies inside the canvas), screenshot FILE, and last of all close (the window is closed) or
-// signal term|int: the client must then end. Returns the exit status.
+// the widget does not move), thumb PATH DX,DY ... (a joystick, or a slider, pressed at the first
+// place, DX, DY logical pixels from its centre, DY up; then held one frame at each place after it,
+// "*N" holding a place N frames; then lifted), frames COUNT [SECONDS] (COUNT frames, each SECONDS
+// long, a sixtieth unless told), set NAME VALUE, call OPERATION [ARG...], away DURATION (30s, 59m,
+// 2h, 3d: the life's last-played and last-claim stamps move that far into the past, as time spent
+// away would leave them), expect-label PATH "text", expect-info "text", expect-visible PATH
+// true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box lies inside the canvas),
+// screenshot FILE, and last of all close (the window is closed) or signal term|int: the client must
+// then end. The header's commands (see ScriptHeader) come first; the client has applied them before
+// the game started. Returns the exit status.
 int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step,
-                    const Stopping& stopping);
+                    const Stopping& stopping, const Changed& changed = {});
+
+// The name `hold` gives this steering key, or null when it is not one.
+const char* SteerKeyName(SDL_Keycode key);
 
 }  // namespace orv::desktop

@@ -570,7 +570,10 @@ void Renderer::Draw(ui::Root& root, ImVec2 display) {
   // what is being walked.
   std::vector<ui::Button*> pressed;
   pressed.swap(pressed_);
-  for (ui::Button* b : pressed) b->Click();
+  for (ui::Button* b : pressed) {
+    if (watch_ && b->IsShown() && b->enabled) watch_->Pressed(*b);
+    b->Click();
+  }
 }
 
 float Renderer::DrawStatusBar(ui::Screen& bar, ImVec2 at, float width) {
@@ -1025,6 +1028,17 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
       if (ImGui::SliderFloat("##s", &v, s.minValue, s.maxValue, s.wholeNumbers ? "%.0f" : "%.2f")) {
         s.SetValue(v);
       }
+      if (watch_ && !inert_) {
+        // Dragged by its grab, it is recorded as the pointer's places, frame by frame.
+        const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+        const ImVec2 m = ImGui::GetIO().MousePos;
+        if (ImGui::IsItemActive()) {
+          watch_->Thumb(s, (m.x - (a.x + b.x) * 0.5f) / scale_,
+                        -(m.y - (a.y + b.y) * 0.5f) / scale_);
+        } else if (ImGui::IsItemDeactivated()) {
+          watch_->ThumbLifted(s);
+        }
+      }
       ImGui::PopStyleColor(4);
       Remember(s);
       break;
@@ -1037,7 +1051,13 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
       ImGui::PushStyleColor(ImGuiCol_Text, V(kText));
       ImGui::PushStyleColor(ImGuiCol_TextDisabled, V(kText2));
       ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(Px(14), Px(12)));
-      if (ImGui::InputTextWithHint("##in", f.placeholder.c_str(), buf, sizeof buf)) f.SetText(buf);
+      const bool changed = ImGui::InputTextWithHint("##in", f.placeholder.c_str(), buf, sizeof buf);
+      if (watch_ && !inert_ && ImGui::IsItemActivated()) watch_->EditBegan(f);
+      if (changed) {
+        f.SetText(buf);
+        if (watch_ && !inert_) watch_->Edited(f);
+      }
+      if (watch_ && !inert_ && ImGui::IsItemDeactivated()) watch_->EditEnded(f);
       ImGui::PopStyleVar();
       ImGui::PopStyleColor(2);
       Remember(f);
@@ -1821,8 +1841,10 @@ void Renderer::DrawJoystick(ui::Joystick& stick, float width) {
   if (held) {
     const ImVec2 m = ImGui::GetIO().MousePos;
     stick.SetKnob((m.x - centre.x) / reach, -(m.y - centre.y) / reach);
+    if (watch_) watch_->Thumb(stick, (m.x - centre.x) / scale_, -(m.y - centre.y) / scale_);
   } else if (stick.dragging) {
     stick.Release();
+    if (watch_) watch_->ThumbLifted(stick);
   }
   stick.dragging = held;
   holding_ = held;

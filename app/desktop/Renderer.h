@@ -9,6 +9,7 @@
 
 #include "data/DesignData.h"
 #include "desktop/CanvasFit.h"
+#include "desktop/InputWatch.h"
 #include "engine/ui/Widget.h"
 
 namespace orv::desktop {
@@ -63,6 +64,9 @@ class Renderer {
   }
   // A joystick is being held: a press that moves is the thumb's, not a scroll of the panel.
   bool HoldsPointer() const { return holding_; }
+
+  // Told of every press, edit and thumb as it lands (null: nobody listens).
+  void Watch(InputWatch* watch) { watch_ = watch; }
 
  private:
   struct Context {
@@ -159,6 +163,7 @@ class Renderer {
   const ui::Widget* focused_ = nullptr;
   int steerX_ = 0, steerY_ = 0;
   bool holding_ = false;
+  InputWatch* watch_ = nullptr;
 };
 
 }  // namespace orv::desktop

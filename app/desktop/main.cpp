@@ -9,13 +9,17 @@
 #include <sys/resource.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "ads/Consent.h"
@@ -24,6 +28,7 @@
 #include "desktop/ClientScript.h"
 #include "desktop/InputPacer.h"
 #include "desktop/Renderer.h"
+#include "desktop/SessionRecorder.h"
 #include "desktop/Settings.h"
 #include "desktop/Shortcuts.h"
 #include "desktop/SteerKeys.h"
@@ -34,14 +39,15 @@
 #include "engine/device/WallClock.h"
 #include "engine/random/Random.h"
 #include "game/Game.h"
+#include "save/SaveManager.h"
 
 namespace {
 
-// Set by SIGTERM and SIGINT; the frame loop reads it and leaves the way a closed window
-// does (saving the life). A handler may do no more than this.
+// Set by SIGTERM and SIGINT (to the signal's number); the frame loop reads it and leaves the
+// way a closed window does (saving the life). A handler may do no more than this.
 volatile std::sig_atomic_t quitSignal = 0;
 
-extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+extern "C" void OnQuitSignal(int signal) { quitSignal = signal; }
 
 void CatchQuitSignals() {
   struct sigaction action {};
@@ -99,6 +105,9 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", screenshot, "write the last frame to this PNG file");
   app.add_option("--script", script, "play a script through the real screen and input")
       ->check(CLI::ExistingFile);
+  std::string record;
+  app.add_option("--record", record,
+                 "write the session to this file as a script that plays it again (--script)");
   CLI11_PARSE(app, argc, argv);
 
   auto loaded = orv::LoadDesignData(
@@ -115,6 +124,50 @@ int main(int argc, char** argv) {
   } else {
     std::cerr << "orvanta: no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir\n";
     return 2;
+  }
+
+  // A script's first lines may fix the seed, the wall clock and the life at start (a recorded
+  // session's do): they are applied before the game starts.
+  const orv::desktop::ScriptHeader header =
+      script.empty() ? orv::desktop::ScriptHeader{} : orv::desktop::ReadScriptHeader(script);
+  if (!header.error.empty()) {
+    std::cerr << "orvanta: " << header.error << "\n";
+    return 2;
+  }
+  if (header.setsStartSave && dataDir.empty()) {
+    std::cerr << "orvanta: " << script
+              << " puts a life of its own in the data directory: pass --data-dir with a "
+                 "directory for it, not the one your life is kept in\n";
+    return 2;
+  }
+  std::ofstream recordFile;
+  if (!record.empty()) {
+    recordFile.open(record, std::ios::out | std::ios::trunc);
+    if (!recordFile) {
+      std::cerr << "orvanta: cannot record into " << record << ": " << std::strerror(errno) << "\n";
+      return 2;
+    }
+  }
+  const orv::Storage files(dir);
+  if (header.setsStartSave) {
+    const auto set = header.startSave
+                         ? files.WriteAtomic(orv::SaveSystem::kFileName, *header.startSave)
+                         : files.Remove(orv::SaveSystem::kFileName);
+    if (!set) {
+      std::cerr << "orvanta: cannot put the life at start in " << dir.string() << ": "
+                << set.error() << "\n";
+      return 2;
+    }
+  }
+  // The life at start, for the recording.
+  std::optional<std::string> startSave;
+  if (!record.empty() && files.Occupied(orv::SaveSystem::kFileName)) {
+    auto bytes = files.Read(orv::SaveSystem::kFileName);
+    if (!bytes) {
+      std::cerr << "orvanta: cannot record the life at start: " << bytes.error() << "\n";
+      return 2;
+    }
+    startSave = std::move(bytes).value();
   }
 
   if (headless) {
@@ -162,13 +215,29 @@ int main(int argc, char** argv) {
   ImGui_ImplSDL2_InitForSDLRenderer(window);
   ImGui_ImplSDLRenderer_Init(renderer);
 
-  orv::SeededRandom random(static_cast<std::uint32_t>(SDL_GetTicks() ^ 0x5eed));
-  orv::SystemWallClock wall;
+  const std::uint32_t seed =
+      header.seed.value_or(static_cast<std::uint32_t>(SDL_GetTicks() ^ 0x5eed));
+  orv::SeededRandom random(seed);
+  // A recorded or replayed session runs on a wall clock that moves with the frames played,
+  // from the time it began: the replay reads the same times in the same frames.
+  orv::SystemWallClock systemWall;
+  const bool recording = !record.empty();
+  const bool paced = recording || header.wallClock;
+  orv::CivilTime startLocal = header.wallClock.value_or(systemWall.LocalNow());
+  int utcOffset = header.utcOffset;
+  if (!header.wallClock) {
+    const std::int64_t ahead = startLocal.ToSeconds() - systemWall.UtcNow().ToSeconds();
+    utcOffset = static_cast<int>(std::llround(static_cast<double>(ahead) / 60.0) * 60);
+  }
+  orv::FakeWallClock pacedWall(startLocal, utcOffset);
+  double pacedCarry = 0.0;  // seconds played not yet on the paced clock
+  orv::WallClock& wall = paced ? static_cast<orv::WallClock&>(pacedWall) : systemWall;
   orv::DesktopLinks links;
-  // Reminders go to the desktop's user timers, except in scripted and headless runs, which
-  // keep them in the game's own record (no test leaves a timer behind).
+  // Reminders go to the desktop's user timers, except in scripted, recorded and headless
+  // runs, which keep them in the game's own record (no test leaves a timer behind; a replay
+  // meets the same reminders).
   orv::SpawnedProcesses processes;
-  const bool played = script.empty() && !headless;
+  const bool played = script.empty() && !headless && !recording;
   orv::DesktopNotifications desktopNotifications(
       processes, played && orv::DesktopNotifications::UserServiceManagerPresent(),
       wall.UtcNow().ToSeconds());
@@ -177,6 +246,12 @@ int main(int argc, char** argv) {
   orv::Game game(*loaded.data, random, wall, dir, &links, played ? &desktopNotifications : nullptr,
                  &displayScale);
   orv::desktop::Renderer draw(*loaded.data);
+  std::optional<orv::desktop::SessionRecorder> recorder;
+  if (recording) {
+    recorder.emplace(recordFile);
+    recorder->Header(seed, startLocal, utcOffset, startSave);
+    draw.Watch(&*recorder);
+  }
 
   // The pointer as the events left it, in window coordinates; set on ImGui each frame,
   // because on the off-screen driver the window never has focus and the backend would drop
@@ -196,9 +271,16 @@ int main(int argc, char** argv) {
   std::uint64_t lastPicture = 0;
   int redraw = 2;  // frames to draw whatever they show (the window was exposed or resized)
 
+  // A key that acted, for the recording: the name the client script's `key` gives it.
+  auto keyed = [&](const std::string& name) {
+    if (recorder) recorder->Key(name);
+  };
   auto handle = [&](const SDL_Event& e) {
-    if (e.type == SDL_QUIT) running = false;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      if (recorder) recorder->Closed();
+      running = false;
+    }
     if (e.type == SDL_WINDOWEVENT) redraw = 2;
     if (e.type == SDL_MOUSEMOTION) {
       const ImVec2 now(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -221,19 +303,27 @@ int main(int argc, char** argv) {
     if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !io.WantTextInput) {
       steer.Set(e.key.keysym.sym, e.type == SDL_KEYDOWN);
       draw.SetSteering(steer.X(), steer.Y());
+      const char* name = orv::desktop::SteerKeyName(e.key.keysym.sym);
+      if (recorder && name && !e.key.repeat) recorder->SteerKey(name, e.type == SDL_KEYDOWN);
     }
     if (e.type == SDL_KEYDOWN) {
       const SDL_Keycode key = e.key.keysym.sym;
       const bool typing = io.WantTextInput;
       if (key == SDLK_SPACE && !typing) {
+        keyed("space");
         game.M().timeCode.PausedResume();
       } else if (key == SDLK_ESCAPE && !typing) {
+        keyed("escape");
         game.Ui().PressCancel();
       } else if (key == SDLK_TAB) {
-        draw.MoveFocus((e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
+        const bool back = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+        keyed(back ? "shift-tab" : "tab");
+        draw.MoveFocus(back ? -1 : 1);
       } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !typing) {
+        keyed("enter");
         draw.PressFocused();
       } else if (e.key.keysym.mod & KMOD_CTRL) {
+        // The zoom is how the session looks, not what happens in it: not recorded.
         // Ctrl+= (or +) larger, Ctrl+- smaller, Ctrl+0 back to the fitted size.
         if (key == SDLK_EQUALS || key == SDLK_PLUS || key == SDLK_KP_PLUS) {
           displayScale.Step(+1);
@@ -243,8 +333,10 @@ int main(int argc, char** argv) {
           displayScale.Set(1.0f);
         }
       } else if (key >= SDLK_1 && key <= SDLK_9 && !typing && !e.key.repeat) {
+        keyed(std::to_string(key - SDLK_0));
         orv::desktop::PressTab(game.Ui(), static_cast<int>(key - SDLK_0));
       } else if (key == SDLK_BACKSPACE && !typing && !e.key.repeat) {
+        keyed("backspace");
         orv::desktop::PressBack(game.Ui());
       }
     }
@@ -258,6 +350,13 @@ int main(int argc, char** argv) {
   // Events are handled before the game's frame, while last frame's widgets still exist.
   auto step = [&](double dt, const std::string& shot) {
     const auto began = std::chrono::steady_clock::now();
+    if (recorder) recorder->BeginFrame();
+    if (paced) {
+      pacedCarry += dt;
+      const double whole = std::floor(pacedCarry);
+      pacedWall.Advance(static_cast<std::int64_t>(whole));
+      pacedCarry -= whole;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) waiting.push_back(e);
     pacer.NextFrame();
@@ -269,7 +368,10 @@ int main(int argc, char** argv) {
       if (!own) ImGui_ImplSDL2_ProcessEvent(&e);
       handle(e);
     }
-    if (quitSignal) running = false;
+    if (quitSignal) {
+      if (recorder && running) recorder->Signalled(quitSignal == SIGINT ? "int" : "term");
+      running = false;
+    }
     game.Frame(dt);
     // Openers of links that ended since the last frame; one that failed is said.
     if (links.Reap() > 0) game.M().dialogs.ShowMiniDialog(orv::kLinkNotOpened);
@@ -362,7 +464,11 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   if (!script.empty()) {
-    rc = orv::desktop::RunClientScript(script, game, draw, step, [&] { return !running; });
+    rc = orv::desktop::RunClientScript(
+        script, game, draw, step, [&] { return !running; },
+        [&](const std::string& line) {
+          if (recorder) recorder->Command(line);
+        });
   } else {
     Uint64 last = SDL_GetPerformanceCounter();
     for (long long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
@@ -372,7 +478,8 @@ int main(int argc, char** argv) {
       last = now;
       if (dt > 0.25) dt = 0.25;  // a stalled window does not jump the game
       const bool lastFrame = frames >= 0 && frame == frames - 1;
-      if (!step(headless ? 1.0 / 60.0 : dt, lastFrame ? screenshot : "")) {
+      // A recorded session plays whole sixtieths, as its replay will.
+      if (!step(headless || recording ? 1.0 / 60.0 : dt, lastFrame ? screenshot : "")) {
         std::cerr << "orvanta: cannot write " << screenshot << "\n";
       }
       if (headless) continue;
@@ -384,7 +491,8 @@ int main(int argc, char** argv) {
   }
 
   // However the program ends (the window closed, a signal, the frames or the script done),
-  // what happened since the last save is kept.
+  // what happened since the last save is kept, and the recording reaches the last frame.
+  if (recorder) recorder->Finish();
   game.SaveOnQuit();
   if (settingsFile) {
     // A size given for this run, or an off-screen window, is not the player's window.
