@@ -75,8 +75,8 @@ TEST_F(Observed, NetWorthIsTheBalanceAndWhatIsOwnedLessTheDebt) {
   m.property.itsRented = false;
   m.vehicles.MyVehicleList = {0};
   m.loans.LeftOverDebt = 300.0f;
-  const double expected = 1000.0 + m.property.At(1)->PropertyCost +
-                          m.vehicles.VehicleAt(0).CostPrice - 300.0;
+  const double expected =
+      1000.0 + m.property.At(1)->PropertyCost + m.vehicles.VehicleAt(0).CostPrice - 300.0;
   EXPECT_EQ(NetWorth(m), expected);
 }
 
