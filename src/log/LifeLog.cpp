@@ -79,6 +79,8 @@ RecordFileFormat LogFormat() {
   f.maxFields = kFields;
   f.maxFieldBytes = 2000;
   f.check = CheckRecord;
+  // A month's entries are added to the end, not the whole log written again.
+  f.appended = true;
   return f;
 }
 

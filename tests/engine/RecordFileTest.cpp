@@ -205,5 +205,111 @@ TEST(RecordFile, AFileThatCannotBeKeptAsideIsNeverWrittenOver) {
   EXPECT_EQ(*storage.Read("Test.Records"), "garbage");
 }
 
+// Counts the writes of each kind, and can refuse appends.
+class CountingStorage final : public MemoryStorage {
+ public:
+  Status WriteAtomic(std::string_view name, std::string_view content) const override {
+    ++wholes;
+    return MemoryStorage::WriteAtomic(name, content);
+  }
+  Status Append(std::string_view name, std::string_view content) const override {
+    ++appends;
+    if (tearNextAppend) {
+      // Half of the tail reaches the file before the write fails.
+      tearNextAppend = false;
+      (void)MemoryStorage::Append(name, content.substr(0, content.size() / 2));
+      return Fail("cannot write: no space left");
+    }
+    return MemoryStorage::Append(name, content);
+  }
+  mutable int wholes = 0;
+  mutable int appends = 0;
+  mutable bool tearNextAppend = false;
+};
+
+RecordFileFormat Appended() {
+  RecordFileFormat f = Format();
+  f.maxRecords = 4;  // the file may then hold 5 before it is written whole
+  f.appended = true;
+  return f;
+}
+
+TEST(AppendedRecordFile, AddsNewRecordsAtTheEndAndWritesWholeOnlyWhenItMust) {
+  CountingStorage storage;
+  RecordFile file(storage, Appended());
+  file.Load();
+  auto add = [&](const std::string& text) {
+    file.Append({text});
+    ASSERT_TRUE(file.Flush().ok());
+    // Whatever way it was written, the file reads back as the list held.
+    EXPECT_EQ(Reloaded(storage, Appended()), file.Records()) << "after " << text;
+  };
+  add("a");  // the first write after reading is whole
+  EXPECT_EQ(storage.wholes, 1);
+  add("b");
+  add("c");
+  add("d");
+  add("e");  // the list drops "a"; the file may keep it
+  EXPECT_EQ(storage.wholes, 1);
+  EXPECT_EQ(storage.appends, 4);
+  add("f");  // six on disk would be past the quarter more: whole again, with the last four
+  EXPECT_EQ(storage.wholes, 2);
+  EXPECT_EQ(*storage.Read("Test.Records"), "TestRecords 2\nc\nd\ne\nf\n");
+
+  // A change in place is written whole.
+  file.Replace(0, {"C"});
+  ASSERT_TRUE(file.Flush().ok());
+  EXPECT_EQ(storage.wholes, 3);
+  EXPECT_EQ(Reloaded(storage, Appended()), file.Records());
+}
+
+TEST(AppendedRecordFile, AnAppendCutShortIsDroppedOnReadingAndMendedByTheNextWrite) {
+  CountingStorage storage;
+  RecordFile file(storage, Appended());
+  file.Load();
+  file.Append({"kept"});
+  ASSERT_TRUE(file.Flush().ok());
+  file.Append({"torn in half"});
+  storage.tearNextAppend = true;
+  // The failed append is followed by a whole write in the same flush.
+  ASSERT_TRUE(file.Flush().ok());
+  EXPECT_EQ(Reloaded(storage, Appended()), (std::deque<Record>{{"kept"}, {"torn in half"}}));
+
+  // The program dies in the middle of an append: the half line is dropped, not the file.
+  ASSERT_TRUE(storage.Append("Test.Records", "half a li").ok());
+  RecordFile after(storage, Appended());
+  after.Load();
+  EXPECT_FALSE(after.TakeSetAside());
+  EXPECT_EQ(after.Records(), (std::deque<Record>{{"kept"}, {"torn in half"}}));
+  // The first write after reading is whole, so the half line goes.
+  after.Append({"next"});
+  ASSERT_TRUE(after.Flush().ok());
+  EXPECT_EQ(*storage.Read("Test.Records"), "TestRecords 2\nkept\ntorn in half\nnext\n");
+
+  // A file that is not appended to is damaged by a line cut short.
+  ASSERT_TRUE(storage.WriteAtomic("Plain.Records", "TestRecords 2\nwhole\nhalf").ok());
+  RecordFileFormat plain = Format();
+  plain.fileName = "Plain.Records";
+  RecordFile strict(storage, plain);
+  strict.Load();
+  EXPECT_TRUE(strict.TakeSetAside());
+}
+
+TEST(Storage, AppendAddsToAnExistingFileAndRefusesAMissingOne) {
+  ScratchDir dir;
+  Storage disk(dir.Path());
+  MemoryStorage memory;
+  for (const Storage* storage :
+       {static_cast<const Storage*>(&disk), static_cast<const Storage*>(&memory)}) {
+    EXPECT_FALSE(storage->Append("Missing", "x").ok());
+    EXPECT_FALSE(storage->Exists("Missing"));
+    ASSERT_TRUE(storage->WriteAtomic("Kept", "one\n").ok());
+    ASSERT_TRUE(storage->Append("Kept", "two\n").ok());
+    EXPECT_EQ(*storage->Read("Kept"), "one\ntwo\n");
+  }
+  std::filesystem::create_directory(dir.Path() / "Dir");
+  EXPECT_FALSE(disk.Append("Dir", "x").ok());
+}
+
 }  // namespace
 }  // namespace orv

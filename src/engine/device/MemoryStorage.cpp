@@ -38,6 +38,15 @@ Status MemoryStorage::WriteAtomic(std::string_view fileName, std::string_view co
   return {};
 }
 
+Status MemoryStorage::Append(std::string_view fileName, std::string_view content) const {
+  auto it = files_.find(fileName);
+  if (it == files_.end())
+    return Fail("cannot append to " + std::string(fileName) + ": no such file");
+  it->second.append(content);
+  ++writes_;
+  return {};
+}
+
 Status MemoryStorage::Remove(std::string_view fileName) const {
   if (auto it = files_.find(fileName); it != files_.end()) files_.erase(it);
   return {};

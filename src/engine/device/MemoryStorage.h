@@ -20,6 +20,7 @@ class MemoryStorage : public Storage {
   Result<std::string> Read(std::string_view fileName) const override;
   Result<std::string> Read(std::string_view fileName, std::size_t maxBytes) const override;
   Status WriteAtomic(std::string_view fileName, std::string_view content) const override;
+  Status Append(std::string_view fileName, std::string_view content) const override;
   Status Remove(std::string_view fileName) const override;
   Result<std::string> MoveToFreeName(std::string_view fileName,
                                      std::string_view base) const override;

@@ -77,6 +77,14 @@ std::string ControlByte(const std::string& where, unsigned char c) {
   return where + " holds the control byte 0x" + kHex[c >> 4] + kHex[c & 0xF] + " (not a text file)";
 }
 
+void EncodeLine(std::string& out, const Record& record) {
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (i > 0) out += '\t';
+    AppendEscaped(out, record[i]);
+  }
+  out += '\n';
+}
+
 std::string Header(const RecordFileFormat& f) {
   return f.kind + " " + std::to_string(f.version) + "\n";
 }
@@ -108,6 +116,8 @@ void RecordFile::Load() {
   records_.clear();
   bytes_ = 0;
   dirty_ = false;
+  whole_ = true;
+  fresh_ = 0;
   writable_ = true;
   loadedVersion_ = format_.version;
   setAside_.reset();
@@ -145,11 +155,17 @@ void RecordFile::Load() {
 
 void RecordFile::Append(Record record) {
   records_.push_back({});
-  Replace(records_.size() - 1, std::move(record));
+  ++fresh_;
+  Put(records_.size() - 1, std::move(record));
 }
 
 void RecordFile::Replace(std::size_t index, Record record) {
   if (index >= records_.size()) return;
+  whole_ = true;
+  Put(index, std::move(record));
+}
+
+void RecordFile::Put(std::size_t index, Record record) {
   if (record.size() > format_.maxFields) record.resize(format_.maxFields);
   // An empty record and a record of one empty field are the same line.
   if (record.empty()) record.emplace_back();
@@ -166,6 +182,7 @@ void RecordFile::Clear() {
   records_.clear();
   bytes_ = 0;
   dirty_ = true;
+  whole_ = true;
 }
 
 Status RecordFile::Flush() {
@@ -175,7 +192,35 @@ Status RecordFile::Flush() {
     return Fail("the unreadable " + format_.fileName +
                 " in place could not be kept aside, so it is not written over");
   }
-  return storage_.WriteAtomic(format_.fileName, Encode());
+  if (format_.appended && !whole_ && fresh_ <= records_.size()) {
+    std::string tail;
+    for (std::size_t i = records_.size() - fresh_; i < records_.size(); ++i) {
+      EncodeLine(tail, records_[i]);
+    }
+    const std::size_t most = format_.maxRecords + format_.maxRecords / 4;
+    if (diskRecords_ + fresh_ <= most && diskBytes_ + tail.size() <= format_.maxBytes) {
+      if (storage_.Append(format_.fileName, tail)) {
+        diskRecords_ += fresh_;
+        diskBytes_ += tail.size();
+        fresh_ = 0;
+        return {};
+      }
+      // Whatever part of the tail went in, the whole file written now replaces it.
+    }
+  }
+  return WriteWhole();
+}
+
+Status RecordFile::WriteWhole() {
+  const std::string bytes = Encode();
+  Status written = storage_.WriteAtomic(format_.fileName, bytes);
+  whole_ = !written;
+  if (written) {
+    fresh_ = 0;
+    diskRecords_ = records_.size();
+    diskBytes_ = bytes.size();
+  }
+  return written;
 }
 
 std::optional<RecordFile::SetAside> RecordFile::TakeSetAside() {
@@ -185,13 +230,7 @@ std::optional<RecordFile::SetAside> RecordFile::TakeSetAside() {
 std::string RecordFile::Encode() const {
   std::string out = Header(format_);
   out.reserve(out.size() + bytes_);
-  for (const auto& record : records_) {
-    for (std::size_t i = 0; i < record.size(); ++i) {
-      if (i > 0) out += '\t';
-      AppendEscaped(out, record[i]);
-    }
-    out += '\n';
-  }
+  for (const auto& record : records_) EncodeLine(out, record);
   return out;
 }
 
@@ -225,7 +264,11 @@ Result<RecordFile::Decoded> RecordFile::Decode(std::string_view bytes) const {
     ++lineNo;
     const std::string where = format_.fileName + " line " + std::to_string(lineNo);
     const std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) return Fail(where + " is cut short (no line end)");
+    if (end == std::string_view::npos) {
+      // An append the program did not live to finish.
+      if (format_.appended) break;
+      return Fail(where + " is cut short (no line end)");
+    }
     const std::string_view line = bytes.substr(pos, end - pos);
     pos = end + 1;
 

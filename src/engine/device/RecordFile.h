@@ -36,6 +36,12 @@ struct RecordFileFormat {
   // The owner's own check of one record read from a file of the given version: empty when it
   // is good, else what is wrong with it (the whole file then counts as damaged).
   std::function<std::string(const Record&, int version)> check;
+  // Records appended since the last write go to the end of the file in one append, without
+  // writing the rest again; the file is written whole (atomically) when anything else
+  // changed, at the first write after reading it, and when the appends would take it past
+  // its bounds (a quarter more records than it keeps, or maxBytes). A last line cut short,
+  // left by a program that died while appending, is dropped on reading.
+  bool appended = false;
   // Where a damaged file is kept: this name, then .1, .2, ...; fileName + ".unreadable" when
   // empty.
   std::string asideName;
@@ -74,8 +80,9 @@ class RecordFile {
   // an index past the end does nothing.
   void Replace(std::size_t index, Record record);
   void Clear();
-  // Writes the whole list if it changed since the last write. A failed write is tried again
-  // by the next flush after a change.
+  // Writes what changed since the last write: the new records alone where the format
+  // appends, else the whole list. A failed write is tried again, whole, by the next flush
+  // after a change.
   Status Flush();
   bool Dirty() const { return dirty_; }
   // False while an unreadable file that could not be kept aside is in the file's place.
@@ -99,6 +106,10 @@ class RecordFile {
   // The bytes one record takes in the file, its line feed included.
   static std::size_t LineBytes(const Record& record);
   void Trim();
+  // Cuts a record to the bounds and puts it at index, keeping the byte count.
+  void Put(std::size_t index, Record record);
+  // Writes the whole list atomically.
+  Status WriteWhole();
 
   const Storage& storage_;
   RecordFileFormat format_;
@@ -106,6 +117,13 @@ class RecordFile {
   std::size_t bytes_ = 0;  // the encoded size of records_, header excluded
   int loadedVersion_;
   bool dirty_ = false;
+  // What the file on disk holds beyond the list, for appending: whether the next write must
+  // be whole, the records appended to the list since the last write (all at its end), and
+  // the records and bytes of the file as last written.
+  bool whole_ = true;
+  std::size_t fresh_ = 0;
+  std::size_t diskRecords_ = 0;
+  std::size_t diskBytes_ = 0;
   bool writable_ = true;
   std::optional<SetAside> setAside_;
 };

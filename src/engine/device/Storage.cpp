@@ -210,6 +210,30 @@ Status Storage::WriteAtomic(std::string_view fileName, std::string_view content)
   return {};
 }
 
+Status Storage::Append(std::string_view fileName, std::string_view content) const {
+  const fs::path target = PathOf(fileName);
+  const int dfd = OpenDir();
+  if (dfd < 0) return Fail(Describe("cannot open the directory of", target, errno));
+  const std::string name(fileName);
+  const int fd = ::openat(dfd, name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return Fail(Describe("cannot open", target, errno));
+  auto fail = [&](const char* what) -> Status {
+    const int err = errno;
+    ::close(fd);
+    return Fail(Describe(what, target, err));
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail("cannot read the kind of");
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Fail("cannot append to " + target.string() + ": not a regular file");
+  }
+  if (!WriteAll(fd, content)) return fail("cannot write");
+  if (!inMemory_ && ::fsync(fd) != 0) return fail("cannot sync");
+  if (::close(fd) != 0) return Fail(Describe("cannot close", target, errno));
+  return {};
+}
+
 Status Storage::Remove(std::string_view fileName) const {
   std::error_code ec;
   fs::remove(PathOf(fileName), ec);

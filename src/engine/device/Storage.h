@@ -44,6 +44,11 @@ class Storage {
   // failure the previous file is left as it was and the temporary file is removed. The
   // directory stays open between writes, so that a write walks no path.
   virtual Status WriteAtomic(std::string_view fileName, std::string_view content) const;
+  // Adds content at the end of the existing regular file fileName in one write, synced like
+  // a whole write. A failure can leave part of content there: the caller's format must
+  // tolerate a last line cut short, and write the file whole next. A missing file is an
+  // error (the first write of a file is a whole one).
+  virtual Status Append(std::string_view fileName, std::string_view content) const;
   virtual Status Remove(std::string_view fileName) const;
 
   // Names to keep something aside under: base, then base.1, base.2, ...
