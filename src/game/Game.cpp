@@ -270,6 +270,7 @@ void Game::RegisterAll() {
 
 void Game::Frame(double dt) {
   const std::uint64_t daysBefore = m_->timeCode.DaysPassed();
+  const float speedBefore = m_->timeCode.speed;
   m_->saves.BeginFrame();
   clock_.Frame(dt);
   clock_.FireDue();
@@ -291,11 +292,15 @@ void Game::Frame(double dt) {
   m_->lifeLog.EndFrame();
   m_->saves.EndFrame();
   m_->lives.Flush();
-  // The wait Tick began in this frame lasts 1/speed from this frame's end.
+  // The wait Tick began in this frame lasts 1/speed from this frame's end. A frame that took
+  // no time and changed no speed (clicks between days) leaves the wait as it was.
   const TimeCode& tc = m_->timeCode;
-  dayFrame_ = tc.DaysPassed() != daysBefore && !tc.CallNow && tc.speed > 0.0f
-                  ? 1.0 / static_cast<double>(tc.speed)
-                  : 0.0;
+  const bool running = !tc.CallNow && tc.speed > 0.0f;
+  if (tc.DaysPassed() != daysBefore) {
+    dayFrame_ = running ? 1.0 / static_cast<double>(tc.speed) : 0.0;
+  } else if (dt > 0.0 || tc.speed != speedBefore || !running) {
+    dayFrame_ = 0.0;
+  }
 }
 
 }  // namespace orv

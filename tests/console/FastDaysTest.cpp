@@ -32,9 +32,14 @@ struct Played {
   std::uint64_t frames = 0;
 };
 
-// Plays kLife, then a year: by the console's days/months, or at 60 frames a second as the
-// client does, stopping at the same new month.
-Played PlayAYear(bool consoleTime) {
+enum class Pace {
+  Console,         // the console's days and months: a frame a day
+  DaysAndNothing,  // a frame a day, each followed by a frame of no time (as a policy's clicks)
+  Client,          // 60 frames a second, as the client plays
+};
+
+// Plays kLife, then a year at that pace, stopping at the same new month.
+Played PlayAYear(Pace pace) {
   TempDir dir;
   Played out;
   {
@@ -45,9 +50,21 @@ Played PlayAYear(bool consoleTime) {
     for (const char* line : kLife)
       EXPECT_TRUE(runner.Execute(line, error)) << line << ": " << error;
     const std::uint64_t framesBefore = s.G().Clock().FrameCount();
-    if (consoleTime) {
+    if (pace == Pace::Console) {
       EXPECT_TRUE(runner.Execute("days 45", error)) << error;
       EXPECT_TRUE(runner.Execute("months 11", error)) << error;
+    } else if (pace == Pace::DaysAndNothing) {
+      auto& tc = s.G().M().timeCode;
+      auto& months = s.G().M().events.OnNewMonth;
+      auto step = [&] {
+        const double day = s.G().DayFrameSeconds();
+        s.G().Frame(day > 0.0 ? day : 1.0 / 60.0);
+        s.G().Frame(0.0);
+      };
+      const std::uint64_t days = tc.DaysPassed() + 45;
+      while (tc.DaysPassed() < days) step();
+      const std::uint64_t target = months.RaisedCount() + 11;
+      while (months.RaisedCount() < target) step();
     } else {
       auto& tc = s.G().M().timeCode;
       auto& months = s.G().M().events.OnNewMonth;
@@ -65,13 +82,21 @@ Played PlayAYear(bool consoleTime) {
 }
 
 TEST(ConsoleTime, DaysAndMonthsPassADayAFrameAndPlayTheSameLife) {
-  const Played fast = PlayAYear(true);
-  const Played slow = PlayAYear(false);
+  const Played fast = PlayAYear(Pace::Console);
+  const Played slow = PlayAYear(Pace::Client);
   ASSERT_FALSE(slow.save.empty());
   EXPECT_TRUE(fast.save == slow.save) << "the two saves differ";
   // 45 days and 11 months: a frame a day (and the first day's wait at 60 a second).
   EXPECT_LT(fast.frames, 500u);
   EXPECT_GT(slow.frames, 60u * 360u);
+}
+
+TEST(ConsoleTime, AFrameOfNoTimeLeavesTheDaysWaitAsItWas) {
+  const Played fast = PlayAYear(Pace::Console);
+  const Played paused = PlayAYear(Pace::DaysAndNothing);
+  EXPECT_TRUE(paused.save == fast.save) << "the two saves differ";
+  // Two frames a day: the frame of no time does not send the next day back to 60 a second.
+  EXPECT_LT(paused.frames, 1000u);
 }
 
 }  // namespace
