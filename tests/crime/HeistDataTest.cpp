@@ -181,7 +181,7 @@ TEST(HeistData, TheGameLoadsItsMapsAndRefusesABrokenOne) {
 // Each shipped map, played without a player at the controls: the figure walks the mesh's path
 // to the exit through the physics walls (so the two agree on where the walls are), and four
 // guards patrol between random points without getting stuck.
-TEST(HeistData, TheBuiltInMapsCanBeWalkedAndPatrolled) {
+TEST(HeistData, TheBuiltInMapsCanBeWalkedOutWithTheGatesShutAndPatrolled) {
   const DesignDataResult built = testing::Parse(testing::BuiltInFiles());
   ASSERT_TRUE(built.data) << built.error;
   for (const MiniGameMapData& m : built.data->heists.maps) {
@@ -189,11 +189,16 @@ TEST(HeistData, TheBuiltInMapsCanBeWalkedAndPatrolled) {
     Result<nav::NavMesh> mesh = nav::NavMesh::Build({m.floors, m.walls, m.EnemiesPrefab.radius});
     ASSERT_TRUE(mesh.ok()) << mesh.error();
 
+    // The figure walks out with every gate shut: a heist can be won without a lock pick.
+    std::vector<HeistBox> shut = m.walls;
+    for (const HeistGate& g : m.gates) shut.push_back(g.box);
+    Result<nav::NavMesh> shutMesh = nav::NavMesh::Build({m.floors, shut, m.EnemiesPrefab.radius});
+    ASSERT_TRUE(shutMesh.ok()) << shutMesh.error();
     physics::World world;
-    for (const HeistBox& w : m.walls) world.AddWall(w);
+    for (const HeistBox& w : shut) world.AddWall(w);
     const physics::BodyId exit = world.AddZone(m.exit);
     const physics::BodyId figure = world.AddFigure(m.MiniPlayerPositions, m.figureRadius);
-    const nav::NavPath path = mesh->FindPath(m.MiniPlayerPositions, m.exit.center);
+    const nav::NavPath path = shutMesh->FindPath(m.MiniPlayerPositions, m.exit.center);
     ASSERT_TRUE(path.found && !path.partial);
     std::size_t next = 1;
     bool out = false;
