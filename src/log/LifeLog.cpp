@@ -222,6 +222,33 @@ LifeLog::Snapshot LifeLog::Take() const {
   return s;
 }
 
+bool LifeLog::Unchanged(const Snapshot& s) const {
+  const Player& p = m_.player;
+  const std::vector<bool>& ill = s.illnesses;
+  if (s.jobs != m_.jobs.ActiveJobs || s.courses != m_.education.ActiveCourse ||
+      s.graduated != m_.education.itsGraduated || ill.size() != 5 || ill[0] != p.Fever ||
+      ill[1] != p.Viral || ill[2] != p.Bacterial || ill[3] != p.depression || ill[4] != p.Obesity ||
+      s.home != m_.property.myProperty || s.homeLevel != m_.property.Level ||
+      s.rented != m_.property.itsRented || s.vehicles != m_.vehicles.MyVehicleList ||
+      s.jailed != m_.crime.JailedTime) {
+    return false;
+  }
+  const CharacterHolder& c = m_.characters;
+  // A roster naming one id twice is left to the full comparison.
+  if (c.ContactID.size() != s.contacts.size()) return false;
+  for (std::size_t i = 0; i < c.ContactID.size(); ++i) {
+    const auto it = s.contacts.find(c.ContactID[i]);
+    if (it == s.contacts.end()) return false;
+    const Contact& was = it->second;
+    const std::string_view name =
+        i < c.CharacterNames.size() ? std::string_view(c.CharacterNames[i]) : "someone";
+    const int relation = i < c.relationType.size() ? static_cast<int>(c.relationType[i]) : 0;
+    const bool out = i < c.OutOfContacts.size() && c.OutOfContacts[i];
+    if (was.name != name || was.relation != relation || was.out != out) return false;
+  }
+  return true;
+}
+
 void LifeLog::Compare(const Snapshot& before, const Snapshot& now) {
   std::vector<int> added, gone;
   Differences(before.jobs, now.jobs, added, gone);
@@ -304,7 +331,7 @@ void LifeLog::Compare(const Snapshot& before, const Snapshot& now) {
 }
 
 void LifeLog::EndFrame() {
-  if (Logging()) {
+  if (Logging() && !(seen_ && Unchanged(*seen_))) {
     Snapshot now = Take();
     if (seen_) Compare(*seen_, now);
     seen_ = std::move(now);

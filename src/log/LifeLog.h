@@ -117,6 +117,9 @@ class LifeLog final : public MessageSink {
     int jailed = 0;
   };
   Snapshot Take() const;
+  // True when the life still is what the snapshot holds, found without building a new one
+  // (most frames change nothing); false sends the frame to Take and Compare.
+  bool Unchanged(const Snapshot& s) const;
   void Compare(const Snapshot& before, const Snapshot& now);
   bool Logging() const;
   void Add(LogKind kind, std::string text);
