@@ -190,12 +190,10 @@ void FakeAdManager::Step() {
 }
 
 void BuildAdScreens(ui::Root& root, Managers& m) {
-  auto& dialog = root.Add<ui::Screen>("AdertisementWatchDialog", ui::Layout::Dialog);
-  dialog.Hide();
+  auto& dialog = AddDialog(root, "AdertisementWatchDialog");
   dialog.Attach<AdertisementWatchDialog>(dialog, m);
   m.ads.AdvertisementDialog = &dialog;
-  auto& fake = root.Add<ui::Screen>("FakeAdManager", ui::Layout::Dialog);
-  fake.Hide();
+  auto& fake = AddDialog(root, "FakeAdManager");
   m.fakeAd = &fake.Attach<FakeAdManager>(fake, m);
 }
 

@@ -442,20 +442,14 @@ void BuildBusinessScreens(ui::Root& root, Managers& m) {
 }
 
 void BuildBusinessDialogs(ui::Root& root, Managers& m) {
-  auto dialog = [&root](const char* name, const char* title) -> ui::Screen& {
-    auto& box = root.Add<ui::Screen>(name, ui::Layout::Dialog);
-    box.title = title;
-    box.Hide();
-    return box;
-  };
-  m.BuyBusinessBox = &dialog("BuyNewBusinessDialog", "A business of your own");
+  m.BuyBusinessBox = &AddDialog(root, "BuyNewBusinessDialog", "A business of your own");
   m.businessDialog = &m.BuyBusinessBox->Attach<BuyNewBusinessDialog>(*m.BuyBusinessBox, m);
-  m.PromoteBusinessBox = &dialog("PromoteBusinessDialog", "Promote your business");
+  m.PromoteBusinessBox = &AddDialog(root, "PromoteBusinessDialog", "Promote your business");
   m.promoteDialog = &m.PromoteBusinessBox->Attach<PromoteBusinessDialog>(*m.PromoteBusinessBox, m);
-  m.PurchaseUpgrade = &dialog("PurchaseDialogPanel", "Upgrade your business");
+  m.PurchaseUpgrade = &AddDialog(root, "PurchaseDialogPanel", "Upgrade your business");
   m.purchaseDialog = &m.PurchaseUpgrade->Attach<PurchaseDialogPanel>(*m.PurchaseUpgrade, m);
 
-  ui::Screen& help = dialog("BusinessHelpDialog", "");
+  ui::Screen& help = AddDialog(root, "BusinessHelpDialog");
   help.title = m.data.business.helpTitle;
   m.BusinessHelpDialog = &help;
   help.Add<ui::Label>("Text", m.data.business.helpText);

@@ -42,18 +42,12 @@ void BuildFamilyDialogs(ui::Root& root, Managers& m) {
                 {"GiftSelectionPanelTeen", {1, 2, 3, 4}},
                 {"GiftSelectionPanelKid", {1, 2, 4}}};
   for (int i = 0; i < 3; ++i) {
-    auto& d = root.Add<ui::Screen>(panels[i].name, ui::Layout::Dialog);
-    d.title = "Gift";
-    d.Hide();
+    auto& d = AddDialog(root, panels[i].name, "Gift");
     m.giftPanels[i] = &d.Attach<GiftSelectionPanel>(d, m, panels[i].gifts);
   }
-  auto& time = root.Add<ui::Screen>("SpendTimeWithCharacterDialog", ui::Layout::Dialog);
-  time.title = "Time together";
-  time.Hide();
+  auto& time = AddDialog(root, "SpendTimeWithCharacterDialog", "Time together");
   m.timeDialog = &time.Attach<SpendTimeWithCharacterDialog>(time, m);
-  auto& divorce = root.Add<ui::Screen>("DivorceDialog", ui::Layout::Dialog);
-  divorce.title = "Divorce";
-  divorce.Hide();
+  auto& divorce = AddDialog(root, "DivorceDialog", "Divorce");
   m.divorceDialog = &divorce.Attach<DivorceDialog>(divorce, m);
 
   // The child rows open the same time dialog, and the gift panel of the child's age.

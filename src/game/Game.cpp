@@ -141,8 +141,7 @@ void Game::BuildScreens() {
   details.Hide();
   m.dialogs.StatFullDetailsBox = &details;
 
-  auto& guide = ui_.Add<ui::Screen>("QuickGuide", ui::Layout::Dialog);
-  guide.Hide();
+  auto& guide = AddDialog(ui_, "QuickGuide");
   m.quickGuide = &guide.Attach<QuickGuide>(guide, m.timeCode, data_.guidePages);
   m.dialogs.HelpDialogBox = &guide;
 
@@ -170,16 +169,13 @@ void Game::BuildFlowScreens() {
   creation.Hide();
   m.playerCreation = &creation.Attach<PlayerCreation>(creation, m);
   m.dialogs.CharacterCreatorMenu = &creation;
-  auto& over = ui_.Add<ui::Screen>("GameOverPanel", ui::Layout::Dialog);
-  over.Hide();
+  auto& over = AddDialog(ui_, "GameOverPanel");
   m.gameOver = &over.Attach<GameOverPanel>(over, m);
   m.dialogs.GameOverPanel = &over;
-  auto& prompt = ui_.Add<ui::Screen>("StartNewLifePrompt", ui::Layout::Dialog);
-  prompt.Hide();
+  auto& prompt = AddDialog(ui_, "StartNewLifePrompt");
   prompt.Attach<StartNewLifePrompt>(prompt, m);
   m.dialogs.StartnewLifePrompt = &prompt;
-  auto& rating = ui_.Add<ui::Screen>("AskForRating", ui::Layout::Dialog);
-  rating.Hide();
+  auto& rating = AddDialog(ui_, "AskForRating");
   rating.Attach<AskForRating>(rating, m);
   m.dialogs.AskForReviewDialog = &rating;
 }

@@ -103,14 +103,22 @@ void IdleManager::ShowIdleUpdatesDialog() {
   m_.dialogs.ShowLowInfoBox(SData);
 }
 
+namespace {
+// A moment written into the six saved fields of one stamp.
+void Store(const CivilTime& t, int& year, int& month, int& day, int& hour, int& minute,
+           int& second) {
+  year = t.year;
+  month = t.month;
+  day = t.day;
+  hour = t.hour;
+  minute = t.minute;
+  second = t.second;
+}
+}  // namespace
+
 CivilTime IdleManager::GetSystemCurrentTime() {
   CurrentPlayTime = m_.wallClock.LocalNow();
-  LastYear = CurrentPlayTime.year;
-  LastMonth = CurrentPlayTime.month;
-  LastDate = CurrentPlayTime.day;
-  LastHour = CurrentPlayTime.hour;
-  LastMin = CurrentPlayTime.minute;
-  LastSec = CurrentPlayTime.second;
+  Store(CurrentPlayTime, LastYear, LastMonth, LastDate, LastHour, LastMin, LastSec);
   return CurrentPlayTime;
 }
 
@@ -151,12 +159,7 @@ void IdleManager::UpdateLastClaimedTime() {
 }
 
 void IdleManager::StoreClaimStamp(const CivilTime& t) {
-  LastClaimYear = t.year;
-  LastClaimMonth = t.month;
-  LastClaimDate = t.day;
-  LastClaimHour = t.hour;
-  LastClaimMin = t.minute;
-  LastClaimSec = t.second;
+  Store(t, LastClaimYear, LastClaimMonth, LastClaimDate, LastClaimHour, LastClaimMin, LastClaimSec);
 }
 
 void IdleManager::ClaimLifeCoins(int Coins) { m_.player.LifeCoins += Coins; }

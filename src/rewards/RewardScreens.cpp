@@ -26,12 +26,10 @@ void BuildRewardScreens(ui::Root& root, Managers& m) {
 }
 
 void BuildRewardDialogs(ui::Root& root, Managers& m) {
-  auto& cash = root.Add<ui::Screen>("BuyCashMenu", ui::Layout::Dialog);
-  cash.Hide();
+  auto& cash = AddDialog(root, "BuyCashMenu");
   cash.Attach<BuyCashMenu>(cash, m);
   m.dialogs.OptionBuyMoneyDialog = &cash;
-  auto& course = root.Add<ui::Screen>("BuyEducationMenu", ui::Layout::Dialog);
-  course.Hide();
+  auto& course = AddDialog(root, "BuyEducationMenu");
   course.Attach<BuyEducationMenu>(course, m);
   m.dialogs.OptionBuyEducationDialog = &course;
 }

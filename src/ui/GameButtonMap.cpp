@@ -49,6 +49,13 @@ ui::Screen& AddPanel(ui::Root& root, GameButtonMap& map, const char* name, const
   return s;
 }
 
+ui::Screen& AddDialog(ui::Root& root, const char* name, const char* title) {
+  auto& s = root.Add<ui::Screen>(name, ui::Layout::Dialog);
+  s.title = title;
+  s.Hide();
+  return s;
+}
+
 ui::Button& PanelButton(ui::Widget& parent, const std::string& name, const std::string& text,
                         const char* icon, GameButtonMap& map, Panel panel) {
   auto& b = parent.Add<ui::Button>(name, text, [&map, panel] { map.ActivatePanel(panel); });

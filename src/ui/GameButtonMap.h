@@ -80,6 +80,9 @@ class GameButtonMap {
 // A full panel of the game: a screen added to the root and put into its slot.
 ui::Screen& AddPanel(ui::Root& root, GameButtonMap& map, const char* name, const char* title,
                      Panel panel);
+// A dialog of the game: a screen over the panels, hidden until it is shown. Attach its
+// controller after, so that building it calls no OnHide.
+ui::Screen& AddDialog(ui::Root& root, const char* name, const char* title = "");
 // A button that switches to another full panel.
 ui::Button& PanelButton(ui::Widget& parent, const std::string& name, const std::string& text,
                         const char* icon, GameButtonMap& map, Panel panel);
