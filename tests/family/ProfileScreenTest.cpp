@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ProfileTestGame.h"
+#include "family/ContactRules.h"
 #include "family/ContactScreens.h"
 #include "family/GiftPanel.h"
 #include "family/ProfileScreen.h"
@@ -188,6 +189,34 @@ TEST(TimeDialogTest, BookedHoursShowOnTheWeekAndEndThere) {
     auto* l = w->FindAs<ui::Label>("ProcessName");
     EXPECT_FALSE(l && l->text == "Mia");
   }
+}
+
+// Time dialogs confirmed one after another before any frame each see the hours the one before
+// took: the third finds the week full and books nothing.
+TEST(TimeDialogTest, BookingsBeforeTheNextFrameCannotOverbookTheWeek) {
+  ProfileScreenGame g;
+  const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::InRelationShip, 50);
+  const int tom = g.Add("Tom", ProfileTestGame::kMan, RT::Friend, 50);
+  const int ann = g.Add("Ann", ProfileTestGame::kWoman, RT::Friend, 50);
+  g.m().actions.gymHour = 68;
+  g.Frames(1);
+  ASSERT_EQ(g.p().WeekTime, 12);
+  const struct {
+    int slot;
+    int presses;  // of the up step
+    int booked, weekAfter;
+  } steps[] = {{mia, 10, 10, 2}, {tom, 2, 2, 0}, {ann, 5, 0, 0}};
+  for (const auto& s : steps) {
+    ShowSpendTimeWithCharacterDialog(g.m(), s.slot);
+    for (int i = 0; i < s.presses; ++i)
+      ASSERT_TRUE(g.Click("SpendTimeWithCharacterDialog/IncreaseTime"));
+    ASSERT_TRUE(g.Click("SpendTimeWithCharacterDialog/OkButton"));
+    EXPECT_EQ(g.r().CharacterHour[static_cast<std::size_t>(s.slot)], s.booked) << s.slot;
+    EXPECT_EQ(g.p().WeekTime, s.weekAfter) << s.slot;
+  }
+  g.Frames(1);
+  EXPECT_EQ(g.r().totalCharacterHour, 12);
+  EXPECT_EQ(g.p().WeekTime, 0);
 }
 
 TEST(GiftDialogTest, TheProfilesGiftPaysOnceAndCloses) {
