@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "ProfileTestGame.h"
+#include "family/ChildRules.h"
 #include "family/ContactRules.h"
 #include "family/ContactScreens.h"
 #include "family/GiftPanel.h"
@@ -217,6 +219,79 @@ TEST(TimeDialogTest, BookingsBeforeTheNextFrameCannotOverbookTheWeek) {
   g.Frames(1);
   EXPECT_EQ(g.r().totalCharacterHour, 12);
   EXPECT_EQ(g.p().WeekTime, 0);
+}
+
+// However someone leaves the player's life, the hours booked with them are free again, and
+// the week keeps the rows of those still in contact.
+TEST(ContactListTest, LeavingTheContactsFreesTheHoursBookedWithThem) {
+  const struct Case {
+    const char* way;
+    RT relation;
+    int strength;
+    int age;
+    std::function<void(ProfileScreenGame&, int)> leave;
+  } cases[] = {
+      {"an ex who wants to see the player no more", RT::Ex, 10, 30,
+       [](ProfileScreenGame& g, int) { g.r().AutoDecreaseStrength(); }},
+      {"a partner who leaves with nothing left", RT::InRelationShip, 0, 30,
+       [](ProfileScreenGame& g, int) { g.r().AutoDecreaseStrength(); }},
+      {"insulted down to 1 and the profile opened", RT::Friend, 1, 30,
+       [](ProfileScreenGame& g, int slot) { g.Open(slot); }},
+      {"unfriended", RT::Friend, 50, 30,
+       [](ProfileScreenGame& g, int slot) {
+         g.Open(slot);
+         ASSERT_TRUE(g.Click("CharacterShowProfile/UnfriendBtn"));
+       }},
+      {"a child abandoned", RT::Chiild, 35, 2,
+       [](ProfileScreenGame& g, int slot) {
+         g.Open(slot);
+         ASSERT_TRUE(g.Click("CharacterShowProfile/Abandon"));
+       }},
+      {"a child adopted out", RT::Chiild, 35, 4,
+       [](ProfileScreenGame& g, int slot) { ASSERT_TRUE(AdoptOut(g.r(), slot).ok); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    ProfileScreenGame g;
+    g.Settle();
+    g.m().timeCode.isPaused = true;
+    const int tom = g.Add("Tom", ProfileTestGame::kMan, RT::Friend, 50);
+    const int gone = g.Add("Kim", ProfileTestGame::kWoman, c.relation, c.strength, 0,
+                           PartnerPrefrence::Heterosexual, c.age);
+    if (c.relation == RT::InRelationShip) g.r().partnerID = gone;
+    // The hours are booked while both are still in contact.
+    ASSERT_TRUE(BookTime(g.r(), g.p().WeekTime, tom, 3).ok);
+    ASSERT_TRUE(BookTime(g.r(), g.p().WeekTime, gone, 5).ok);
+    g.Frames(1);
+    ASSERT_EQ(g.p().WeekTime, 72);
+    ASSERT_EQ(g.m().week.characterProcessPad, (std::vector<bool>{true, true}));
+
+    c.leave(g, gone);
+    g.Frames(1);
+    ASSERT_FALSE(g.r().InContact(gone));
+    EXPECT_EQ(g.r().CharacterHour[static_cast<std::size_t>(gone)], 0);
+    EXPECT_EQ(g.r().totalCharacterHour, 3);
+    EXPECT_EQ(g.p().WeekTime, 77);
+    EXPECT_EQ(g.m().week.characterProcessPad, (std::vector<bool>{true, false}));
+  }
+}
+
+// A save from before leaving freed the hours may still book some with someone gone: the
+// load frees them.
+TEST(ContactListTest, ALoadFreesTheHoursASaveStillBooksWithSomeoneGone) {
+  ProfileScreenGame g;
+  const int tom = g.Add("Tom", ProfileTestGame::kMan, RT::Friend, 50);
+  const int gone = g.Add("Kim", ProfileTestGame::kWoman, RT::Ex, 8);
+  g.r().CharacterHour = {3, 5};
+  g.r().OutOfContacts[static_cast<std::size_t>(gone)] = true;
+  g.r().TotalcharacterHourCalc();
+  g.m().saves.SaveGame();
+  ASSERT_TRUE(g.m().saves.LoadGame());
+  g.Frames(1);
+  EXPECT_EQ(g.r().CharacterHour, (std::vector<int>{3, 0}));
+  EXPECT_EQ(g.r().totalCharacterHour, 3);
+  EXPECT_EQ(g.p().WeekTime, 77);
+  EXPECT_TRUE(g.r().InContact(tom));
 }
 
 TEST(GiftDialogTest, TheProfilesGiftPaysOnceAndCloses) {
