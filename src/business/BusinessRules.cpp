@@ -17,6 +17,12 @@ bool BranchFactor(int branches, float& factor) {
   factor = kFactors[branches <= 1 ? 0 : branches - 1];
   return true;
 }
+
+// The week's free hours follow a change of the businesses' hours at once, as any other
+// booking's do: a second booking before the next frame sees what this one took.
+void FollowHours(BusinessDesk& d, int hoursBefore) {
+  d.weekTime -= d.business.TotalBusinessWeekTime - hoursBefore;
+}
 }  // namespace
 
 BusinessDesk BusinessDeskOf(Managers& m) {
@@ -31,9 +37,11 @@ Verdict BuyBusiness(BusinessDesk& d, int id) {
   if (b.BusinessCost[i] > d.balance) return Verdict::No(kNoFunds);
   if (d.weekTime < BusinessHolder::kActiveWeekHours) return Verdict::No(kNoTime);
   if (d.smart < b.BusinessIqReq[i]) return Verdict::No("Low IQ");
+  const int hoursBefore = b.TotalBusinessWeekTime;
   d.pay(b.BusinessCost[i]);
   b.BusinessIsActive[i] = true;
   b.businessScriptPerMonth();
+  FollowHours(d, hoursBefore);
   return Verdict::Yes();
 }
 
@@ -50,6 +58,7 @@ Verdict PerformUpgrade(BusinessDesk& d, int id, int purchaseID, float cost) {
   BusinessHolder& b = d.business;
   if (!b.Owned(id) || cost > d.balance) return Verdict::No();
   const std::size_t i = BusinessHolder::At(id);
+  const int hoursBefore = b.TotalBusinessWeekTime;
   switch (static_cast<BusinessUpgrade>(purchaseID)) {
     case BusinessUpgrade::Staff:
       if (b.StaffUpgraded[i]) return Verdict::No();
@@ -70,7 +79,9 @@ Verdict PerformUpgrade(BusinessDesk& d, int id, int purchaseID, float cost) {
     default:
       return Verdict::No();
   }
-  // The capacity follows at once, so a month simulated before any screen redraws counts it.
+  // The capacity and the week's hours follow at once, so a month simulated or a booking made
+  // before any screen redraws counts them.
+  FollowHours(d, hoursBefore);
   b.staffUpgrade(id);
   b.UpdateTypeABusinessNow = true;
   return Verdict::Yes();
@@ -108,6 +119,7 @@ Verdict OpenShutBusiness(BusinessDesk& d, int id) {
   BusinessHolder& b = d.business;
   if (!b.Owned(id)) return Verdict::No();
   const std::size_t i = BusinessHolder::At(id);
+  const int hoursBefore = b.TotalBusinessWeekTime;
   Verdict v = Verdict::Yes();
   if (!b.BusinessIsShutdown[i]) {
     b.BusinessIsShutdown[i] = true;
@@ -117,6 +129,7 @@ Verdict OpenShutBusiness(BusinessDesk& d, int id) {
     v = Verdict::No(kNoTime);
   }
   b.BusinessWeekTimeCalculation();
+  FollowHours(d, hoursBefore);
   return v;
 }
 

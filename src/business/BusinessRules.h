@@ -13,7 +13,7 @@ struct Managers;
 // the same from a screen, a test or a batch of lives.
 struct BusinessDesk {
   BusinessHolder& business;
-  const int& weekTime;  // the player's free hours this week
+  int& weekTime;        // the player's free hours this week: a change of hours moves it at once
   const int& smart;     // the player's IQ
   const float& balance;
   std::function<void(float)> pay;  // takes money from the balance (the ledger also saves)
@@ -23,8 +23,9 @@ struct BusinessDesk {
 BusinessDesk BusinessDeskOf(Managers& m);
 
 // Buying business `id`: the price first, then 50 free hours, then the IQ. On success it is
-// paid and owned, and every business goes through one extra month of the simulation. A
-// business already owned is not sold twice (silently).
+// paid and owned, every business goes through one extra month of the simulation, and its
+// hours come out of the week's free hours at once. A business already owned is not sold
+// twice (silently).
 Verdict BuyBusiness(BusinessDesk& d, int id);
 
 // The upgrades the confirmation carries, by their identifier.
@@ -58,7 +59,8 @@ Promotion PromotionOf(const BusinessHolder& b, int id, float d, float a);
 Verdict ApplyPromotion(BusinessDesk& d, int id, const Promotion& p);
 
 // Closes an open business, or reopens a closed one when the week has its hours (a short
-// message when it has not). The weekly hours are recomputed in every case.
+// message when it has not). The weekly hours are recomputed in every case, and the week's
+// free hours follow them at once.
 Verdict OpenShutBusiness(BusinessDesk& d, int id);
 
 }  // namespace orv

@@ -170,6 +170,22 @@ bool CharacterHolder::InContact(int id) const {
   return At(id) >= OutOfContacts.size() || !OutOfContacts[At(id)];
 }
 
+void CharacterHolder::LeaveContact(int id) {
+  if (!Has(id)) return;
+  if (OutOfContacts.size() != Strength.size()) OutOfContacts.resize(Strength.size(), false);
+  OutOfContacts[At(id)] = true;
+  if (At(id) < CharacterHour.size()) CharacterHour[At(id)] = 0;
+  TotalcharacterHourCalc();
+}
+
+void CharacterHolder::FreeHoursOfThoseGone() {
+  const std::size_t n = std::min(OutOfContacts.size(), CharacterHour.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (OutOfContacts[i]) CharacterHour[i] = 0;
+  }
+  TotalcharacterHourCalc();
+}
+
 void CharacterHolder::Mini(const std::string& text) const {
   if (links_.messages) links_.messages->ShowMiniDialog(text);
 }
@@ -348,7 +364,7 @@ void CharacterHolder::AutoDecreaseStrength() {
     }
     if (relationType[i] == RelationType::Ex && Strength[i] <= 10 && InContact(id)) {
       Info("Your Ex don't want see you again");
-      if (i < OutOfContacts.size()) OutOfContacts[i] = true;
+      LeaveContact(id);
       if (links_.activatePanel) links_.activatePanel(2);
     }
   }

@@ -93,6 +93,13 @@ class CharacterHolder {
     return out;
   }
   bool InContact(int id) const;
+  // The one way someone leaves the player's life: the slot is marked out of contacts and the
+  // weekly hours booked with them are freed (nobody meets the player any more who has left),
+  // the total recounted. The callers add what their own way of parting does besides.
+  void LeaveContact(int id);
+  // After a load: hours a save still books with someone out of contacts are freed, as
+  // leaving would have freed them.
+  void FreeHoursOfThoseGone();
 
   // Appends an adult; the birthday is drawn (month 1..11, day 1..27). Returns its slot.
   int AddNewCharacter(int selectAvatar, const std::string& NewName, int sxPrefer, int NewAge,

@@ -129,10 +129,7 @@ bool CanAbandon(const CharacterHolder& r, int id) {
 void AbandonChild(CharacterHolder& r, int id) {
   if (!r.Has(id)) return;
   Info(r, "");
-  r.OutOfContacts.resize(At(r.Count()), false);
-  r.OutOfContacts[At(id)] = true;
-  if (At(id) < r.CharacterHour.size()) r.CharacterHour[At(id)] = 0;
-  r.TotalcharacterHourCalc();
+  r.LeaveContact(id);
   RecheckChildCare(r);
   r.ContributionCalc();
   Show(r, 36);
@@ -144,13 +141,8 @@ bool CanAdoptOut(const CharacterHolder& r, int id) {
 
 Verdict AdoptOut(CharacterHolder& r, int id) {
   if (!CanAdoptOut(r, id)) return Verdict::No();
-  r.OutOfContacts.resize(At(r.Count()), false);
-  r.OutOfContacts[At(id)] = true;
-  if (At(id) < r.CharacterHour.size() && r.CharacterHour[At(id)] > 0) {
-    r.CharacterHour[At(id)] = 0;
-  }
+  r.LeaveContact(id);
   if (r.partnerID >= 0) r.GetinRelationship(false, id, false);
-  r.TotalcharacterHourCalc();
   RecheckChildCare(r);
   r.ContributionCalc();
   return Verdict::Yes();

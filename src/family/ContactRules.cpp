@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/DialogConstatants.h"
+
 namespace orv {
 
 namespace {
@@ -66,10 +68,15 @@ int DecreaseTime(int selected, int maxTime, int freeHours) {
   return selected - 1 < 1 ? maxTime : selected - 1;
 }
 
-void BookTime(CharacterHolder& r, int slot, int hours) {
-  if (!Valid(r, slot) || hours == 0) return;
-  r.CharacterHour[static_cast<std::size_t>(slot)] = hours;
+Verdict BookTime(CharacterHolder& r, int& weekTime, int slot, int hours) {
+  if (!Valid(r, slot) || !r.InContact(slot) || hours == 0) return Verdict::No();
+  int& booked = r.CharacterHour[static_cast<std::size_t>(slot)];
+  const int more = hours - booked;
+  if (more > weekTime) return Verdict::No(DialogConstatants::kInsufficiendWeekTime);
+  booked = hours;
+  weekTime -= more;
   r.TotalcharacterHourCalc();
+  return Verdict::Yes();
 }
 
 void EndTimeWith(CharacterHolder& r, int slot) {

@@ -20,8 +20,10 @@ int MaxTimeWith(int freeHours);
 // no free hours both give 0.
 int IncreaseTime(int selected, int maxTime, int freeHours);
 int DecreaseTime(int selected, int maxTime, int freeHours);
-// Books the chosen weekly hours with a contact (0 books nothing).
-void BookTime(CharacterHolder& r, int slot, int hours);
+// Books the chosen weekly hours with a contact in contact (0 books nothing); the change of
+// hours comes out of the week's free hours at once, so a second booking before the next
+// frame cannot overbook the week. More than the free hours is refused with a message.
+Verdict BookTime(CharacterHolder& r, int& weekTime, int slot, int hours);
 // Ends the time with a contact from the week schedule: its hours go, and any partner link is
 // cleared, whichever contact the row belongs to.
 void EndTimeWith(CharacterHolder& r, int slot);

@@ -148,7 +148,7 @@ void SpendTimeWithCharacterDialog::DecreaseTime() {
 }
 
 void SpendTimeWithCharacterDialog::OkButton() {
-  BookTime(m_.characters, CharacterID, selectedTime);
+  Tell(m_.dialogs, BookTime(m_.characters, m_.player.WeekTime, CharacterID, selectedTime));
   dialog_.Hide();
 }
 

@@ -271,18 +271,16 @@ void Insult(SocialDesk& d, int slot) {
 void Unfriend(SocialDesk& d, int slot) {
   if (!InRoster(d, slot)) return;
   CharacterHolder& r = d.roster;
-  r.OutOfContacts[At(slot)] = true;
+  const bool hadHours = r.CharacterHour[At(slot)] > 0;
+  r.LeaveContact(slot);
   d.sink.ShowMiniDialog(r.CharacterNames[At(slot)] + " is no longer your friend");
   r.RecheckChildCare();
   r.ContributionCalc();
-  if (r.CharacterHour[At(slot)] > 0) {
-    r.CharacterHour[At(slot)] = 0;
-    if (r.partnerID >= 0) {
-      r.PlayerIsMarried = false;
-      r.partnerID = -1;
-    }
+  // Parting with someone the week was shared with also ends any partner link.
+  if (hadHours && r.partnerID >= 0) {
+    r.PlayerIsMarried = false;
+    r.partnerID = -1;
   }
-  r.TotalcharacterHourCalc();
 }
 
 int IntimacyLimit(int fitness) {

@@ -121,7 +121,7 @@ bool CharacterShowProfile::RefreshDetails() {
 
   // Insulted to nothing: the character leaves.
   if (lastStrength <= 1) {
-    r.OutOfContacts[at] = true;
+    r.LeaveContact(characterID);
     m_.buttonMap.ActivatePanel(Panel::ContactList);
     return false;
   }

@@ -30,11 +30,12 @@ void Managers::Visit(SaveRestore& v) {
 }
 void Managers::Visit(SaveOwners& v) { VisitSaved(*this, v); }
 
-// The week's business hours follow from what is owned and upgraded; a save made by another
-// version may hold other hours.
+// The week's business hours follow from what is owned and upgraded, and nobody out of contacts
+// keeps any; a save made by another version may hold other hours.
 void Managers::Loaded() {
   lifeLog.Restored();
   business.BusinessWeekTimeCalculation();
+  characters.FreeHoursOfThoseGone();
   idle.RestoreDataFromSaveGame();
 }
 

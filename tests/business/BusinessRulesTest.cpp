@@ -59,6 +59,8 @@ TEST(BuyBusiness, ChecksThePriceThenTheTimeThenTheIQ) {
     EXPECT_EQ(v.text, c.refusal);
     EXPECT_EQ(l.b.BusinessIsActive[0], !c.refusal);
     EXPECT_EQ(l.paid, c.refusal ? std::vector<float>{} : std::vector<float>{100000.0f});
+    // A purchase takes its hours from the week at once.
+    EXPECT_EQ(l.weekTime, c.weekTime - (c.refusal ? 0 : 50));
   }
 }
 
@@ -111,6 +113,7 @@ TEST(PerformUpgrade, PaysAndAppliesEachKind) {
   BusinessDesk d = l.Desk();
   l.b.businessScriptPerMonth();
   ASSERT_EQ(l.b.TotalBusinessWeekTime, 50);
+  l.weekTime = 30;
 
   ASSERT_TRUE(PerformUpgrade(d, 0, 1, 62500.0f).ok);
   EXPECT_TRUE(l.b.StaffUpgraded[0]);
@@ -120,6 +123,7 @@ TEST(PerformUpgrade, PaysAndAppliesEachKind) {
   ASSERT_TRUE(PerformUpgrade(d, 0, 2, 55555.56f).ok);
   EXPECT_TRUE(l.b.BusinessPassiveMode[0]);
   EXPECT_EQ(l.b.TotalBusinessWeekTime, 10);
+  EXPECT_EQ(l.weekTime, 70);  // the 40 hours the management takes over are free at once
 
   ASSERT_TRUE(PerformUpgrade(d, 0, 3, 33333.0f).ok);
   EXPECT_EQ(l.b.BranchesCount[0], 2);
@@ -225,16 +229,20 @@ TEST(OpenShutBusiness, ClosingFreesTheHoursAndReopeningNeedsThem) {
     l.b.BusinessIsActive[1] = true;
     l.b.BusinessPassiveMode[1] = c.passive;
     l.b.BusinessWeekTimeCalculation();
+    const int hours = c.passive ? 10 : 50;
+    l.weekTime = 80 - hours;
     BusinessDesk d = l.Desk();
     ASSERT_TRUE(OpenShutBusiness(d, 1).ok);
     EXPECT_TRUE(l.b.BusinessIsShutdown[1]);
     EXPECT_EQ(l.b.TotalBusinessWeekTime, 0);
+    EXPECT_EQ(l.weekTime, 80);
     l.weekTime = c.weekTime;
     const Verdict v = OpenShutBusiness(d, 1);
     EXPECT_EQ(v.ok, c.reopens);
     EXPECT_EQ(v.text, c.reopens ? std::nullopt : std::optional<std::string>("Insufficient Time"));
     EXPECT_EQ(l.b.BusinessIsShutdown[1], !c.reopens);
-    EXPECT_EQ(l.b.TotalBusinessWeekTime, c.reopens ? (c.passive ? 10 : 50) : 0);
+    EXPECT_EQ(l.b.TotalBusinessWeekTime, c.reopens ? hours : 0);
+    EXPECT_EQ(l.weekTime, c.reopens ? c.weekTime - hours : c.weekTime);
   }
   Life none;
   BusinessDesk d = none.Desk();

@@ -116,7 +116,8 @@ TEST(BuyNewBusinessDialog, OffersThePriceAndBuysThroughTheChecks) {
   EXPECT_EQ(g.m().finance.BankBalance, 10000.0f);
   EXPECT_EQ(g.m().buttonMap.ActivePanel(), 3);
   EXPECT_EQ(g.b().BusinessPopularity[kRestaurant], 15);
-  // The week gives the business its hours from the next frame on.
+  // The business takes its hours at once, and the next frame agrees.
+  EXPECT_EQ(g.m().player.WeekTime, 30);
   g.Frames(1);
   EXPECT_EQ(g.m().player.WeekTime, 30);
   EXPECT_EQ(g.Label("BusinessHomePanel/BussinessObj[0]/Text"),
@@ -225,6 +226,38 @@ TEST(TypeABusiness, ReopeningWithoutTheHoursIsAShortMessage) {
   EXPECT_EQ(g.Label("DialogManager/MiniDialogHolder[0]/MessageBoard"), "Insufficient Time");
   EXPECT_TRUE(g.b().BusinessIsShutdown[kCoffee]);
   EXPECT_EQ(g.Text("TypeABusiness/OpenShutBusiness"), "Open Business");
+}
+
+// Presses in one frame (a double click, console commands in a row) each see the hours the
+// one before took or gave back: buying and reopening book their hours when they are made.
+TEST(TypeABusiness, BookingsBeforeTheNextFrameCannotOverbookTheWeek) {
+  BusinessGame g;
+  g.m().finance.BankBalance = 1000000.0f;
+  showBuyBussinessDialog(g.m(), kCoffee);
+  ASSERT_TRUE(g.Click("BuyNewBusinessDialog/BuyBusinessNow"));
+  ASSERT_TRUE(g.b().BusinessIsActive[kCoffee]);
+  EXPECT_EQ(g.m().player.WeekTime, 30);
+  showBuyBussinessDialog(g.m(), kRestaurant);
+  ASSERT_TRUE(g.Click("BuyNewBusinessDialog/BuyBusinessNow"));
+  EXPECT_EQ(g.Info(), "Insufficient Time");
+  EXPECT_FALSE(g.b().BusinessIsActive[kRestaurant]);
+  g.CloseInfo();
+
+  g.View(kCoffee);
+  ASSERT_EQ(g.m().player.WeekTime, 30);
+  ASSERT_TRUE(g.Click("TypeABusiness/OpenShutBusiness"));  // closes: the hours come back
+  EXPECT_EQ(g.m().player.WeekTime, 80);
+  g.Frames(1);
+  EXPECT_EQ(g.m().player.WeekTime, 80);
+  ASSERT_TRUE(g.Click("TypeABusiness/OpenShutBusiness"));  // reopens: they go again at once
+  EXPECT_FALSE(g.b().BusinessIsShutdown[kCoffee]);
+  EXPECT_EQ(g.m().player.WeekTime, 30);
+  showBuyBussinessDialog(g.m(), kRestaurant);
+  ASSERT_TRUE(g.Click("BuyNewBusinessDialog/BuyBusinessNow"));
+  EXPECT_EQ(g.Info(), "Insufficient Time");
+  EXPECT_FALSE(g.b().BusinessIsActive[kRestaurant]);
+  g.Frames(1);
+  EXPECT_EQ(g.m().player.WeekTime, 30);
 }
 
 TEST(PurchaseDialogPanel, TheCostIsCheckedAgainAtConfirmation) {

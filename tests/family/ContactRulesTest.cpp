@@ -75,9 +75,34 @@ TEST(TimeTogetherTest, BookingAndEndingTime) {
   ProfileTestGame g;
   const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::LifePartner, 50);
   const int tom = g.Add("Tom", ProfileTestGame::kMan, RT::Friend, 50);
-  BookTime(g.r(), mia, 6);
-  BookTime(g.r(), tom, 3);
-  BookTime(g.r(), tom, 0);  // nothing chosen: the booking stays
+  const int ann = g.Add("Ann", ProfileTestGame::kWoman, RT::Friend, 50);
+  g.r().OutOfContacts[static_cast<std::size_t>(ann)] = true;
+  // Each booking moves the week's free hours by what it changes, at once.
+  int week = 12;
+  const struct {
+    int slot, hours;
+    bool ok;
+    std::optional<std::string> text;
+    int weekAfter, totalAfter;
+  } steps[] = {
+      {mia, 6, true, std::nullopt, 6, 6},
+      {tom, 7, false, "Insufficient Time", 6, 6},  // one more than is free
+      {tom, 3, true, std::nullopt, 3, 9},
+      {mia, 9, true, std::nullopt, 0, 12},  // three more: exactly what is free
+      {mia, 2, true, std::nullopt, 7, 5},   // fewer hours give the rest back
+      {tom, 0, false, std::nullopt, 7, 5},  // nothing chosen: the booking stays
+      {ann, 1, false, std::nullopt, 7, 5},  // nobody out of contacts is met
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(g.r().CharacterNames[static_cast<std::size_t>(s.slot)] + " " +
+                 std::to_string(s.hours));
+    const Verdict v = BookTime(g.r(), week, s.slot, s.hours);
+    EXPECT_EQ(v.ok, s.ok);
+    EXPECT_EQ(v.text, s.text);
+    EXPECT_EQ(week, s.weekAfter);
+    EXPECT_EQ(g.r().totalCharacterHour, s.totalAfter);
+  }
+  ASSERT_TRUE(BookTime(g.r(), week, mia, 6).ok);
   EXPECT_EQ(g.r().totalCharacterHour, 9);
   g.r().partnerID = mia;
   g.r().PlayerIsMarried = true;
@@ -153,7 +178,7 @@ TEST(DivorceTest, PaysTheDrawnShareAndEndsTheMarriage) {
     const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::LifePartner, c.strength);
     g.r().partnerID = mia;
     g.r().PlayerIsMarried = true;
-    BookTime(g.r(), mia, 5);
+    ASSERT_TRUE(BookTime(g.r(), g.p().WeekTime, mia, 5).ok);
     g.balance() = 1000000.0f;
     g.random.Push(c.draw);
     g.Said();

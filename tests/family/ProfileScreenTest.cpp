@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "ProfileTestGame.h"
+#include "family/ChildRules.h"
+#include "family/ContactRules.h"
 #include "family/ContactScreens.h"
 #include "family/GiftPanel.h"
 #include "family/ProfileScreen.h"
@@ -188,6 +191,107 @@ TEST(TimeDialogTest, BookedHoursShowOnTheWeekAndEndThere) {
     auto* l = w->FindAs<ui::Label>("ProcessName");
     EXPECT_FALSE(l && l->text == "Mia");
   }
+}
+
+// Time dialogs confirmed one after another before any frame each see the hours the one before
+// took: the third finds the week full and books nothing.
+TEST(TimeDialogTest, BookingsBeforeTheNextFrameCannotOverbookTheWeek) {
+  ProfileScreenGame g;
+  const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::InRelationShip, 50);
+  const int tom = g.Add("Tom", ProfileTestGame::kMan, RT::Friend, 50);
+  const int ann = g.Add("Ann", ProfileTestGame::kWoman, RT::Friend, 50);
+  g.m().actions.gymHour = 68;
+  g.Frames(1);
+  ASSERT_EQ(g.p().WeekTime, 12);
+  const struct {
+    int slot;
+    int presses;  // of the up step
+    int booked, weekAfter;
+  } steps[] = {{mia, 10, 10, 2}, {tom, 2, 2, 0}, {ann, 5, 0, 0}};
+  for (const auto& s : steps) {
+    ShowSpendTimeWithCharacterDialog(g.m(), s.slot);
+    for (int i = 0; i < s.presses; ++i)
+      ASSERT_TRUE(g.Click("SpendTimeWithCharacterDialog/IncreaseTime"));
+    ASSERT_TRUE(g.Click("SpendTimeWithCharacterDialog/OkButton"));
+    EXPECT_EQ(g.r().CharacterHour[static_cast<std::size_t>(s.slot)], s.booked) << s.slot;
+    EXPECT_EQ(g.p().WeekTime, s.weekAfter) << s.slot;
+  }
+  g.Frames(1);
+  EXPECT_EQ(g.r().totalCharacterHour, 12);
+  EXPECT_EQ(g.p().WeekTime, 0);
+}
+
+// However someone leaves the player's life, the hours booked with them are free again, and
+// the week keeps the rows of those still in contact.
+TEST(ContactListTest, LeavingTheContactsFreesTheHoursBookedWithThem) {
+  const struct Case {
+    const char* way;
+    RT relation;
+    int strength;
+    int age;
+    std::function<void(ProfileScreenGame&, int)> leave;
+  } cases[] = {
+      {"an ex who wants to see the player no more", RT::Ex, 10, 30,
+       [](ProfileScreenGame& g, int) { g.r().AutoDecreaseStrength(); }},
+      {"a partner who leaves with nothing left", RT::InRelationShip, 0, 30,
+       [](ProfileScreenGame& g, int) { g.r().AutoDecreaseStrength(); }},
+      {"insulted down to 1 and the profile opened", RT::Friend, 1, 30,
+       [](ProfileScreenGame& g, int slot) { g.Open(slot); }},
+      {"unfriended", RT::Friend, 50, 30,
+       [](ProfileScreenGame& g, int slot) {
+         g.Open(slot);
+         ASSERT_TRUE(g.Click("CharacterShowProfile/UnfriendBtn"));
+       }},
+      {"a child abandoned", RT::Chiild, 35, 2,
+       [](ProfileScreenGame& g, int slot) {
+         g.Open(slot);
+         ASSERT_TRUE(g.Click("CharacterShowProfile/Abandon"));
+       }},
+      {"a child adopted out", RT::Chiild, 35, 4,
+       [](ProfileScreenGame& g, int slot) { ASSERT_TRUE(AdoptOut(g.r(), slot).ok); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    ProfileScreenGame g;
+    g.Settle();
+    g.m().timeCode.isPaused = true;
+    const int tom = g.Add("Tom", ProfileTestGame::kMan, RT::Friend, 50);
+    const int gone = g.Add("Kim", ProfileTestGame::kWoman, c.relation, c.strength, 0,
+                           PartnerPrefrence::Heterosexual, c.age);
+    if (c.relation == RT::InRelationShip) g.r().partnerID = gone;
+    // The hours are booked while both are still in contact.
+    ASSERT_TRUE(BookTime(g.r(), g.p().WeekTime, tom, 3).ok);
+    ASSERT_TRUE(BookTime(g.r(), g.p().WeekTime, gone, 5).ok);
+    g.Frames(1);
+    ASSERT_EQ(g.p().WeekTime, 72);
+    ASSERT_EQ(g.m().week.characterProcessPad, (std::vector<bool>{true, true}));
+
+    c.leave(g, gone);
+    g.Frames(1);
+    ASSERT_FALSE(g.r().InContact(gone));
+    EXPECT_EQ(g.r().CharacterHour[static_cast<std::size_t>(gone)], 0);
+    EXPECT_EQ(g.r().totalCharacterHour, 3);
+    EXPECT_EQ(g.p().WeekTime, 77);
+    EXPECT_EQ(g.m().week.characterProcessPad, (std::vector<bool>{true, false}));
+  }
+}
+
+// A save from before leaving freed the hours may still book some with someone gone: the
+// load frees them.
+TEST(ContactListTest, ALoadFreesTheHoursASaveStillBooksWithSomeoneGone) {
+  ProfileScreenGame g;
+  const int tom = g.Add("Tom", ProfileTestGame::kMan, RT::Friend, 50);
+  const int gone = g.Add("Kim", ProfileTestGame::kWoman, RT::Ex, 8);
+  g.r().CharacterHour = {3, 5};
+  g.r().OutOfContacts[static_cast<std::size_t>(gone)] = true;
+  g.r().TotalcharacterHourCalc();
+  g.m().saves.SaveGame();
+  ASSERT_TRUE(g.m().saves.LoadGame());
+  g.Frames(1);
+  EXPECT_EQ(g.r().CharacterHour, (std::vector<int>{3, 0}));
+  EXPECT_EQ(g.r().totalCharacterHour, 3);
+  EXPECT_EQ(g.p().WeekTime, 77);
+  EXPECT_TRUE(g.r().InContact(tom));
 }
 
 TEST(GiftDialogTest, TheProfilesGiftPaysOnceAndCloses) {

@@ -113,7 +113,7 @@ class SocialPolicy final : public Policy {
       const int want = wanted(r.relationType[At(slot)]);
       const int more = want - r.CharacterHour[At(slot)];
       if (m.week.FreeHours() < more) continue;
-      BookTime(r, slot, want);
+      BookTime(r, m.player.WeekTime, slot, want);
     }
   }
 
