@@ -12,8 +12,9 @@ ORVANTA_PACKAGES=(
 # The desktop client: the window, the interface library, PNG screenshots, the font.
 ORVANTA_CLIENT_PACKAGES=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core)
 # CI only: the Debian package's dependencies found from the programs' libraries
-# (dpkg-shlibdeps), and the desktop entry's check.
-ORVANTA_CI_PACKAGES=(dpkg-dev desktop-file-utils)
+# (dpkg-shlibdeps), the desktop entry's check, and the file type tool the package step runs
+# (a minimal Debian has none).
+ORVANTA_CI_PACKAGES=(dpkg-dev desktop-file-utils file)
 
 orvanta_install_deps() {
   local missing=()
