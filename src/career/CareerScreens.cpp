@@ -141,13 +141,13 @@ void LicenseCenter::Update() {
     case Stand::Unknown: {
       // Pressing still answers with the refusal; the card says what it asks first.
       const Catalogue& c = m_.data.catalogue;
-      const bool known = RequiredCourse >= 0 &&
-                         static_cast<std::size_t>(RequiredCourse) < c.courses.size();
+      const bool known =
+          RequiredCourse >= 0 && static_cast<std::size_t>(RequiredCourse) < c.courses.size();
       const std::string school =
           known ? c.courses[static_cast<std::size_t>(RequiredCourse)].CourseTitle
                 : std::string("driving school");
-      Intro->text = "Finish " + school + " first (Career, Education); the licence then costs " +
-                    price + ".";
+      Intro->text =
+          "Finish " + school + " first (Career, Education); the licence then costs " + price + ".";
       DrivingLicence->text = "Get my licence";
       break;
     }

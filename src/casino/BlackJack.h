@@ -15,8 +15,9 @@ class Registry;
 
 // The casino table: a stake from the list, two cards each, the player's hits and stand, the
 // dealer's own rule, and the payout. Every card lies face up and both totals are shown, so
-// the player decides with the dealer's hand in sight. Deals and the dealer's draws come a few real seconds
-// apart, on the frame clock's timers. Leaving the table in a game gives up its stake.
+// the player decides with the dealer's hand in sight. Deals and the dealer's draws come a few
+// real seconds apart, on the frame clock's timers. Leaving the table in a game gives up its
+// stake.
 class BlackJack : public ui::Behaviour {
  public:
   // Seconds after Play at which the four opening cards come (player, dealer, player,

@@ -117,8 +117,8 @@ bool CharacterShowProfile::RefreshDetails() {
   IncomeText->text = MoneyForamt(known ? m_.jobs.JobAt(job).Salary : 0.0f);
   OrientationText->text = PreferenceText(static_cast<int>(r.partnerPrefrence[at]));
   RelationAgeText->text = orv::RelationAgeText(lastRelationAge);
-  const Panel list = r.relationType[at] == RelationType::Chiild ? Panel::ChildrenList
-                                                                 : Panel::ContactList;
+  const Panel list =
+      r.relationType[at] == RelationType::Chiild ? Panel::ChildrenList : Panel::ContactList;
   Back->onClick = [&map = m_.buttonMap, list] { map.ActivatePanel(list); };
   StrengthBar->SetValue(static_cast<float>(lastStrength));
 

@@ -149,8 +149,8 @@ TEST(Dialogs, TheConditionsSayWhatEachConditionCosts) {
   // No room: the children and the spouse lose relationship strength.
   EXPECT_NE(lines["No room for the children"].find("relationship strength"), std::string::npos);
   CharacterHolder& r = t.m().characters;
-  const int spouse = r.AddNewCharacter(0, "Emma", 1, 30, 60, 3,
-                                       static_cast<int>(RelationType::LifePartner), 1);
+  const int spouse =
+      r.AddNewCharacter(0, "Emma", 1, 30, 60, 3, static_cast<int>(RelationType::LifePartner), 1);
   const int child = r.AddNewChild(1, "Tom", 1, 3, 60, 1, 1);
   r.RecheckChildCare();
   t.m().property.myProperty = 0;  // one room: no room for a child
