@@ -1002,6 +1002,7 @@ void DrawChartBody(const ui::Chart& c, float width, float px, ImFont* font, bool
 
 void Renderer::DrawWidget(ui::Widget& w, float width) {
   if (!w.Visible() || w.Destroyed()) return;
+  const float top = ImGui::GetCursorScreenPos().y;
   ImGui::PushID(&w);
   switch (w.GetKind()) {
     case ui::Kind::Label:
@@ -1170,6 +1171,22 @@ void Renderer::DrawWidget(ui::Widget& w, float width) {
       break;
   }
   ImGui::PopID();
+  if (!inert_ && w.TakeIntoView()) BringIntoView(top, ImGui::GetCursorScreenPos().y);
+}
+
+void Renderer::BringIntoView(float top, float bottom) {
+  // The window being drawn (the panel, or a dialog's own) scrolls from the next frame on,
+  // only as far as it must: the top in sight when the widget is taller than the view.
+  const float margin = Px(8);
+  const float seenTop = ImGui::GetWindowPos().y + margin;
+  const float seenBottom = ImGui::GetWindowPos().y + ImGui::GetWindowSize().y - margin;
+  float by = 0.0f;
+  if (top < seenTop || bottom - top > seenBottom - seenTop) {
+    by = top - seenTop;
+  } else if (bottom > seenBottom) {
+    by = bottom - seenBottom;
+  }
+  if (by != 0.0f) ImGui::SetScrollY(std::max(0.0f, ImGui::GetScrollY() + by));
 }
 
 void Renderer::DrawVirtualList(ui::List& list, float width) {

@@ -90,6 +90,8 @@ class Renderer {
 
   // Draws a widget at the cursor within `width` pixels and moves the cursor below it.
   void DrawWidget(ui::Widget& w, float width);
+  // Scrolls the current window so that the span from top to bottom (screen y) can be seen.
+  void BringIntoView(float top, float bottom);
   void DrawStack(ui::Widget& w, float width);
   // A virtual list: only the rows in view (and a margin) are bound and drawn; the rest is
   // room, at the rows' measured or estimated heights, that the panel scrolls over.

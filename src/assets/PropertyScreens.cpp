@@ -29,11 +29,15 @@ void PropertyButtonUI::Update() {
   propertyImage->sprite = home->PropertyImage;
 }
 
-void PropertyButtonUI::OnclickSlectVehicle() { card_.PropertyID = PropertyID; }
+void PropertyButtonUI::OnclickSlectVehicle() {
+  card_.PropertyID = PropertyID;
+  card_.ShowCase->AskIntoView();
+}
 
 PropertyShowCase::PropertyShowCase(ui::Screen& s, Managers& m)
     : MaxPropertyLength(static_cast<int>(m.property.properties.size())), m_(m) {
   auto& card = s.Add<ui::Group>("ShowCase", ui::Layout::Card);
+  ShowCase = &card;
   CarShowSprite = &card.Add<ui::Image>("CarShowSprite");
   NameText = &card.Add<ui::Label>("NameText", " ", ui::TextStyle::Title);
   GarageSpaceText = &card.Add<ui::Label>("GarageSpaceText", " ");

@@ -10,7 +10,7 @@ struct Managers;
 class PropertyShowCase;
 
 // One row of the shop list: a home's name, rent and price; the row's button shows it on the
-// shop's card.
+// shop's card and scrolls the panel up to that card.
 class PropertyButtonUI : public ui::Behaviour {
  public:
   PropertyButtonUI(ui::Widget& row, Managers& m, PropertyShowCase& card);
@@ -43,6 +43,8 @@ class PropertyShowCase : public ui::Behaviour {
   void OnClickRentProperty();
 
   int PropertyID = kNothingSelected;
+  // The card of the chosen home, with Buy and Rent; a row's View brings it into sight.
+  ui::Widget* ShowCase;
   ui::Label* NameText;
   ui::Label* GarageSpaceText;
   ui::Label* RoomCountText;

@@ -49,7 +49,9 @@ void VehicleButtonUI::Update() {
 }
 
 void VehicleButtonUI::OnclickSlectVehicle() {
-  if (VehicleID != kEmpty) card_.VehicleID = VehicleID;
+  if (VehicleID == kEmpty) return;
+  card_.VehicleID = VehicleID;
+  card_.Card->AskIntoView();
 }
 
 AutoMobileShowCase::AutoMobileShowCase(ui::Screen& s, Managers& m) : m_(m) {
@@ -65,6 +67,7 @@ AutoMobileShowCase::AutoMobileShowCase(ui::Screen& s, Managers& m) : m_(m) {
   garageTab_->icon = "house";
 
   auto& card = s.Add<ui::Group>("Card", ui::Layout::Card);
+  Card = &card;
   CarShowSprite = &card.Add<ui::Image>("CarShowSprite");
   NameText = &card.Add<ui::Label>("NameText", "", ui::TextStyle::Title);
   TimeBoostText = &card.Add<ui::Label>("TimeBoostText");

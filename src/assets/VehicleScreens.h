@@ -10,7 +10,8 @@ struct Managers;
 class AutoMobileShowCase;
 class SelectVehicleInMyAssets;
 
-// One row of the vehicle shop; a click puts its vehicle on the shop card.
+// One row of the vehicle shop; a click puts its vehicle on the shop card and scrolls the panel
+// up to that card.
 class VehicleButtonUI : public ui::Behaviour {
  public:
   static constexpr int kEmpty = -200;
@@ -47,6 +48,8 @@ class AutoMobileShowCase : public ui::Behaviour {
   float DepriciateValue() const;
 
   int VehicleID = VehicleButtonUI::kEmpty;
+  // The card of the chosen vehicle, with Buy or Sell; a row's View brings it into sight.
+  ui::Widget* Card;
   ui::Label* NameText;
   ui::Label* TimeBoostText;
   ui::Label* MaintainCostText;

@@ -4,6 +4,7 @@
 #include "career/CareerTexts.h"
 #include "career/TaskButton.h"
 #include "game/Managers.h"
+#include "money/MoneyFormat.h"
 
 namespace orv {
 
@@ -101,20 +102,65 @@ void ResumeShow::OnShow() {
 LicenseCenter::LicenseCenter(ui::Screen& s, Managers& m)
     : RequiredCourse(m.data.catalogue.DrivingCourse), m_(m) {
   auto& card = s.Add<ui::Group>("Office", ui::Layout::Card);
-  card.Add<ui::Label>("Intro", "Finished driving school? Your licence costs $200.");
+  Intro = &card.Add<ui::Label>("Intro");
   DrivingLicence = &card.Add<ui::Button>("ApplyForDrivingLicense", "Get my licence",
                                          [this] { ApplyForDrivingLicense(); });
   DrivingLicence->icon = "car";
   BackButton(s, m.buttonMap, Panel::CareerHub);
 }
 
-void LicenseCenter::OnShow() { DrivingLicence->enabled = !m_.player.drivingLicense; }
+LicenseCenter::Stand LicenseCenter::StandNow() const {
+  if (m_.player.drivingLicense) return Stand::Held;
+  const auto& graduated = m_.education.itsGraduated;
+  const bool school = RequiredCourse >= 0 &&
+                      static_cast<std::size_t>(RequiredCourse) < graduated.size() &&
+                      graduated[static_cast<std::size_t>(RequiredCourse)];
+  return school ? Stand::CanBuy : Stand::NeedsSchool;
+}
+
+void LicenseCenter::OnShow() {
+  shown_ = Stand::Unknown;
+  Update();
+}
+
+void LicenseCenter::Update() {
+  const Stand now = StandNow();
+  if (now == shown_) return;
+  shown_ = now;
+  const std::string price = MoneyForamt(kLicencePrice);
+  switch (now) {
+    case Stand::Held:
+      Intro->text = "You hold a driving licence.";
+      DrivingLicence->text = "Licence held";
+      break;
+    case Stand::CanBuy:
+      Intro->text = "Driving school done: your licence costs " + price + ".";
+      DrivingLicence->text = "Get my licence";
+      break;
+    case Stand::NeedsSchool:
+    case Stand::Unknown: {
+      // Pressing still answers with the refusal; the card says what it asks first.
+      const Catalogue& c = m_.data.catalogue;
+      const bool known =
+          RequiredCourse >= 0 && static_cast<std::size_t>(RequiredCourse) < c.courses.size();
+      const std::string school =
+          known ? c.courses[static_cast<std::size_t>(RequiredCourse)].CourseTitle
+                : std::string("driving school");
+      Intro->text =
+          "Finish " + school + " first (Career, Education); the licence then costs " + price + ".";
+      DrivingLicence->text = "Get my licence";
+      break;
+    }
+  }
+  Intro->role = now == Stand::NeedsSchool ? ui::TextRole::Refusal : ui::TextRole::Plain;
+  DrivingLicence->enabled = now != Stand::Held;
+}
 
 void LicenseCenter::ApplyForDrivingLicense() {
   CareerDesk desk = DeskOf(m_);
   const Verdict v = GetDrivingLicence(desk, RequiredCourse);
   Tell(m_.dialogs, v);
-  if (v.ok) DrivingLicence->enabled = false;
+  Update();
 }
 
 }  // namespace orv

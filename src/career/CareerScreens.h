@@ -63,13 +63,20 @@ class LicenseCenter : public ui::Behaviour {
  public:
   LicenseCenter(ui::Screen& screen, Managers& m);
   void OnShow() override;
+  // The office reads as the player stands: driving school still to finish, the licence to
+  // buy, or the licence held (and nothing more to buy).
+  void Update() override;
   void ApplyForDrivingLicense();
 
   int RequiredCourse;
+  ui::Label* Intro;
   ui::Button* DrivingLicence;
 
  private:
+  enum class Stand { Unknown, NeedsSchool, CanBuy, Held };
+  Stand StandNow() const;
   Managers& m_;
+  Stand shown_ = Stand::Unknown;
 };
 
 // The field names of the job board, in field order.

@@ -40,7 +40,6 @@ void TaskButton::LoadTexts() {
                            std::to_string(job.GetWeekCost()) + " Hour / Week)\n\n" +
                            JobRequirementText(c, job);
     GivesText->text.clear();
-    ApplyButton->text = "Apply";
     Icon->sprite =
         job.Category2 >= 0 && job.Category2 < 8 ? kJobFieldIcons[job.Category2] : "briefcase";
   } else {
@@ -50,7 +49,6 @@ void TaskButton::LoadTexts() {
                            std::to_string(course.GetWeekCost()) + " Hour / Week)\n\n" +
                            CourseRequirementText(c, course);
     GivesText->text = CourseGivesText(c, TaskID);
-    ApplyButton->text = "Enrol";
     switch (course.Category) {
       case EducationType::Bachelor:
       case EducationType::Master:
@@ -83,16 +81,22 @@ void TaskButton::LoadStanding(bool always) {
   if (!always && now == standing_) return;
   standing_ = std::move(now);
   const Catalogue& c = m_.data.catalogue;
+  // A job held, or a course taken or done, is not offered again: the button says where the
+  // player stands instead (the checks would refuse it anyway).
   if (ItsJob) {
-    StatusText->text = JobExperienceText(standing_.jobShort.held, standing_.months);
+    const bool held = standing_.jobShort.held;
+    StatusText->text = JobExperienceText(held, standing_.months);
     StatusText->role = ui::TextRole::Plain;
     LackText->text = JoinLines(JobLacks(c, standing_.jobShort));
+    ApplyButton->text = held ? "Your job" : "Apply";
+    ApplyButton->enabled = !held;
   } else {
-    StatusText->text = CourseStatusText(standing_.courseShort, standing_.months);
-    StatusText->role = standing_.courseShort.completed && !standing_.courseShort.inProgress
-                           ? ui::TextRole::Achieved
-                           : ui::TextRole::Plain;
-    LackText->text = JoinLines(CourseLacks(c, standing_.courseShort));
+    const CourseShortfall& s = standing_.courseShort;
+    StatusText->text = CourseStatusText(s, standing_.months);
+    StatusText->role = s.completed && !s.inProgress ? ui::TextRole::Achieved : ui::TextRole::Plain;
+    LackText->text = JoinLines(CourseLacks(c, s));
+    ApplyButton->text = s.inProgress ? "Enrolled" : s.completed ? "Completed" : "Enrol";
+    ApplyButton->enabled = !s.inProgress && !s.completed;
   }
 }
 

@@ -83,7 +83,6 @@ void BlackJack::OnHide() {
   game.GameOver = true;
   dealerTurn_ = false;
   TurnTextObject->Hide();
-  RevealDealer();
 }
 
 void BlackJack::ShowStake() {
@@ -138,28 +137,11 @@ void BlackJack::NextCardTo(bool itsPlayer) {
   auto& card = row.Add<ui::PlayingCard>(name, face.sprite);
   card.suit = SuitOf(face.suit);
   card.rank = face.rank;
-  // The dealer's second card is its hole card.
-  if (!itsPlayer && game.ComPoints.size() == 2 && !dealerTurn_) {
-    card.faceDown = true;
-    holeSprite_ = card.sprite;
-    card.sprite = Cards.CardBack.sprite;
-    comPoints->Hide();
-  }
   if (itsPlayer) {
     userPoints->text = PointsText(game.totalPlayerPoints);
   } else {
     comPoints->text = PointsText(game.totalComPoints);
   }
-}
-
-void BlackJack::RevealDealer() {
-  for (ui::Widget* w : CardHolderCom->Children()) {
-    auto* card = dynamic_cast<ui::PlayingCard*>(w);
-    if (!card || !card->faceDown) continue;
-    card->faceDown = false;
-    card->sprite = holeSprite_;
-  }
-  comPoints->Show();
 }
 
 void BlackJack::WaitTurnIndicator(bool cond) {
@@ -179,7 +161,6 @@ void BlackJack::GameBetSwitch() {
   Play->enabled = Reset->enabled = plus->enabled = minus->enabled = over;
   if (over) {
     TurnTextObject->Hide();
-    RevealDealer();
     dealerTurn_ = false;
     CancelTimers();
   }
@@ -201,7 +182,6 @@ void BlackJack::UserStandButton() {
 }
 
 void BlackJack::TurnPasstoCom() {
-  RevealDealer();
   if (!game.GameOver && DealerDraws(game)) {
     ComHitbutton();
     if (!game.GameOver) After(kDealerDelay, [this] { TurnPasstoCom(); });

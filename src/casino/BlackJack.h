@@ -14,8 +14,10 @@ struct Managers;
 class Registry;
 
 // The casino table: a stake from the list, two cards each, the player's hits and stand, the
-// dealer's own rule, and the payout. Deals and the dealer's draws come a few real seconds
-// apart, on the frame clock's timers. Leaving the table in a game gives up its stake.
+// dealer's own rule, and the payout. Every card lies face up and both totals are shown, so
+// the player decides with the dealer's hand in sight. Deals and the dealer's draws come a few
+// real seconds apart, on the frame clock's timers. Leaving the table in a game gives up its
+// stake.
 class BlackJack : public ui::Behaviour {
  public:
   // Seconds after Play at which the four opening cards come (player, dealer, player,
@@ -73,9 +75,6 @@ class BlackJack : public ui::Behaviour {
   void GameBetSwitch();
   void TurnPasstoCom();
   void ComHitbutton();
-  // The dealer's second card lies face down, and its total unread, until the dealer plays
-  // or the game ends.
-  void RevealDealer();
   void ClearCards();
   void After(double seconds, std::function<void()> step);
   void CancelTimers();
@@ -83,7 +82,6 @@ class BlackJack : public ui::Behaviour {
   Managers& m_;
   CasinoDesk desk_;
   std::vector<TimerId> timers_;
-  std::string holeSprite_;  // the hole card's picture while it lies face down
   // From the stand to the settlement the player has no move, whatever the table switch.
   bool dealerTurn_ = false;
 };

@@ -197,12 +197,20 @@ Verdict NextAdoptionProfile(CharacterHolder& r, AdoptionProfile& p) {
   return Verdict::Yes();
 }
 
+AdoptionBar AdoptionBarOf(const AdoptionDesk& d) {
+  if (d.playerAge < kMinAdoptionAge) return AdoptionBar::Age;
+  if (!(d.totalIncome > d.totalExpense && d.totalIncome < d.BankBalance)) return AdoptionBar::Money;
+  return AdoptionBar::None;
+}
+
 Verdict AdoptNow(CharacterHolder& r, const AdoptionDesk& d, const AdoptionProfile& p) {
-  if (d.playerAge < kMinAdoptionAge) {
-    return Verdict::No("Application Rejected\nMinimum age requirement is 24");
-  }
-  if (!(d.totalIncome > d.totalExpense && d.totalIncome < d.BankBalance)) {
-    return Verdict::No("Application Rejected\nFinancial Instability");
+  switch (AdoptionBarOf(d)) {
+    case AdoptionBar::Age:
+      return Verdict::No("Application Rejected\nMinimum age requirement is 24");
+    case AdoptionBar::Money:
+      return Verdict::No("Application Rejected\nFinancial Instability");
+    case AdoptionBar::None:
+      break;
   }
   r.AddNewChild(p.profileImageID, p.RandName, p.currentSxOrient, p.RandAge, 35, 1,
                 static_cast<int>(CharacterNature::Happy));

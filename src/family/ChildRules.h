@@ -65,6 +65,10 @@ struct AdoptionDesk {
   float BankBalance;
 };
 inline constexpr int kMinAdoptionAge = 24;
+// What stands in the way of adopting, first thing first: the player's age, then the month's
+// money. The adoption screen says it before Adopt is pressed; AdoptNow refuses by it.
+enum class AdoptionBar { None, Age, Money };
+AdoptionBar AdoptionBarOf(const AdoptionDesk& d);
 // Adopting the profile on screen: refused under 24, or when the month's income does not
 // exceed its expense or does not stay under the balance. Adopted, the child list is shown.
 Verdict AdoptNow(CharacterHolder& roster, const AdoptionDesk& d, const AdoptionProfile& profile);

@@ -40,6 +40,14 @@ Children::Children(ui::Widget& row, Managers& m, const std::function<void(int)>&
   adoptOut = &buttons.Add<ui::Button>("adoptOut", "Adopt out",
                                       [this] { orv::AdoptOut(m_.characters, characterID); });
   adoptOut->role = ui::ButtonRole::Danger;
+  Profile = &row.Add<ui::Button>("OpenProfile", "Profile", [this] { OpenProfile(); });
+  Profile->role = ui::ButtonRole::Secondary;
+  Profile->icon = "person";
+}
+
+void Children::OpenProfile() {
+  m_.characters.ChacterInteractID = characterID;
+  m_.buttonMap.ActivatePanel(Panel::Profile);
 }
 
 void Children::Bind(int slot) {
@@ -139,6 +147,7 @@ ChildAdoption::ChildAdoption(ui::Screen& s, Managers& m) : m_(m) {
   AgeText = &card.Add<ui::Label>("AgeText");
   GenderText = &card.Add<ui::Label>("GenderText");
   LeftThisMonth = &s.Add<ui::Label>("LeftThisMonth", "", ui::TextStyle::Caption);
+  Requirement = &s.Add<ui::Label>("Requirement");
   auto& buttons = s.Add<ui::Group>("Buttons", ui::Layout::Row);
   buttons.Add<ui::Button>("AdoptNow", "Adopt", [this] { AdoptNow(); });
   buttons.Add<ui::Button>("NextProfile", "Next profile", [this] { NextProfile(); }).role =
@@ -146,18 +155,43 @@ ChildAdoption::ChildAdoption(ui::Screen& s, Managers& m) : m_(m) {
   BackButton(s, m.buttonMap, Panel::ChildrenList);
 }
 
-void ChildAdoption::OnShow() { NextProfile(); }
+void ChildAdoption::OnShow() {
+  shownBar_ = -1;
+  Update();
+  NextProfile();
+}
+
+AdoptionDesk ChildAdoption::Desk() const {
+  const FinanceManager& f = m_.finance;
+  return AdoptionDesk{m_.player.age, f.totalIncome, f.totalExpense, f.BankBalance};
+}
+
+void ChildAdoption::Update() {
+  const AdoptionBar bar = AdoptionBarOf(Desk());
+  if (static_cast<int>(bar) == shownBar_) return;
+  shownBar_ = static_cast<int>(bar);
+  switch (bar) {
+    case AdoptionBar::Age:
+      Requirement->text = "You must be " + std::to_string(kMinAdoptionAge) + " or older to adopt";
+      break;
+    case AdoptionBar::Money:
+      Requirement->text =
+          "To adopt, your monthly income must be above your monthly expenses and below your "
+          "balance";
+      break;
+    case AdoptionBar::None:
+      Requirement->text = "You meet the requirements to adopt";
+      break;
+  }
+  Requirement->role = bar == AdoptionBar::None ? ui::TextRole::Achieved : ui::TextRole::Refusal;
+}
 
 void ChildAdoption::NextProfile() {
   Tell(m_.dialogs, NextAdoptionProfile(m_.characters, profile));
   Draw();
 }
 
-void ChildAdoption::AdoptNow() {
-  const FinanceManager& f = m_.finance;
-  const AdoptionDesk desk{m_.player.age, f.totalIncome, f.totalExpense, f.BankBalance};
-  Tell(m_.dialogs, orv::AdoptNow(m_.characters, desk, profile));
-}
+void ChildAdoption::AdoptNow() { Tell(m_.dialogs, orv::AdoptNow(m_.characters, Desk(), profile)); }
 
 void ChildAdoption::Draw() {
   Face->sprite = "avatar/" + std::to_string(profile.profileImageID) + "/0";

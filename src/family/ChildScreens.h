@@ -11,7 +11,8 @@ namespace orv {
 struct Managers;
 
 // One row of the child list: the child's name, strength, age, birthday and monthly cost,
-// redrawn only when the slot, its strength or its cost changes.
+// redrawn only when the slot, its strength or its cost changes. Its Profile button opens the
+// child's profile, where a small child can be given up.
 class Children : public ui::Behaviour {
  public:
   // The two hooks are the list's, read when pressed (they may be wired after the rows).
@@ -19,6 +20,7 @@ class Children : public ui::Behaviour {
            const std::function<void(int)>& gift);
   void Bind(int slot);
   void Update() override;
+  void OpenProfile();
 
   int characterID = -1;
   int lastID = -2;
@@ -35,6 +37,7 @@ class Children : public ui::Behaviour {
   ui::Button* Gift;
   ui::Button* adoptOut;
   ui::Button* Insult;
+  ui::Button* Profile;
 
  private:
   void Draw();
@@ -74,6 +77,8 @@ class ChildAdoption : public ui::Behaviour {
  public:
   ChildAdoption(ui::Screen& screen, Managers& m);
   void OnShow() override;
+  // The requirement line follows the player's age and the month's money.
+  void Update() override;
   void NextProfile();
   void AdoptNow();
 
@@ -83,10 +88,14 @@ class ChildAdoption : public ui::Behaviour {
   ui::Label* AgeText;
   ui::Label* GenderText;
   ui::Label* LeftThisMonth;
+  // What adopting asks, in the refusal's colour while the player falls short of it.
+  ui::Label* Requirement;
 
  private:
   void Draw();
+  AdoptionDesk Desk() const;
   Managers& m_;
+  int shownBar_ = -1;
 };
 
 // Builds panels 7 and 31.

@@ -69,7 +69,7 @@ CharacterShowProfile::CharacterShowProfile(ui::Screen& s, Managers& m) : m_(m) {
     buttons[b.name] = &button;
   }
   TryForBabyBtn = buttons["TryForChildBtn"];
-  BackButton(s, m.buttonMap, Panel::ContactList);
+  Back = &BackButton(s, m.buttonMap, Panel::ContactList);
 }
 
 SocialDesk CharacterShowProfile::Desk() { return SocialDeskOf(m_); }
@@ -117,6 +117,9 @@ bool CharacterShowProfile::RefreshDetails() {
   IncomeText->text = MoneyForamt(known ? m_.jobs.JobAt(job).Salary : 0.0f);
   OrientationText->text = PreferenceText(static_cast<int>(r.partnerPrefrence[at]));
   RelationAgeText->text = orv::RelationAgeText(lastRelationAge);
+  const Panel list =
+      r.relationType[at] == RelationType::Chiild ? Panel::ChildrenList : Panel::ContactList;
+  Back->onClick = [&map = m_.buttonMap, list] { map.ActivatePanel(list); };
   StrengthBar->SetValue(static_cast<float>(lastStrength));
 
   // Insulted to nothing: the character leaves.

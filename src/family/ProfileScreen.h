@@ -56,6 +56,8 @@ class CharacterShowProfile : public ui::Behaviour {
   // The thirteen interaction buttons by name.
   std::map<std::string, ui::Button*> buttons;
   ui::Button* TryForBabyBtn = nullptr;
+  // Back to the list the character is in: the children's for a child, the contacts' else.
+  ui::Button* Back = nullptr;
 
  private:
   // Rewrites the details when what they show changed; false when the profile closed.

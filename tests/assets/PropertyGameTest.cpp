@@ -75,7 +75,12 @@ TEST(Homes, TheShopCardShowsTheChosenHomeAndNothingBeforeAChoice) {
   EXPECT_FALSE(g.t.Click("PropertyShowCase/OnClickRentProperty"));
   EXPECT_EQ(g.t.Label("PropertyShowCase/properties[1]/RentText"), "Rent : $750");
   EXPECT_EQ(g.t.Label("PropertyShowCase/properties[1]/PriceText"), "Price : $100.00K");
+  ui::Widget* card = g.t.ui().Find("PropertyShowCase/ShowCase");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->AskedIntoView());
   ASSERT_NO_FATAL_FAILURE(g.Choose(1));
+  // The card sits above the list: the client is asked to bring it into sight.
+  EXPECT_TRUE(card->AskedIntoView());
   const struct {
     const char* label;
     const char* text;

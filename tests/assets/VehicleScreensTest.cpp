@@ -28,9 +28,12 @@ TEST(VehicleShop, EachCategoryOpensOnItsFirstVehicleAndListsItsRows) {
   EXPECT_EQ(g.Label("VehicleShop/Rows[1]/NameText"), "Sedan");
   EXPECT_EQ(g.Label("VehicleShop/Rows[1]/priceText"), "Price : $20.00K");
   EXPECT_EQ(g.Label("VehicleShop/Rows[1]/TimeBoostText"), "Time-Boost\n30%");
+  EXPECT_FALSE(g.m().vehicleShop->Card->AskedIntoView());
   ASSERT_TRUE(g.Click("VehicleShop/Rows[1]/OnclickSlectVehicle"));
   g.Frames(1);
   EXPECT_EQ(g.Label("VehicleShop/NameText"), "Sedan");
+  // The card sits above the rows: the client is asked to bring it into sight.
+  EXPECT_TRUE(g.m().vehicleShop->Card->AskedIntoView());
   ASSERT_TRUE(g.Click("VehicleShop/Shop2"));
   g.Frames(1);
   EXPECT_EQ(g.Label("VehicleShop/NameText"), "Plane");

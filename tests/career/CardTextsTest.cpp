@@ -273,6 +273,21 @@ TEST(CareerCards, CardsAndRowsFollowThePlayersStanding) {
   t.Show(13);
   EXPECT_EQ(t.Label("JobBoard/jobJunior[0]/StatusText"), "Your job: 14 months of experience");
   EXPECT_EQ(t.Label("JobBoard/jobJunior[0]/LackText"), "");
+  // The button says where the player stands: the job held is not offered again.
+  auto button = [&](const std::string& path) { return t.ui().FindAs<ui::Button>(path); };
+  auto says = [&](const std::string& path, const char* text, bool enabled) {
+    ui::Button* b = button(path);
+    ASSERT_NE(b, nullptr) << path;
+    EXPECT_EQ(b->text, text) << path;
+    EXPECT_EQ(b->enabled, enabled) << path;
+  };
+  says("JobBoard/jobJunior[0]/OnClickApply", "Your job", false);
+  says("JobBoard/jobJunior[1]/OnClickApply", "Apply", true);
+  t.jobs().ActiveJobs.clear();
+  t.Frames(1);
+  says("JobBoard/jobJunior[0]/OnClickApply", "Apply", true);
+  t.jobs().ActiveJobs = {cook};
+  t.Frames(1);
   ui::Label* chef = label("JobBoard/jobJunior[1]/LackText");
   ASSERT_NE(chef, nullptr);
   EXPECT_EQ(chef->text, "needs Culinary Arts Diploma\nneeds 4 more months as Line Cook");
@@ -296,16 +311,19 @@ TEST(CareerCards, CardsAndRowsFollowThePlayersStanding) {
   EXPECT_EQ(t.Label(card + "GivesText").rfind("Length: 1 Year\nGives: IQ +5, a diploma", 0), 0u);
   EXPECT_EQ(t.Label(card + "LackText"), "needs $5.50K more");
   t.m().finance.BankBalance = 6000;
+  says(card + "OnClickApply", "Enrol", true);
   ASSERT_TRUE(t.Click(card + "OnClickApply"));
   EXPECT_EQ(t.Info(), "You have enrolled onto the Culinary Arts Diploma");
   t.Frames(1);
   EXPECT_EQ(t.Label(card + "StatusText"), "in progress, 12 months left");
   EXPECT_EQ(t.Label(card + "LackText"), "");
+  says(card + "OnClickApply", "Enrolled", false);
   t.Left(culinary) = 1;
   t.NextMonth();
   t.Frames(1);
   EXPECT_EQ(t.Label(card + "StatusText"), "completed");
   EXPECT_EQ(label(card + "StatusText")->role, ui::TextRole::Achieved);
+  says(card + "OnClickApply", "Completed", false);
 
   // The week: the dishwasher's months toward the line cook, a course toward its end.
   t.CloseInfo();

@@ -89,6 +89,12 @@ TEST(Resume, AJobQuitAfterNoMonthsIsNotListed) {
   EXPECT_TRUE(t.Rows("educationHold").empty());
 }
 
+// What the office reads, as the player stands.
+const char* const kNeedsSchool =
+    "Finish Driving School first (Career, Education); the licence then costs $200.";
+const char* const kCanBuy = "Driving school done: your licence costs $200.";
+const char* const kHeld = "You hold a driving licence.";
+
 struct LicenceCase {
   const char* what;
   bool licence;
@@ -97,17 +103,23 @@ struct LicenceCase {
   const char* message;
   bool licenceAfter;
   float balanceAfter;
+  const char* reads;  // before the press
+  const char* readsAfter;
 };
 
 TEST(LicenseCenter, SellsTheLicenceToWhoeverFinishedDrivingSchool) {
   const LicenceCase cases[] = {
-      {"exactly 200", false, 31, 200, "You Got The Driving License", true, 0},
-      {"plenty", false, 31, 1200, "You Got The Driving License", true, 1000},
-      {"a dollar short", false, 31, 199, "Insufficient Funds", false, 199},
-      {"no driving school", false, -1, 5000, "Driving School(Training) Required", false, 5000},
-      {"another training done", false, 30, 5000, "Driving School(Training) Required", false, 5000},
-      {"licensed already", true, 31, 5000, "You Already Have Driving License", true, 5000},
-      {"licensed without the school", true, -1, 0, "You Already Have Driving License", true, 0},
+      {"exactly 200", false, 31, 200, "You Got The Driving License", true, 0, kCanBuy, kHeld},
+      {"plenty", false, 31, 1200, "You Got The Driving License", true, 1000, kCanBuy, kHeld},
+      {"a dollar short", false, 31, 199, "Insufficient Funds", false, 199, kCanBuy, kCanBuy},
+      {"no driving school", false, -1, 5000, "Driving School(Training) Required", false, 5000,
+       kNeedsSchool, kNeedsSchool},
+      {"another training done", false, 30, 5000, "Driving School(Training) Required", false, 5000,
+       kNeedsSchool, kNeedsSchool},
+      {"licensed already", true, 31, 5000, "You Already Have Driving License", true, 5000, kHeld,
+       kHeld},
+      {"licensed without the school", true, -1, 0, "You Already Have Driving License", true, 0,
+       kHeld, kHeld},
   };
   for (const LicenceCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,12 +130,28 @@ TEST(LicenseCenter, SellsTheLicenceToWhoeverFinishedDrivingSchool) {
     t.Show(17);
     auto* apply = t.ui().FindAs<ui::Button>("LicenseCenter/ApplyForDrivingLicense");
     EXPECT_EQ(apply->enabled, !c.licence) << "enabled exactly while there is no licence";
+    EXPECT_EQ(t.Label("LicenseCenter/Intro"), c.reads);
+    EXPECT_EQ(apply->text, c.licence ? "Licence held" : "Get my licence");
     t.m().licenseCenter->ApplyForDrivingLicense();
     EXPECT_EQ(t.Info(), c.message);
     EXPECT_EQ(t.p().drivingLicense, c.licenceAfter);
     EXPECT_EQ(t.m().finance.BankBalance, c.balanceAfter);
     EXPECT_EQ(apply->enabled, !c.licenceAfter);
+    EXPECT_EQ(t.Label("LicenseCenter/Intro"), c.readsAfter);
   }
+}
+
+TEST(LicenseCenter, TheOfficeFollowsDrivingSchoolAndTheLicenceWhileOpen) {
+  CareerGame t;
+  t.Show(17);
+  EXPECT_EQ(t.Label("LicenseCenter/Intro"), kNeedsSchool);
+  t.Graduated(31) = true;
+  t.Frames(1);
+  EXPECT_EQ(t.Label("LicenseCenter/Intro"), kCanBuy);
+  t.p().drivingLicense = true;
+  t.Frames(1);
+  EXPECT_EQ(t.Label("LicenseCenter/Intro"), kHeld);
+  EXPECT_FALSE(t.Click("LicenseCenter/ApplyForDrivingLicense"));
 }
 
 TEST(LicenseCenter, TheButtonBuysTheLicenceAndDrivingJobsOpen) {

@@ -66,14 +66,21 @@ TEST(BlackJackTable, CardsComeAtTheirTimesAndThePlayerMovesAfter) {
     EXPECT_EQ(t.Cards("CardHolderCom").size(), s.dealer) << s.at;
     EXPECT_FALSE(t.Enabled("Hit")) << s.at;
   }
-  // The dealer's second card lies face down, its total unread, until the dealer plays.
-  auto dealer = t.Cards("CardHolderCom");
-  EXPECT_FALSE(dealer[0]->faceDown);
-  EXPECT_EQ(dealer[0]->rank, "9");
-  EXPECT_EQ(dealer[0]->suit, ui::Suit::Spade);
-  EXPECT_TRUE(dealer[1]->faceDown);
-  EXPECT_EQ(dealer[1]->sprite, "card/back");
-  EXPECT_FALSE(t.ui().Find("BlackJack/comPoints")->IsShown());
+  // Both of the dealer's cards lie face up, and its total is shown, before the player moves.
+  const struct {
+    std::size_t card;
+    const char* rank;
+    const char* sprite;
+  } dealt[] = {{0, "9", "card/spade/9"}, {1, "8", "card/spade/8"}};
+  for (const auto& d : dealt) {
+    ui::PlayingCard* card = t.Cards("CardHolderCom")[d.card];
+    EXPECT_FALSE(card->faceDown) << d.card;
+    EXPECT_EQ(card->rank, d.rank);
+    EXPECT_EQ(card->suit, ui::Suit::Spade);
+    EXPECT_EQ(card->sprite, d.sprite);
+  }
+  EXPECT_TRUE(t.ui().Find("BlackJack/comPoints")->IsShown());
+  EXPECT_EQ(t.Label("BlackJack/comPoints"), "Points : 17");
   t.Seconds(1.7 - now);
   EXPECT_TRUE(t.Enabled("Hit"));
   EXPECT_TRUE(t.Enabled("Stands"));

@@ -252,7 +252,7 @@ TEST(ScriptRunner, EchoPrintsMessagesAndInfoBoxesAsTheyAppear) {
   for (const char* line :
        {"skip-start", "call TimeCode.PausedResume", "call DialogManager.ShowMiniDialog \"Low IQ\"",
         "show 13", "frames 1 0.016", "click JobBoard/jobInternship[0]/OnClickApply",
-        "frames 10 0.016", "click JobBoard/jobInternship[0]/OnClickApply",
+        "click JobBoard/jobInternship[0]/OnClickApply",
         "click JobBoard/jobInternship[0]/OnClickApply", "close-info",
         "call DialogManager.ShowLowInfoBox \"Insufficient Funds\""}) {
     ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
@@ -263,12 +263,16 @@ TEST(ScriptRunner, EchoPrintsMessagesAndInfoBoxesAsTheyAppear) {
             "info: \"You are already doing this job\"\n"
             "info: \"You are already doing this job\"\n"
             "info: \"Insufficient Funds\"\n");
+  // A frame on, the card of the job held offers it no more.
+  ASSERT_TRUE(run.Execute("frames 1 0.016", error)) << error;
+  EXPECT_FALSE(run.Execute("click JobBoard/jobInternship[0]/OnClickApply", error));
+  EXPECT_EQ(error, "JobBoard/jobInternship[0]/OnClickApply is disabled");
 
   // Without echo (a scenario run) nothing of it is printed.
   std::ostringstream quiet;
   ScriptRunner silent(s, quiet);
   ASSERT_TRUE(silent.Execute("call DialogManager.ShowMiniDialog \"Low Looks\"", error));
-  ASSERT_TRUE(silent.Execute("click JobBoard/jobInternship[0]/OnClickApply", error)) << error;
+  ASSERT_TRUE(silent.Execute("click JobBoard/jobInternship[1]/OnClickApply", error)) << error;
   EXPECT_EQ(quiet.str(), "");
 }
 

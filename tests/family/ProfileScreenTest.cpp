@@ -53,14 +53,35 @@ TEST(ProfileScreenTest, AHeterosexualManSeesRomanceOnlyWithWomenWhoCanReturnIt) 
                                               "UnfriendBtn"}));
 }
 
-TEST(ProfileScreenTest, AbandonIsOfferedUpToTheAgeOfThree) {
-  for (const auto& [age, offered] : {std::pair{3, true}, std::pair{4, false}}) {
+TEST(ProfileScreenTest, AChildsRowOpensItsProfileWhereASmallChildCanBeGivenUp) {
+  const std::set<std::string> child = {"SpendTime", "GiftBtn", "ExpensiveGiftBtn", "Insult"};
+  for (const auto& [age, abandon] : {std::pair{3, true}, std::pair{4, false}}) {
+    SCOPED_TRACE(age);
     ProfileScreenGame g;
+    g.Add("Mia", ProfileTestGame::kWoman, RT::Friend, 50);
     const int kid =
         g.Add("Tom", ProfileTestGame::kMan, RT::Chiild, 35, 0, PartnerPrefrence::Heterosexual, age);
-    g.Open(kid);
-    EXPECT_EQ(g.Shown().count("Abandon"), offered ? 1u : 0u) << age;
-    EXPECT_EQ(g.Shown().count("SpendTime"), 1u);
+    g.m().buttonMap.ActivatePanel(Panel::ChildrenList);
+    g.Frames(1);
+    ASSERT_TRUE(g.Click("ChildrenList/ChildList[0]/OpenProfile"));
+    g.Frames(1);
+    ASSERT_EQ(g.m().buttonMap.ActivePanel(), PanelNumber(Panel::Profile));
+    EXPECT_EQ(g.Label("CharacterShowProfile/NameText"), "Tom");
+    std::set<std::string> offered = child;
+    if (abandon) offered.insert("Abandon");
+    EXPECT_EQ(g.Shown(), offered);
+    // Back leads to the list the child came from.
+    ASSERT_TRUE(g.Click("CharacterShowProfile/Back"));
+    EXPECT_EQ(g.m().buttonMap.ActivePanel(), PanelNumber(Panel::ChildrenList));
+    if (!abandon) continue;
+    ASSERT_TRUE(g.Click("ChildrenList/ChildList[0]/OpenProfile"));
+    g.Frames(1);
+    ASSERT_TRUE(g.Click("CharacterShowProfile/Abandon"));
+    g.Frames(1);
+    EXPECT_TRUE(g.r().OutOfContacts[static_cast<std::size_t>(kid)]);
+    g.m().buttonMap.ActivatePanel(Panel::ChildrenList);
+    g.Frames(1);
+    EXPECT_TRUE(g.Visible("ChildrenList/NoChildren"));
   }
 }
 
@@ -138,6 +159,8 @@ TEST(ContactListTest, ListsEveryoneInContactButChildrenAndOpensTheirProfile) {
   g.Frames(1);
   EXPECT_EQ(g.m().buttonMap.ActivePanel(), PanelNumber(Panel::Profile));
   EXPECT_EQ(g.Label("CharacterShowProfile/NameText"), "Eve");
+  ASSERT_TRUE(g.Click("CharacterShowProfile/Back"));
+  EXPECT_EQ(g.m().buttonMap.ActivePanel(), PanelNumber(Panel::ContactList));
 }
 
 TEST(TimeDialogTest, BookedHoursShowOnTheWeekAndEndThere) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Animator.h"
@@ -113,6 +114,14 @@ class Widget {
   // Visible, not destroyed, and every ancestor visible.
   bool IsShown() const;
 
+  // Asks the client to scroll the panel so that this widget can be seen, the next time it
+  // draws it: a press whose answer shows elsewhere on a long panel brings the answer into
+  // sight. The request stays until the client takes it.
+  void AskIntoView() { intoView_ = true; }
+  bool AskedIntoView() const { return intoView_; }
+  // The client's: true once per request.
+  bool TakeIntoView() { return std::exchange(intoView_, false); }
+
   // Adds a child; its name must be unique within the scope. Returns the new widget.
   template <class T, class... Args>
   T& Add(std::string name, Args&&... args) {
@@ -183,6 +192,7 @@ class Widget {
   Widget* parent_ = nullptr;
   bool visible_ = true;
   bool destroyed_ = false;
+  bool intoView_ = false;
   bool holdsDestroyed_ = false;  // some descendant awaits Collect
   std::vector<std::unique_ptr<Widget>> children_;
   // Scopes only: every widget of the scope that is not destroyed, by name, so that a path
