@@ -51,7 +51,8 @@ class AskForRating : public ui::Behaviour {
   void YesButton();
   void NoButton();
 
-  static constexpr const char* kNoStore = "There is no store page to rate this copy of the game on.";
+  static constexpr const char* kNoStore =
+      "There is no store page to rate this copy of the game on.";
 
  private:
   ui::Screen& dialog_;

@@ -58,9 +58,9 @@ OptionsMenu::OptionsMenu(ui::Screen& s, Managers& m) : m_(m) {
   ScaleDown->role = ScaleUp->role = ui::ButtonRole::Secondary;
 
   // The privacy policy, to read again whenever the player wants.
-  s.Add<ui::Button>("ShowPrivacyPolicyDialog", "Privacy policy",
-                    [&m] { m.dialogs.ShowPrivacyPolicyDialog(); })
-      .role = ui::ButtonRole::Secondary;
+  auto& privacy = s.Add<ui::Button>("ShowPrivacyPolicyDialog", "Privacy policy",
+                                    [&m] { m.dialogs.ShowPrivacyPolicyDialog(); });
+  privacy.role = ui::ButtonRole::Secondary;
 
   RemindersNote = &s.Add<ui::Label>("RemindersNote", "Reminders are not available on this desktop",
                                     ui::TextStyle::Caption);
