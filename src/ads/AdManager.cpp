@@ -13,13 +13,14 @@ AdManager::AdManager(Managers& m)
       m_(m) {}
 
 void AdManager::Build(ui::Widget& parent) {
-  // There is no advert service: the button grants the boost itself.
-  AdBoost = &parent.Add<ui::Button>("AdBoost", "Boost Time", [this] { StartCountDown(); });
+  // The button offers the boost in the advert dialog.
+  AdBoost = &parent.Add<ui::Button>("AdBoost", "Boost Time", [this] { AskToShowAd(); });
   AdBoost->icon = "clock";
   AdBoost->tint = EnableColor;
 }
 
 void AdManager::Update(double dt) {
+  AdStep();
   TimerRun(dt);
   ButtonStep();
   if (CheckNow) CheckAdAvailablity();
@@ -103,6 +104,33 @@ void AdManager::TimeCheck(bool PauseButton, bool AdSuccess) {
   tc.PausedResume();
 }
 
+void AdManager::WatchAd() {
+  if (TimerIsRuning || AdPlaying) return;
+  // There is no advert service: the adapter's call does nothing.
+  adMob.ShowRewardedVideo();
+  FakeAdManager* fake = m_.fakeAd;
+  if (!fake || m_.player.AdTimeBoost) {
+    StartCountDown();
+    return;
+  }
+  TimeCheck(true, false);
+  AdPlaying = true;
+  fake->ShowFakeAd();
+}
+
+void AdManager::AdStep() {
+  if (!AdPlaying) return;
+  if (m_.player.AdTimeBoost) {
+    AdPlaying = false;
+    StartCountDown();
+    TimeCheck(false, true);
+  } else if (!m_.fakeAd->FakeAdScreen->IsShown()) {
+    // Taken off the screen before its end: no boost, and the calendar as it was.
+    AdPlaying = false;
+    TimeCheck(false, false);
+  }
+}
+
 void AdManager::AskToShowAd() {
   if (AdvertisementDialog) AdvertisementDialog->Show();
 }
@@ -117,6 +145,7 @@ void AdManager::Register(Registry& r) {
   r.Bind("AdManager.MaxLimitededSeconds", MaxLimitededSeconds);
   r.Bind("AdManager.CheckNow", CheckNow);
   r.Bind("AdManager.TimeWasPrePaused", TimeWasPrePaused);
+  r.Bind("AdManager.AdPlaying", AdPlaying);
   r.Bind("Reachability.reachable", m_.network.reachable);
   r.Op("AdManager.AskToShowAd", [this] { AskToShowAd(); });
   r.Op("AdManager.StartCountDown", [this] { StartCountDown(); });
@@ -135,10 +164,15 @@ AdertisementWatchDialog::AdertisementWatchDialog(ui::Screen& dialog, Managers& m
   dialog.cancel = &row.Add<ui::Button>("CancelAd", "Cancel", [this] { CancelAd(); });
   dialog.cancel->role = ui::ButtonRole::Cancel;
   watchAdBtn = &row.Add<ui::Button>("ShowAD", "Watch Ad", [this] { ShowAD(); });
+  boostAnywayBtn = &row.Add<ui::Button>("BoostAnyway", "Boost anyway", [this] { BoostAnyway(); });
+  boostAnywayBtn->Hide();
 }
 
 void AdertisementWatchDialog::OnShow() {
-  if (m_.ads.InternetAvailbilityCheck()) {
+  const bool online = m_.ads.InternetAvailbilityCheck();
+  // Without an advert to watch the player is offered the shorter boost instead.
+  boostAnywayBtn->SetVisible(!online);
+  if (online) {
     watchAdBtn->enabled = true;
     ADTxt->text = "Watch an ad to boost the time speed for " + std::to_string(m_.ads.MaxSeconds) +
                   " seconds(Real-Time)";
@@ -151,11 +185,14 @@ void AdertisementWatchDialog::OnShow() {
 
 void AdertisementWatchDialog::Update() { watchAdBtn->text = "Watch Ad"; }
 
-// No advert plays: the adapter's call does nothing and the boost is granted as if watched.
 void AdertisementWatchDialog::ShowAD() {
   dialog_.Hide();
-  m_.ads.adMob.ShowRewardedVideo();
-  m_.ads.StartCountDown();
+  m_.ads.WatchAd();
+}
+
+void AdertisementWatchDialog::BoostAnyway() {
+  dialog_.Hide();
+  m_.ads.StartLimitedCountDown();
 }
 
 FakeAdManager::FakeAdManager(ui::Screen& screen, Managers& m) : FakeAdScreen(&screen), m_(m) {

@@ -22,6 +22,10 @@ class AdManager {
   void Update(double dt);
 
   void AskToShowAd();
+  // The advert dialog's watch button: the calendar stops and the game's own 30-second advert
+  // plays, and when it ends the full boost starts and the calendar goes on. The advert plays
+  // once a run; after it the boost is granted without one.
+  void WatchAd();
   void StartCountDown();
   void StartLimitedCountDown();
   void OnCompleteTime() { TimerIsRuning = false; }
@@ -53,9 +57,13 @@ class AdManager {
   bool InternetIsUP = false;
   AdMobScript adMob;
   ui::Screen* AdvertisementDialog = nullptr;
+  // The game's advert is playing for a boost.
+  bool AdPlaying = false;
 
  private:
   void TimerRun(double dt);
+  // The advert played for a boost has ended: the boost starts.
+  void AdStep();
   void ButtonStep();
   void Begin(int seconds);
   Managers& m_;
@@ -69,8 +77,11 @@ class AdertisementWatchDialog : public ui::Behaviour {
   void Update() override;
   void ShowAD();
   void CancelAd() { dialog_.Hide(); }
+  // Offered while no advert can be had: the fallback boost.
+  void BoostAnyway();
 
   ui::Button* watchAdBtn;
+  ui::Button* boostAnywayBtn;
   ui::Label* ADTxt;
 
  private:

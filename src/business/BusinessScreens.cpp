@@ -350,11 +350,17 @@ PromoteBusinessDialog::PromoteBusinessDialog(ui::Screen& box, Managers& m) : box
   DiscountSlider = &box.Add<ui::Slider>("DiscountSlider", discount.min, discount.max, discount.min);
   DiscountSlider->wholeNumbers = true;
   DiscountSlider->onValueChanged = [this](float) { UpdateText(); };
+  // Each slider's place in percent under it: the discount's as it is moved, the advertising
+  // level's as the frame sees it.
+  auto& discountCaption = box.Add<ui::Label>("DiscountPercent", "", ui::TextStyle::Caption);
+  DiscountSlider->Attach<SliderValue>(*DiscountSlider, &discountCaption).ValueUpdate();
   AdvertiseValue = &box.Add<ui::Label>("AdvertiseValue");
   AdvertiseSlider =
       &box.Add<ui::Slider>("AdvertiseSlider", advertise.min, advertise.max, advertise.min);
   AdvertiseSlider->wholeNumbers = true;
   AdvertiseSlider->onValueChanged = [this](float) { UpdateText(); };
+  auto& advertiseCaption = box.Add<ui::Label>("AdvertisePercent", "", ui::TextStyle::Caption);
+  advertiseCaption.Attach<sliderPercentage>(advertiseCaption, *AdvertiseSlider);
   TotalPopularityBoost = &box.Add<ui::Label>("TotalPopularityBoost", "", ui::TextStyle::Title);
   box.Add<ui::Button>("ApplyButton", "Apply", [this] { ApplyButton(); });
   Cancel(box, "CloseButton", "Close", [this] { CloseButton(); });

@@ -135,6 +135,7 @@ void Game::BuildScreens() {
 
   BuildFlowScreens();
   BuildAdScreens(ui_, m);
+  BuildPrivacyPolicyDialog(ui_, m);
 
   auto& details = ui_.Add<ui::Screen>("StatFullDetails", ui::Layout::Dialog);
   m.statDetails = &details.Attach<StatFullDetails>(details, m);

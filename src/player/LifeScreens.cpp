@@ -50,8 +50,11 @@ void BuildLifeScreens(ui::Root& root, Managers& m) {
     hubs.Add<ui::Button>("showStartNewLifePrompt", "New life",
                          [&m] { m.dialogs.showStartNewLifePrompt(); })
         .icon = "person";
-    hubs.Add<ui::Button>("LinktoHomeAd", "More games", [&m] { HomeAd::LinktoHomeAd(m); }).icon =
-        "cards";
+    // Offered only where the store is set: without it there is no page to go to.
+    auto& more =
+        hubs.Add<ui::Button>("LinktoHomeAd", "More games", [&m] { HomeAd::LinktoHomeAd(m); });
+    more.icon = "cards";
+    more.SetVisible(HomeAd::Offered(m));
   }
 }
 

@@ -57,6 +57,11 @@ OptionsMenu::OptionsMenu(ui::Screen& s, Managers& m) : m_(m) {
   ScaleUp = &scale.Add<ui::Button>("ScaleUp", "+", [this] { StepScale(+1); });
   ScaleDown->role = ScaleUp->role = ui::ButtonRole::Secondary;
 
+  // The privacy policy, to read again whenever the player wants.
+  auto& privacy = s.Add<ui::Button>("ShowPrivacyPolicyDialog", "Privacy policy",
+                                    [&m] { m.dialogs.ShowPrivacyPolicyDialog(); });
+  privacy.role = ui::ButtonRole::Secondary;
+
   RemindersNote = &s.Add<ui::Label>("RemindersNote", "Reminders are not available on this desktop",
                                     ui::TextStyle::Caption);
   RemindersNote->SetVisible(!m.reminders.Available());

@@ -15,8 +15,8 @@ std::string LifeCoinsText(int coins);
 std::string ScalePercentText(float scale);
 
 // The options screen: the two permanent upgrades bought with life coins, the way to the
-// cash packs and to finishing a course, and the interface scale (the one Ctrl+= and Ctrl+-
-// change).
+// cash packs and to finishing a course, the interface scale (the one Ctrl+= and Ctrl+-
+// change) and the privacy policy.
 class OptionsMenu : public ui::Behaviour {
  public:
   OptionsMenu(ui::Screen& screen, Managers& m);

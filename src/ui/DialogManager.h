@@ -52,6 +52,8 @@ class DialogManager final : public MessageSink {
     CharacterCreatorMenu->SetVisible(Status != 0);
   }
   void ShowHelpDialog() { ShowGuarded(HelpDialogBox); }
+  // The privacy policy again, after the first start's notice.
+  void ShowPrivacyPolicyDialog() { ShowGuarded(PrivacyPolicyDialogBox); }
   void showStartNewLifePrompt() { ShowGuarded(StartnewLifePrompt); }
   void ShowReviewAsk() { ShowGuarded(AskForReviewDialog); }
   void ShowGameOverPanel() { ShowGuarded(GameOverPanel); }
@@ -77,6 +79,7 @@ class DialogManager final : public MessageSink {
   ui::Screen* InfoDialogBoxObj = nullptr;
   InfoDialogBox* infodialogbox = nullptr;
   ui::Screen* StateExplainDialogBox = nullptr;
+  ui::Screen* PrivacyPolicyDialogBox = nullptr;
   ui::Screen* AskForReviewDialog = nullptr;
   ui::Screen* CharacterCreatorMenu = nullptr;
   ui::Screen* HelpDialogBox = nullptr;

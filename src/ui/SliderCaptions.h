@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Widget.h"
 
@@ -16,9 +17,12 @@ inline std::string PercentCaption(float value) {
 // the slider.
 class SliderValue : public ui::Behaviour {
  public:
-  // Binds itself to the slider's change.
+  // Binds itself to the slider's change, before what the slider already did on a change.
   SliderValue(ui::Slider& s, ui::Label* target) : TargetText(target), slider(&s) {
-    s.onValueChanged = [this](float) { ValueUpdate(); };
+    s.onValueChanged = [this, before = std::move(s.onValueChanged)](float v) {
+      ValueUpdate();
+      if (before) before(v);
+    };
   }
   void ValueUpdate() {
     if (TargetText) TargetText->text = PercentCaption(slider->Value());

@@ -13,15 +13,66 @@ namespace {
 
 using testing::TestGame;
 
+bool Shown(TestGame& g, const std::string& path) {
+  const ui::Widget* w = g.ui().Find(path);
+  return w && w->IsShown();
+}
+
+// The boost button offers the advert; the first watch of a run plays the game's 30-second
+// advert with the calendar stopped, and the boost starts when it ends. Later in the run there
+// is no advert left to play and the boost is granted straight away.
+TEST(TimeBoost, TheButtonOffersTheAdvertThatPlaysOnceARunBeforeTheBoost) {
+  TestGame g;
+  AdManager& ads = g.m().ads;
+  TimeCode& tc = g.m().timeCode;
+  g.Frames(1);
+  ASSERT_FALSE(tc.isPaused);
+  ASSERT_TRUE(g.Click("MainScreen/AdBoost"));
+  g.Frames(1);
+  EXPECT_TRUE(Shown(g, "AdertisementWatchDialog"));
+  EXPECT_FALSE(ads.TimerIsRuning) << "offered, not given";
+  EXPECT_FALSE(g.ui().Find("AdertisementWatchDialog/BoostAnyway")->IsShown());
+  ASSERT_TRUE(g.Click("AdertisementWatchDialog/ShowAD"));
+  g.Frames(1);
+  EXPECT_FALSE(Shown(g, "AdertisementWatchDialog"));
+  EXPECT_TRUE(Shown(g, "FakeAdManager"));
+  EXPECT_TRUE(tc.isPaused) << "the calendar waits while the advert plays";
+  EXPECT_FALSE(ads.TimerIsRuning);
+  g.Seconds(29.5);
+  EXPECT_TRUE(Shown(g, "FakeAdManager"));
+  EXPECT_FALSE(ads.TimerIsRuning);
+  g.Seconds(1.0);
+  EXPECT_FALSE(Shown(g, "FakeAdManager"));
+  EXPECT_TRUE(ads.TimerIsRuning);
+  EXPECT_GT(ads.Sec, static_cast<float>(ads.MaxSeconds) - 1.0f) << "a full boost, just begun";
+  EXPECT_FALSE(tc.isPaused) << "the calendar goes on, three times as fast";
+  g.Frames(1);
+  EXPECT_FLOAT_EQ(tc.speed, 3.0f);
+
+  ads.OnCompleteTime();
+  g.Frames(1);
+  ASSERT_TRUE(g.Click("MainScreen/AdBoost"));
+  g.Frames(1);
+  ASSERT_TRUE(g.Click("AdertisementWatchDialog/ShowAD"));
+  EXPECT_TRUE(ads.TimerIsRuning);
+  EXPECT_EQ(ads.AdBoost->text, std::to_string(ads.MaxSeconds) + " Sec");
+  g.Frames(1);
+  EXPECT_FALSE(Shown(g, "FakeAdManager")) << "the run's advert has been played";
+  EXPECT_FALSE(tc.isPaused);
+  EXPECT_FALSE(g.Info()) << "a full boost, no apology";
+}
+
 // A 60-second boost at speed 2: the calendar runs at 6, the button counts 60 down to 1 and
 // is then pressable again, at speed 2.
 TEST(TimeBoost, ABoostCountsDownOnTheButtonAndTriplesTheSpeed) {
   TestGame g;
   AdManager& ads = g.m().ads;
   g.m().player.StartTimeSpeed = 2.0f;
+  g.m().player.AdTimeBoost = true;  // the run's advert was played: the boost comes at once
   g.Frames(1);
   ASSERT_FLOAT_EQ(g.m().timeCode.speed, 2.0f);
   ASSERT_TRUE(g.Click("MainScreen/AdBoost"));
+  ASSERT_TRUE(g.Click("AdertisementWatchDialog/ShowAD"));
   EXPECT_EQ(ads.AdBoost->text, "60 Sec");
   EXPECT_FALSE(ads.AdBoost->enabled);
   g.Frames(1);
@@ -89,11 +140,24 @@ TEST(TimeBoost, WithoutNetworkTheButtonSaysSoAndTheDialogRefuses) {
   g.Seconds(4.5);
   EXPECT_EQ(ads.AdBoost->text, "No Internet");
   EXPECT_EQ(ads.AdBoost->tint, ads.DisableColor);
-  ads.AskToShowAd();
+  // The frame gives the button back while no boost runs: the dialog says why there is no
+  // advert and offers the shorter boost instead.
+  g.Frames(1);
+  ASSERT_TRUE(g.Click("MainScreen/AdBoost"));
   g.Frames(1);
   EXPECT_EQ(g.Label("AdertisementWatchDialog/ADTxt"),
             "Advertisement is Not Available!\nPlease Check Your Internet\nOr\nTry Again Later");
   EXPECT_FALSE(g.Click("AdertisementWatchDialog/ShowAD"));
+  ASSERT_TRUE(g.Click("AdertisementWatchDialog/BoostAnyway"));
+  EXPECT_FALSE(Shown(g, "AdertisementWatchDialog"));
+  EXPECT_EQ(ads.Seconds, ads.MaxLimitededSeconds);
+  EXPECT_EQ(g.Info(),
+            std::optional<std::string>(
+                "Sorry, due to some technical reasons, the rewarded ad failed to show, Although "
+                "you will still get a reward.\n2x Time Boost for 90 Seconds"));
+  ads.OnCompleteTime();
+  ads.AskToShowAd();
+  g.Frames(1);
   ASSERT_TRUE(g.Click("AdertisementWatchDialog/CancelAd"));
 
   g.m().network.reachable = true;
@@ -105,9 +169,9 @@ TEST(TimeBoost, WithoutNetworkTheButtonSaysSoAndTheDialogRefuses) {
   EXPECT_EQ(g.Label("AdertisementWatchDialog/ADTxt"),
             "Watch an ad to boost the time speed for 60 seconds(Real-Time)");
   EXPECT_EQ(g.ui().FindAs<ui::Button>("AdertisementWatchDialog/ShowAD")->text, "Watch Ad");
-  ASSERT_TRUE(g.Click("AdertisementWatchDialog/ShowAD"));
-  EXPECT_FALSE(g.ui().Find("AdertisementWatchDialog")->Visible());
-  EXPECT_TRUE(ads.TimerIsRuning) << "no advert plays: the boost is granted";
+  EXPECT_FALSE(g.ui().Find("AdertisementWatchDialog/BoostAnyway")->IsShown());
+  ASSERT_TRUE(g.Click("AdertisementWatchDialog/CancelAd"));
+  EXPECT_FALSE(ads.TimerIsRuning) << "cancelled: no boost";
 }
 
 TEST(TimeBoost, TheChecksRepeatEveryFourSeconds) {

@@ -307,8 +307,15 @@ TEST(PromoteBusinessDialog, SlidersKeepTheirPlaceAndTextsFollowThem) {
   EXPECT_EQ(p.AdvertiseSlider->maxValue, 100.0f);
   EXPECT_EQ(g.Label("PromoteBusinessDialog/TotalPopularityBoost"),
             "Total popularity Boost : +0/Month");
+  // Under each slider its place in percent: the discount's at once, the advertising's with
+  // the next frame.
+  EXPECT_EQ(g.Label("PromoteBusinessDialog/DiscountPercent"), "0%");
+  EXPECT_EQ(g.Label("PromoteBusinessDialog/AdvertisePercent"), "0%");
   p.DiscountSlider->SetValue(20.0f);
   p.AdvertiseSlider->SetValue(40.0f);
+  EXPECT_EQ(g.Label("PromoteBusinessDialog/DiscountPercent"), "20%");
+  g.Frames(1);
+  EXPECT_EQ(g.Label("PromoteBusinessDialog/AdvertisePercent"), "40%");
   EXPECT_EQ(g.Label("PromoteBusinessDialog/DiscountValue"),
             "Discount : 20% OFF\nPopularity Boost : +5/Month");
   // $4 x 1200 x 2 x 75 / 100 = 7200 at full advertising; 40 of it is 2880.

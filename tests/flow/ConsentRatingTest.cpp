@@ -28,18 +28,30 @@ TEST(PrivacyNotice, ThePolicyButtonOpensThePolicyPageAndTheOtherNothing) {
   EXPECT_FALSE(g.m().startLoading->StopStartScreen);
 }
 
-TEST(Promotion, MoreGamesOpensNothingWhileNoStoreIsSet) {
+// After the first start the policy is read again from the options screen, as often as the
+// player likes; reading it changes nothing of what was accepted.
+TEST(PrivacyPolicy, IsReadAgainFromTheOptionsScreen) {
   FlowGame g;
   ASSERT_NO_FATAL_FAILURE(g.FirstLife());
-  ASSERT_TRUE(g.Press("MainScreen/LinktoHomeAd"));
-  // No store is set: there is no page to open.
-  EXPECT_EQ(g.game->RecordedLinks().opened, Urls{});
+  ASSERT_TRUE(g.Press("MainScreen/OpenOptions"));
+  ASSERT_NE(g.ui().Find("OptionsMenu/ShowPrivacyPolicyDialog"), nullptr);
+  for (std::size_t time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    ASSERT_TRUE(g.Press("OptionsMenu/ShowPrivacyPolicyDialog"));
+    ASSERT_TRUE(g.Shown("PrivacyPolicyDialogBox"));
+    ASSERT_TRUE(g.Press("PrivacyPolicyDialogBox/AnalyticsPolicy"));
+    EXPECT_EQ(g.game->RecordedLinks().opened, Urls(time, "installed:privacy.html"));
+    ASSERT_TRUE(g.Press("PrivacyPolicyDialogBox/CloseHelpButton"));
+    EXPECT_FALSE(g.Shown("PrivacyPolicyDialogBox"));
+    EXPECT_TRUE(g.Shown("OptionsMenu"));
+  }
+  EXPECT_TRUE(g.m().player.PrivacyPolicyAccepted);
 }
 
 // The addresses as design data may set them, and as it leaves them (empty): a set address
-// opens its page, an empty one opens nothing and says nothing, and the rating answer counts
-// either way.
-TEST(LinkAddresses, SetOnesOpenTheirPagesEmptyOnesNothing) {
+// opens its page; without a store "More games" is not offered and the rating request thanks
+// the player, says why it cannot be rated, and its one button still counts as the answer.
+TEST(LinkAddresses, SetOnesOpenTheirPagesAndNoButtonOffersAnEmptyOne) {
   DesignData set = testing::BuiltInData();
   set.links.PrivacyPolicyHost = "https://policy.orvanta.example";
   set.links.StoreHost = "https://store.orvanta.example";
@@ -49,12 +61,13 @@ TEST(LinkAddresses, SetOnesOpenTheirPagesEmptyOnesNothing) {
   const struct {
     const char* what;
     const DesignData* data;
+    bool store;
     Urls policy, promotion, rating;
   } cases[] = {
-      {"set", &set, Urls{"https://policy.orvanta.example/legal/privacy-policy"},
+      {"set", &set, true, Urls{"https://policy.orvanta.example/legal/privacy-policy"},
        Urls{"https://store.orvanta.example/store/apps/details?id=" + set.links.PromotedPackage},
        Urls{"https://store.orvanta.example/store/apps/details?id=" + set.links.AppPackage}},
-      {"empty", &unset, Urls{"installed:privacy.html"}, Urls{}, Urls{}},
+      {"empty", &unset, false, Urls{"installed:privacy.html"}, Urls{}, Urls{}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,14 +83,17 @@ TEST(LinkAddresses, SetOnesOpenTheirPagesEmptyOnesNothing) {
     ASSERT_TRUE(g.Press("OnStartLoading/AcceptButton"));
     ASSERT_NO_FATAL_FAILURE(g.FirstLife());
     const std::size_t before = opened.size();
-    ASSERT_TRUE(g.Press("MainScreen/LinktoHomeAd"));
+    EXPECT_EQ(g.Shown("MainScreen/LinktoHomeAd"), c.store);
+    EXPECT_EQ(g.Press("MainScreen/LinktoHomeAd"), c.store);
     EXPECT_EQ(Urls(opened.begin() + static_cast<std::ptrdiff_t>(before), opened.end()),
               c.promotion);
     g.m().finance.BankBalance = 600000.0f;
     ASSERT_NO_FATAL_FAILURE(g.Month());
     ASSERT_TRUE(g.Shown("AskForRating"));
+    EXPECT_EQ(g.Shown("AskForRating/YesButton"), c.store);
+    EXPECT_EQ(g.Shown("AskForRating/NoStoreNote"), !c.store);
     const std::size_t beforeRating = opened.size();
-    ASSERT_TRUE(g.Press("AskForRating/YesButton"));
+    ASSERT_TRUE(g.Press(c.store ? "AskForRating/YesButton" : "AskForRating/NoButton"));
     EXPECT_EQ(Urls(opened.begin() + static_cast<std::ptrdiff_t>(beforeRating), opened.end()),
               c.rating);
     EXPECT_TRUE(g.m().player.AskedForReview);
@@ -147,9 +163,11 @@ TEST_F(Rating, AskedWhenTheBookedBalanceReachesHalfAMillion) {
 }
 
 TEST(RatingAnswer, EndsTheRequestForGoodAlsoAfterARestart) {
+  DesignData store = testing::BuiltInData();
+  store.links.StoreHost = "https://store.orvanta.example";
   for (const char* button : {"AskForRating/YesButton", "AskForRating/NoButton"}) {
     SCOPED_TRACE(button);
-    FlowGame life;
+    FlowGame life(7, &store);
     ASSERT_NO_FATAL_FAILURE(life.FirstLife());
     life.m().finance.BankBalance = 600000.0f;
     ASSERT_NO_FATAL_FAILURE(life.Month());
@@ -157,8 +175,9 @@ TEST(RatingAnswer, EndsTheRequestForGoodAlsoAfterARestart) {
     ASSERT_TRUE(life.Press(button));
     EXPECT_FALSE(life.Shown("AskForRating"));
     EXPECT_TRUE(life.m().player.AskedForReview);
-    // No store is set in the game's own data: Yes opens nothing, and is still the answer.
-    EXPECT_EQ(life.game->RecordedLinks().opened, Urls{});
+    // Yes opens the store's page, No nothing; both are the answer.
+    EXPECT_EQ(life.game->RecordedLinks().opened.size(),
+              std::string(button) == "AskForRating/YesButton" ? 1u : 0u);
 
     life.m().finance.BankBalance = 600000.0f;
     ASSERT_NO_FATAL_FAILURE(life.Month());
