@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -31,9 +32,25 @@ Result<std::optional<double>> Number(const json& j, const char* key, const std::
   return std::optional<double>{d};
 }
 
+// A field the file may not hold: a misspelt bound ("atleast") would leave the target without
+// it and judge the lives by the other alone.
+Status OnlyKnownFields(const json& j, std::initializer_list<const char*> known,
+                       const std::string& where) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
+      return Fail(where + ": \"" + it.key() + "\" is not a field the game reads");
+  }
+  return {};
+}
+
 Result<BalanceTarget> ParseTarget(const json& j, const std::string& where,
                                   const std::vector<std::string>& policies) {
   if (!j.is_object()) return Fail(where + ": must be an object");
+  if (Status known = OnlyKnownFields(
+          j, {"policy", "figure", "why", "above", "below", "atLeast", "atMost", "percentile"},
+          where);
+      !known)
+    return Fail(known.error());
   BalanceTarget t;
   if (!j.contains("policy") || !j.at("policy").is_string())
     return Fail(where + ": \"policy\" must be a policy's name or \"*\"");
@@ -135,6 +152,8 @@ Result<BalanceTargets> ParseBalanceTargets(std::string_view text,
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded()) return Fail(file + ": not valid JSON");
   if (!j.is_object()) return Fail(file + ": must hold an object");
+  if (Status known = OnlyKnownFields(j, {"lives", "years", "seed", "targets"}, file); !known)
+    return Fail(known.error());
   BalanceTargets out;
   if (j.contains("lives")) {
     const json& v = j.at("lives");

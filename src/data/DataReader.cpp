@@ -43,12 +43,36 @@ const json* DataReader::Member(const json& obj, const std::string& field) {
     Fail("", "must be an object");
     return nullptr;
   }
+  Ask(obj, field);
   auto it = obj.find(field);
   if (it == obj.end()) {
     Fail(field, "is missing");
     return nullptr;
   }
   return &*it;
+}
+
+void DataReader::RefuseUnknownFields(const json& root) {
+  if (Ok()) Walk(root, record_);
+}
+
+void DataReader::Walk(const json& value, const std::string& record) {
+  if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size() && Ok(); ++i) {
+      Walk(value[i], record + "[" + std::to_string(i) + "]");
+    }
+    return;
+  }
+  if (!value.is_object()) return;
+  for (auto it = value.begin(); it != value.end() && Ok(); ++it) {
+    if (!WasAsked(value, it.key())) {
+      DataReader at = For(record);
+      at.Fail(Excerpt(it.key()), "is not a field the game reads");
+      Absorb(at);
+      return;
+    }
+    Walk(it.value(), record.empty() ? it.key() : record + "." + it.key());
+  }
 }
 
 int DataReader::Int(const json& obj, const std::string& field, int min, int max) {

@@ -720,6 +720,9 @@ DesignDataResult ParseFiles(const FileSource& fileText, bool checkHeistLayouts =
       // The readers check every shape before they take a value; this is the last guard.
       r.Fail("", std::string("cannot be read: ") + e.what());
     }
+    // A field no loader asked for is refused as a missing one is: it is most likely a
+    // misspelling, and an optional field misspelt would silently take its default.
+    r.RefuseUnknownFields(j);
     if (!r.Ok()) return {std::nullopt, r.Error()};
   }
   if (checkHeistLayouts) {

@@ -17,6 +17,12 @@ constexpr const char* kBirthdayHandler = "CharacterHolder.CheckBirthListThisMont
 
 std::size_t At(int id) { return static_cast<std::size_t>(id); }
 
+Status InRange(const char* what, int v, int lo, int hi) {
+  if (v >= lo && v <= hi) return {};
+  return Fail(std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(lo) +
+              " to " + std::to_string(hi));
+}
+
 // The happiness a relation gives per 100 strength.
 int HappinessWeight(RelationType r) {
   switch (r) {
@@ -140,20 +146,42 @@ void CharacterHolder::Register(Registry& r) {
   r.Op(p + "TotalcharacterHourCalc", [this] { return TotalcharacterHourCalc(); });
   r.Op(p + "UpdateContactList", [this] { UpdateContactList(); });
   r.Op(p + "GetStrength", [this](int id) { return GetStrength(id); });
-  r.Op(p + "IncrementRelationshipStrength",
-       [this](int id, int v) { IncrementRelationshipStrength(id, v); });
-  r.Op(p + "DecreaseRelationshipStrength",
-       [this](int id, int v) { DecreaseRelationshipStrength(id, v); });
-  r.Op(p + "SetStrengthValue", [this](int id, int v) { SetStrengthValue(id, v); });
-  r.Op(p + "GetinRelationship",
-       [this](bool active, int id, bool spouse) { GetinRelationship(active, id, spouse); });
-  r.Op(p + "AddNewCharacter", [this](int avatar, std::string name, int sx, int age, int strength,
-                                     int job, int type, int nature) {
-    return AddNewCharacter(avatar, name, sx, age, strength, job, type, nature);
+  // A script reaches the roster with any numbers; what the game never makes is refused, so
+  // that the life stays one the save keeps and the next launch reads.
+  r.Op(p + "IncrementRelationshipStrength", [this](int id, int v) -> Result<Value> {
+    if (Status ok = InRange("the value", v, 0, limits::kMaxCount); !ok) return Fail(ok.error());
+    IncrementRelationshipStrength(id, v);
+    return Value::None();
   });
+  r.Op(p + "DecreaseRelationshipStrength", [this](int id, int v) -> Result<Value> {
+    if (Status ok = InRange("the value", v, 0, limits::kMaxCount); !ok) return Fail(ok.error());
+    DecreaseRelationshipStrength(id, v);
+    return Value::None();
+  });
+  r.Op(p + "SetStrengthValue", [this](int id, int v) { SetStrengthValue(id, v); });
+  r.Op(p + "GetinRelationship", [this](bool active, int id, bool spouse) -> Result<Value> {
+    if (active && !Has(id)) {
+      return Fail("the partner " + std::to_string(id) + " is not a contact (0 to " +
+                  std::to_string(Count() - 1) + ")");
+    }
+    GetinRelationship(active, id, spouse);
+    return Value::None();
+  });
+  r.Op(p + "AddNewCharacter",
+       [this](int avatar, std::string name, int sx, int age, int strength, int job, int type,
+              int nature) -> Result<Value> {
+         if (Status ok = ScriptedContact(avatar, sx, age, strength, job, type, nature); !ok)
+           return Fail(ok.error());
+         return Value::Of(AddNewCharacter(avatar, name, sx, age, strength, job, type, nature));
+       });
   r.Op(p + "AddNewChild",
-       [this](int avatar, std::string name, int sx, int age, int strength, int nature) {
-         return AddNewChild(avatar, name, sx, age, strength, -1, nature);
+       [this](int avatar, std::string name, int sx, int age, int strength,
+              int nature) -> Result<Value> {
+         const int type = static_cast<int>(RelationType::Chiild);
+         if (Status ok = ScriptedContact(avatar, sx, age, strength, kChildOccupation, type, nature);
+             !ok)
+           return Fail(ok.error());
+         return Value::Of(AddNewChild(avatar, name, sx, age, strength, kChildOccupation, nature));
        });
   r.Op(p + "RecheckChildCare", [this] { RecheckChildCare(); });
   r.Op(p + "CheckRoomForChildrens", [this] { CheckRoomForChildrens(); });
@@ -163,6 +191,20 @@ void CharacterHolder::Register(Registry& r) {
   r.Computed(p + "PendingBirths", [this] { return Value::Of(pendingBirths_); });
   r.Computed(p + "Count", [this] { return Value::Of(Count()); });
   r.Computed(p + "BirthdayCheckSubscribed", [this] { return Value::Of(birthdaySubscribed_); });
+}
+
+Status CharacterHolder::ScriptedContact(int avatar, int sxPrefer, int age, int strength, int job,
+                                        int type, int nature) const {
+  const int avatars = links_.avatars ? static_cast<int>(links_.avatars->size()) : limits::kMaxCount;
+  const int jobs = links_.jobs ? static_cast<int>(links_.jobs->size()) : limits::kMaxCount;
+  for (Status s :
+       {InRange("the avatar", avatar, 0, avatars - 1), InRange("the preference", sxPrefer, 1, 3),
+        InRange("the age", age, limits::kMinAge, limits::kMaxAge),
+        InRange("the strength", strength, 0, 100), InRange("the job", job, 0, jobs - 1),
+        InRange("the relation", type, 1, 7), InRange("the nature", nature, 1, 3)}) {
+    if (!s) return s;
+  }
+  return {};
 }
 
 bool CharacterHolder::InContact(int id) const {

@@ -6,6 +6,7 @@
 
 #include "core/FieldList.h"
 #include "data/DesignData.h"
+#include "engine/base/Result.h"
 
 namespace orv {
 
@@ -53,6 +54,7 @@ struct RosterLinks {
   int* happinessFromFriends = nullptr;  // Player.HappinessFromFriends
   Random* random = nullptr;
   const std::vector<Character>* avatars = nullptr;  // AllCharacterAvatars, by CharacterID
+  const std::vector<Job>* jobs = nullptr;           // the job catalogue, by JobID
   const int* month = nullptr;                       // the calendar's month and day
   const int* date = nullptr;
   bool* itsFriendsBirthdate = nullptr;  // the calendar's flag: the daily check is subscribed
@@ -79,6 +81,9 @@ struct ChildCare {
 // reused: someone who leaves the player's life is only marked out of contacts.
 class CharacterHolder {
  public:
+  // The job every child holds, as births and adoptions give it.
+  static constexpr int kChildOccupation = 1;
+
   void Register(Registry& r);
   void Bind(RosterLinks links) { links_ = std::move(links); }
   const RosterLinks& Links() const { return links_; }
@@ -246,6 +251,11 @@ class CharacterHolder {
  private:
   int Append(int avatar, const std::string& name, int sxPrefer, int age, int strength, int job,
              RelationType type, int nature, int birthMonth, int birthDate);
+  // Refuses what a script asks the roster to add or point at when the game itself never makes
+  // it (an avatar or a job outside its catalogue, a preference, relation or nature that is
+  // none of them, a strength beyond 0..100): the life must stay one the save keeps.
+  Status ScriptedContact(int avatar, int sxPrefer, int age, int strength, int job, int type,
+                         int nature) const;
   void Mini(const std::string& text) const;
   void Info(const std::string& text) const;
   void SubscribeBirthdayCheck();

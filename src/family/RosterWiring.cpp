@@ -16,6 +16,7 @@ void BindRoster(Managers& m) {
   l.happinessFromFriends = &m.player.HappinessFromFriends;
   l.random = &m.random;
   l.avatars = &m.data.AllCharacterAvatars;
+  l.jobs = &m.data.catalogue.jobs;
   l.month = &m.timeCode.month;
   l.date = &m.timeCode.date;
   l.itsFriendsBirthdate = &m.timeCode.itsFriendsBirthdate;

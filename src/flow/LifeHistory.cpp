@@ -15,9 +15,9 @@ Record Tagged(const char* tag, Record fields) {
 
 Record Untagged(const Record& r) { return Record(r.begin() + (r.empty() ? 0 : 1), r.end()); }
 
-std::string CheckRecord(const Record& r, int /*version*/) {
+std::string CheckRecord(const Record& r, int version) {
   if (!r.empty() && r[0] == kLifeTag && SummaryFromFields(Untagged(r))) return {};
-  if (!r.empty() && r[0] == kNowTag && SoFarFromFields(Untagged(r))) return {};
+  if (!r.empty() && r[0] == kNowTag && SoFarFromFields(Untagged(r), version)) return {};
   return "not a record of a life";
 }
 
@@ -27,10 +27,11 @@ RecordFileFormat LifeHistory::Format() {
   RecordFileFormat f;
   f.fileName = kFileName;
   f.kind = "OrvantaLives";
-  f.version = 1;
+  // 2: the life so far keeps what the life was born with.
+  f.version = kSoFarVersion;
   f.maxRecords = kMaxLives + 1;  // and the life in play
   f.maxBytes = 1 << 20;
-  // The tag, eleven figures and the degrees' titles; the life so far's homes.
+  // The tag, eleven figures and the degrees' titles; the life so far's nine and its homes.
   f.maxFields = 80;
   f.maxFieldBytes = 1000;
   f.check = CheckRecord;
@@ -48,7 +49,7 @@ void LifeHistory::Load() {
     if (r[0] == kLifeTag) {
       lives_.push_back(*SummaryFromFields(Untagged(r)));
     } else {
-      current_ = SoFarFromFields(Untagged(r));
+      current_ = SoFarFromFields(Untagged(r), file_.LoadedVersion());
     }
   }
   if (lives_.size() > kMaxLives) lives_.erase(lives_.begin(), lives_.end() - kMaxLives);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "core/PlayLimits.h"
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
 
@@ -86,13 +87,24 @@ bool Observe(LifeSoFar& so, const LifeNow& now) {
     so.lastCoins = now.lifeCoins;
     changed = true;
   }
+  if (!so.innateKnown || so.bornSmart != now.bornSmart || so.bornLooks != now.bornLooks) {
+    so.innateKnown = true;
+    so.bornSmart = now.bornSmart;
+    so.bornLooks = now.bornLooks;
+    changed = true;
+  }
   return changed;
 }
 
 LifeNow LifeNowOf(const Managers& m) {
   const PropertyHolder& h = m.property;
-  return LifeNow{m.jobs.ActiveJobs, m.jobs.JobList, h.HasHome() ? h.myProperty : -1,
-                 h.HasHome() && !h.itsRented && h.Level >= 1, m.player.LifeCoins};
+  return LifeNow{m.jobs.ActiveJobs,
+                 m.jobs.JobList,
+                 h.HasHome() ? h.myProperty : -1,
+                 h.HasHome() && !h.itsRented && h.Level >= 1,
+                 m.player.LifeCoins,
+                 m.player.BornSmart,
+                 m.player.BornLooks};
 }
 
 LifeSummary SummaryOf(const Managers& m, const LifeSoFar& so) {
@@ -176,8 +188,20 @@ std::optional<LifeSummary> SummaryFromFields(const std::vector<std::string>& f) 
   return s;
 }
 
-// The fixed fields first; the ids of the homes owned, one a field, after them.
-constexpr std::size_t kSoFarFields = 7;
+// The fixed fields first (from version 2 the innate IQ and looks among them, "-" while not
+// known); the ids of the homes owned, one a field, after them.
+namespace {
+
+std::size_t SoFarFixedFields(int version) { return version >= 2 ? 9 : 7; }
+
+std::string Innate(const LifeSoFar& so, int v) { return so.innateKnown ? Number(v) : "-"; }
+
+// An innate value as play keeps a stat: within the stats' range.
+bool ParseInnate(const std::string& s, int& out) {
+  return Parse(s, out) && out >= limits::kMinStat && out <= limits::kMaxStat;
+}
+
+}  // namespace
 
 std::vector<std::string> SoFarFields(const LifeSoFar& so) {
   std::vector<std::string> f = {Number(so.life),
@@ -186,13 +210,16 @@ std::vector<std::string> SoFarFields(const LifeSoFar& so) {
                                 Number(so.bestSalary),
                                 Number(so.coinsEarned),
                                 Number(so.lastCoins),
-                                so.ended ? "1" : "0"};
+                                so.ended ? "1" : "0",
+                                Innate(so, so.bornSmart),
+                                Innate(so, so.bornLooks)};
   for (const int h : so.homesOwned) f.push_back(Number(h));
   return f;
 }
 
-std::optional<LifeSoFar> SoFarFromFields(const std::vector<std::string>& f) {
-  if (f.size() < kSoFarFields || (f[6] != "0" && f[6] != "1")) return std::nullopt;
+std::optional<LifeSoFar> SoFarFromFields(const std::vector<std::string>& f, int version) {
+  const std::size_t fixed = SoFarFixedFields(version);
+  if (f.size() < fixed || (f[6] != "0" && f[6] != "1")) return std::nullopt;
   LifeSoFar so;
   so.name = f[1];
   so.bestJob = f[2];
@@ -201,7 +228,11 @@ std::optional<LifeSoFar> SoFarFromFields(const std::vector<std::string>& f) {
       !Parse(f[5], so.lastCoins)) {
     return std::nullopt;
   }
-  for (std::size_t i = kSoFarFields; i < f.size(); ++i) {
+  if (version >= 2 && (f[7] != "-" || f[8] != "-")) {
+    if (!ParseInnate(f[7], so.bornSmart) || !ParseInnate(f[8], so.bornLooks)) return std::nullopt;
+    so.innateKnown = true;
+  }
+  for (std::size_t i = fixed; i < f.size(); ++i) {
     int id = 0;
     if (!ParseCount(f[i], id)) return std::nullopt;
     so.homesOwned.push_back(id);

@@ -10,7 +10,8 @@ struct Job;
 struct Managers;
 
 // What a life did that the save does not keep, followed while the life is played: the best
-// paid job held, the homes owned, the life coins earned. Kept beside the save (LifeHistory).
+// paid job held, the homes owned, the life coins earned, and what it was born with (the
+// innate IQ and looks, which its targets are made of). Kept beside the save (LifeHistory).
 struct LifeSoFar {
   int life = 0;         // Player.NumberofLifes of the life it follows
   std::string name;     // and its Player.PlayerName
@@ -20,6 +21,11 @@ struct LifeSoFar {
   int coinsEarned = 0;
   int lastCoins = 0;   // Player.LifeCoins when last looked at
   bool ended = false;  // the life is over and its row is in the list
+  // Player.BornSmart and Player.BornLooks; not known from a record written before they were
+  // kept.
+  bool innateKnown = false;
+  int bornSmart = 0;
+  int bornLooks = 0;
 
   bool operator==(const LifeSoFar&) const = default;
 };
@@ -31,6 +37,8 @@ struct LifeNow {
   int home;    // PropertyHolder.myProperty
   bool owned;  // the home is bought, not rented
   int lifeCoins;
+  int bornSmart;
+  int bornLooks;
 };
 
 // A fresh record for the life in play, starting from what it holds now: its jobs and home
@@ -73,7 +81,11 @@ std::string LifeHeading(const LifeSummary& s);
 // not read as a summary (too few fields, a number that is not one) gives nullopt.
 std::vector<std::string> SummaryFields(const LifeSummary& s);
 std::optional<LifeSummary> SummaryFromFields(const std::vector<std::string>& f);
+// The record of the life so far as this version writes it; it reads the records of earlier
+// versions too (a record of version 1 knows nothing of what the life was born with).
+inline constexpr int kSoFarVersion = 2;
 std::vector<std::string> SoFarFields(const LifeSoFar& so);
-std::optional<LifeSoFar> SoFarFromFields(const std::vector<std::string>& f);
+std::optional<LifeSoFar> SoFarFromFields(const std::vector<std::string>& f,
+                                         int version = kSoFarVersion);
 
 }  // namespace orv

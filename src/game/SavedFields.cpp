@@ -31,8 +31,19 @@ void Managers::Visit(SaveRestore& v) {
 void Managers::Visit(SaveOwners& v) { VisitSaved(*this, v); }
 
 // The week's business hours follow from what is owned and upgraded, and nobody out of contacts
-// keeps any; a save made by another version may hold other hours.
+// keeps any; a save made by another version may hold other hours. The innate IQ and looks have
+// no member in the save: the record of the life kept beside it has them, and a life it does not
+// name (a save from before they were kept, or whose record was lost) has them worked out from
+// its stats.
 void Managers::Loaded() {
+  const auto& so = lives.Current();
+  if (so && so->life == player.NumberofLifes && so->name == player.PlayerName && so->innateKnown) {
+    player.BornSmart = so->bornSmart;
+    player.BornLooks = so->bornLooks;
+  } else {
+    player.EstimateInnate();
+  }
+  player.UpdateNow = true;
   lifeLog.Restored();
   business.BusinessWeekTimeCalculation();
   characters.FreeHoursOfThoseGone();

@@ -52,6 +52,14 @@ void Player::StatTargets() {
   if (plans.LibraryIntelligence > 0) MinSmartnessThrushhold += plans.LibraryIntelligence;
 }
 
+void Player::EstimateInnate() {
+  const ActionManager& plans = m_.actions;
+  const int learnt = EducationIQ() + std::max(plans.LibraryIntelligence, 0);
+  const int kept = (Fitness >= 2 ? Fitness / 2 : 0) + std::max(plans.SalonLooks, 0);
+  BornSmart = std::clamp(Smart - learnt, kBornSmartMin, kBornSmartMax);
+  BornLooks = std::clamp(Looks - kept, kBornLooksMin, kBornLooksMax);
+}
+
 // The IQ of every course completed.
 int Player::EducationIQ() const {
   const EducationHolder& eh = m_.education;

@@ -20,6 +20,14 @@ class Player {
   void Update();
 
   void RecomputeTargets();
+  // The innate values a birth draws: IQ 5..14, looks 5..19.
+  static constexpr int kBornSmartMin = 5, kBornSmartMax = 14;
+  static constexpr int kBornLooksMin = 5, kBornLooksMax = 19;
+  // For a life whose innate IQ and looks were not kept beside its save (the save has no
+  // member for them): what of each stat the rest of its target does not give, within what a
+  // birth draws. Stats drift toward their targets, so a stat that has settled gives back the
+  // value it was born with, and the targets do not fall under the stats at the next month.
+  void EstimateInnate();
   void StatsController();
   void IdleStateUpdates();
   void thirdYearLSPoints();

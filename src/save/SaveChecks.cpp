@@ -40,8 +40,10 @@ struct Range {
 
 // Members with a range in play. Not listed: catalogue and slot ids (checked against the
 // catalogues and the roster), myPropertyID (any negative is no home), MaxRealMinutes (its
-// own load rule), the calendar (refused when outside) and the records whose rules are still
-// to come beyond a sanity range.
+// own load rule), the calendar (refused when outside), the wall-clock stamps of the last play
+// and the last claim (kept as they are: a stamp that is no real time is replaced by the idle
+// rules, and one brought into range would pass for a time that never was) and the records
+// whose rules are still to come beyond a sanity range.
 const Range kIntRanges[] = {
     {"NumberofLifes", 0, lim::kMaxCount},
     {"age", lim::kMinAge, lim::kMaxAge},
@@ -77,19 +79,6 @@ const Range kIntRanges[] = {
     {"MonthLeft", 0, lim::kMaxMonths},
     {"TotalBusinessWeekTime", 0, lim::kWeekHours},
     {"NumberOfDaysBonused", 0, lim::kMaxCount},
-    // The wall-clock times: 0 is "never".
-    {"LastYear", 0, lim::kMaxYear},
-    {"LastMonth", 0, lim::kMaxMonth},
-    {"LastDate", 0, lim::kMaxDate},
-    {"LastHour", 0, lim::kMaxHour},
-    {"LastMin", 0, lim::kMaxMinute},
-    {"LastSec", 0, lim::kMaxMinute},
-    {"LastClaimYear", 0, lim::kMaxYear},
-    {"LastClaimMonth", 0, lim::kMaxMonth},
-    {"LastClaimDate", 0, lim::kMaxDate},
-    {"LastClaimHour", 0, lim::kMaxHour},
-    {"LastClaimMin", 0, lim::kMaxMinute},
-    {"LastClaimSec", 0, lim::kMaxMinute},
     {"LockPicks", 0, lim::kMaxCount},
     {"LastJailedYear", 0, lim::kMaxYear},
     {"JailedTime", 0, lim::kMaxCount},

@@ -63,6 +63,12 @@ TEST(Balance, BadFilesAreRefusedByName) {
        "\"percentile\" must be a whole number from 1 to 100"},
       {R"({"targets": [{"policy": "*", "figure": "children", "above": "1", "atMost": 1}]})",
        "\"above\" must be a number"},
+      // A misspelt field would drop what it bounds, or the batch's own size.
+      {R"({"lives": 40, "Years": 30, "targets": []})",
+       "balance.json: \"Years\" is not a field the game reads"},
+      {R"({"targets": [{"policy": "*", "figure": "children", "above": 0, "atMost": 1,
+           "atleast": 0.5}]})",
+       "balance.json: target 1: \"atleast\" is not a field the game reads"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);

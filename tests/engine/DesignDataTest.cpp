@@ -160,6 +160,69 @@ TEST(DesignData, BrokenFilesGiveOneMessageNamingFileRecordAndField) {
   }
 }
 
+// A field no loader reads is refused in every file, at the top, in a record and deeper, named
+// as a missing one is. Most are the design's odd spellings "corrected", which would otherwise
+// load as an optional field left out (a job needing 0 months of experience in place of 6).
+TEST(DesignData, AFieldNoLoaderReadsIsRefusedNamingFileRecordAndField) {
+  const auto renamed = [](json& o, const char* from, const char* to) {
+    o[to] = o.at(from);
+    o.erase(from);
+  };
+  const struct {
+    const char* file;
+    std::function<void(json&)> edit;
+    std::string error;  // the whole message
+  } cases[] = {
+      {"jobs.json", [&](json& j) { renamed(j["jobs"][5], "PreExperiance", "PreExperience"); },
+       "data/jobs.json: record jobs[5], field PreExperience: is not a field the game reads"},
+      {"jobs.json", [](json& j) { j["jobs"][0]["DrivingLicenseRequired"] = true; },
+       "data/jobs.json: record jobs[0], field DrivingLicenseRequired: is not a field the game "
+       "reads"},
+      {"courses.json", [](json& j) { j["courses"][3]["RequirementCourse"] = "none"; },
+       "data/courses.json: record courses[3], field RequirementCourse: is not a field the game "
+       "reads"},
+      {"calendar.json", [](json& j) { j["StartSpeeed"] = 2; },
+       "data/calendar.json: field StartSpeeed: is not a field the game reads"},
+      {"player.json", [](json& j) { j["HealthThreshold"] = 100; },
+       "data/player.json: field HealthThreshold: is not a field the game reads"},
+      {"guide.json", [](json& j) { j["pages"][2]["subtitle"] = "More"; },
+       "data/guide.json: record pages[2], field subtitle: is not a field the game reads"},
+      {"guide.json", [](json& j) { j["stateExplain"]["caption"] = "More"; },
+       "data/guide.json: record stateExplain, field caption: is not a field the game reads"},
+      {"save.json", [](json& j) { j["Library"] = "Orvanta"; },
+       "data/save.json: field Library: is not a field the game reads"},
+      {"avatars.json", [](json& j) { j["avatars"][1]["faces"][2]["wrinkle"] = 1; },
+       "data/avatars.json: record avatars[1].faces[2], field wrinkle: is not a field the game "
+       "reads"},
+      {"names.json", [](json& j) { j["females"] = json::array(); },
+       "data/names.json: field females: is not a field the game reads"},
+      {"links.json", [](json& j) { j["PrivacyPolicyUrl"] = ""; },
+       "data/links.json: field PrivacyPolicyUrl: is not a field the game reads"},
+      {"properties.json", [&](json& j) { renamed(j["properties"][4], "Garagelvl3", "GarageLvl3"); },
+       "data/properties.json: record properties[4], field GarageLvl3: is not a field the game "
+       "reads"},
+      {"businesses.json", [](json& j) { j["businesses"][2]["BusinessLogos"] = "x"; },
+       "data/businesses.json: record businesses[2], field BusinessLogos: is not a field the "
+       "game reads"},
+      {"businesses.json", [](json& j) { j["DiscountSlider"]["step"] = 1; },
+       "data/businesses.json: record DiscountSlider, field step: is not a field the game reads"},
+      {"vehicles.json", [](json& j) { j["shops"][1]["FirstVehicleId"] = 0; },
+       "data/vehicles.json: record shops[1], field FirstVehicleId: is not a field the game reads"},
+      {"heists.json", [](json& j) { j["maps"][0]["exit"]["height"] = 2; },
+       "data/heists.json: record maps[0].exit, field height: is not a field the game reads"},
+      {"heists.json", [](json& j) { j["EnemiesPrefab"]["sped"] = 2; },
+       "data/heists.json: record EnemiesPrefab, field sped: is not a field the game reads"},
+      {"casino.json", [&](json& j) { renamed(j, "eligableBetAmounts", "eligibleBetAmounts"); },
+       "data/casino.json: field eligibleBetAmounts: is not a field the game reads"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const DesignDataResult r = Parse(Edited(c.file, c.edit));
+    EXPECT_FALSE(r.data.has_value());
+    EXPECT_EQ(r.error, c.error);
+  }
+}
+
 TEST(DesignData, AnEmptyPageTextIsReportedExactlyWhereItIs) {
   Files files = Edited("guide.json", [](json& j) {
     j["pages"][2]["text"] = "";

@@ -132,16 +132,17 @@ TEST(HostileDesignData, DeepNestingIsRefusedWhileParsing) {
 }
 
 TEST(HostileDesignData, NestingUpToTheLimitIsRead) {
-  // The file's own object is the first level.
+  // The file's own object is the first level. The member is none the game reads, so a file
+  // that was read whole is refused for that, and one nested too deep for its depth.
   auto nestedNotes = [](std::size_t levels) {
     return WithRaw("guide.json", "/notes", Nested(levels, "[", "]"));
   };
   const std::size_t limit = DataLimits::kDepth;
   DataDir atLimit(nestedNotes(limit - 1));
   const DesignDataResult fits = atLimit.Load();
-  EXPECT_TRUE(fits.data.has_value()) << fits.error;
+  EXPECT_EQ(fits.error, "data/guide.json: field notes: is not a field the game reads");
   DataDir beyond(nestedNotes(limit));
-  ExpectRefused(beyond.Load(), {"data/guide.json", "field notes"});
+  ExpectRefused(beyond.Load(), {"data/guide.json", "field notes", "64"});
 }
 
 TEST(HostileDesignData, TheGuideHoldsAtMostItsPageLimit) {
@@ -347,7 +348,7 @@ TEST(HostileDesignData, AHeistMapFromADataDirectoryIsCheckedForItsLayout) {
       {"a patrol point outside the building",
        Edited("heists.json",
               [](json& j) {
-                j["maps"][2]["petrolPoints"][1] = json{{"x", 900}, {"y", 0}, {"z", 900}};
+                j["maps"][2]["petrolPoints"][1] = json{{"x", 900}, {"z", 900}};
               }),
        {"data/heists.json", "record maps[2]", "field petrolPoints[1]", "walkable floor"}},
   });

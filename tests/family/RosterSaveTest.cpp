@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "save/SaveChecks.h"
 #include "save/SaveData.h"
+#include "save/SaveManager.h"
 #include "support/TestGame.h"
 
 namespace orv {
@@ -96,6 +102,109 @@ TEST(RosterSave, EverySavedFieldComesBackAsItWasWritten) {
   // In memory they stay as they were.
   EXPECT_EQ(a.PurposedForMarriage.size(), 5u);
   EXPECT_SAME_FIELD(BirthCharThisMonth);
+}
+
+// Whatever a script asks of the roster, the life stays one the next launch reads: each call
+// either changes the roster as the game itself would, or is refused with the reason, and the
+// save written after it loads. Every roster operation a script can call is in the table.
+TEST(RosterSave, EveryScriptedRosterOperationLeavesASaveTheNextLaunchReads) {
+  testing::TestGame t;
+  Managers& m = t.m();
+  const auto V = [](auto v) { return Value::Of(v); };
+  const auto contact = [&](int avatar, int sx, int age, int strength, int job, int type,
+                           int nature) {
+    return std::vector<Value>{V(avatar),   V("Ann"), V(sx),   V(age),
+                              V(strength), V(job),   V(type), V(nature)};
+  };
+  const auto child = [&](int avatar, int sx, int age, int strength, int nature) {
+    return std::vector<Value>{V(avatar), V("Kit"), V(sx), V(age), V(strength), V(nature)};
+  };
+  const int jobs = static_cast<int>(m.data.catalogue.jobs.size());
+  const int avatars = static_cast<int>(m.data.AllCharacterAvatars.size());
+  const CharacterHolder& c = m.characters;
+  const struct {
+    const char* op;
+    std::vector<Value> args;
+    bool refused;
+    std::function<bool()> after;  // what the roster holds then; empty: nothing to look at
+  } cases[] = {
+      {"AddNewCharacter", contact(3, 2, 30, 50, 5, 1, 1), false,
+       [&] { return c.Count() == 1 && c.Occupation[0] == 5; }},
+      {"AddNewCharacter", contact(0, 1, 30, 50, -1, 1, 1), true, nullptr},
+      {"AddNewCharacter", contact(0, 1, 30, 50, jobs, 1, 1), true, nullptr},
+      {"AddNewCharacter", contact(avatars, 1, 30, 50, 5, 1, 1), true, nullptr},
+      {"AddNewCharacter", contact(-1, 1, 30, 50, 5, 1, 1), true, nullptr},
+      {"AddNewCharacter", contact(0, 4, 30, 50, 5, 1, 1), true, nullptr},
+      {"AddNewCharacter", contact(0, 1, 201, 50, 5, 1, 1), true, nullptr},
+      {"AddNewCharacter", contact(0, 1, 30, 101, 5, 1, 1), true, nullptr},
+      {"AddNewCharacter", contact(0, 1, 30, 50, 5, 8, 1), true, nullptr},
+      {"AddNewCharacter", contact(0, 1, 30, 50, 5, 1, 0), true, nullptr},
+      {"AddNewChild", child(1, 1, 0, 35, 1), false,
+       [&] {
+         return c.Count() == 2 && c.relationType[1] == RelationType::Chiild &&
+                c.Occupation[1] == CharacterHolder::kChildOccupation;
+       }},
+      {"AddNewChild", child(avatars, 1, 0, 35, 1), true, nullptr},
+      {"AddNewChild", child(1, 0, 0, 35, 1), true, nullptr},
+      {"AddNewChild", child(1, 1, 0, 35, 4), true, nullptr},
+      {"GetinRelationship",
+       {V(true), V(0), V(true)},
+       false,
+       [&] { return c.partnerID == 0 && c.PlayerIsMarried; }},
+      {"GetinRelationship", {V(true), V(2), V(false)}, true, [&] { return c.partnerID == 0; }},
+      {"GetinRelationship", {V(true), V(-1), V(false)}, true, [&] { return c.partnerID == 0; }},
+      {"GetinRelationship", {V(false), V(99), V(false)}, false, [&] { return c.partnerID == -1; }},
+      {"IncrementRelationshipStrength", {V(0), V(30)}, false, [&] { return c.Strength[0] == 80; }},
+      {"IncrementRelationshipStrength", {V(0), V(2147483647)}, true, nullptr},
+      {"IncrementRelationshipStrength", {V(0), V(-5)}, true, nullptr},
+      {"IncrementRelationshipStrength", {V(7), V(5)}, false, nullptr},
+      {"DecreaseRelationshipStrength", {V(0), V(-2147483647 - 1)}, true, nullptr},
+      {"DecreaseRelationshipStrength",
+       {V(0), V(1000000)},
+       false,
+       [&] { return c.Strength[0] == 0; }},
+      {"DecreaseRelationshipStrength", {V(-3), V(5)}, false, nullptr},
+      {"SetStrengthValue", {V(0), V(70)}, false, [&] { return c.Strength[0] == 70; }},
+      {"SetStrengthValue", {V(0), V(500)}, false, [&] { return c.Strength[0] == 70; }},
+      {"SetStrengthValue", {V(9), V(5)}, false, nullptr},
+      {"ContributionCalc", {}, false, nullptr},
+      {"TotalcharacterHourCalc", {}, false, nullptr},
+      {"UpdateContactList", {}, false, nullptr},
+      {"AutoDecreaseStrength", {}, false, nullptr},
+      {"RelationTimer", {}, false, nullptr},
+      {"UpdateAge", {}, false, nullptr},
+      {"CheckBirthListThisMonth", {}, false, nullptr},
+      {"RecheckChildCare", {}, false, nullptr},
+      {"CheckRoomForChildrens", {}, false, nullptr},
+      {"TryingForChildPerMonth", {}, false, nullptr},
+      {"PregnancyCountDown", {}, false, nullptr},
+      {"ChildCode",
+       {},
+       false,
+       [&] { return c.Occupation.back() == CharacterHolder::kChildOccupation; }},
+  };
+  // Only the roster's reading of a strength changes nothing.
+  for (const std::string& name : t.game->Reg().OperationNames()) {
+    if (name.rfind("CharacterHolder.", 0) != 0 || name == "CharacterHolder.GetStrength") continue;
+    EXPECT_TRUE(
+        std::any_of(std::begin(cases), std::end(cases),
+                    [&](const auto& k) { return "CharacterHolder." + std::string(k.op) == name; }))
+        << name << " is not in the table";
+  }
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.op) + " " + Value::Array(k.args).ToString());
+    const auto called = t.game->Reg().Call(std::string("CharacterHolder.") + k.op, k.args);
+    EXPECT_EQ(called.ok(), !k.refused) << called.error();
+    t.Frames(1);
+    if (k.after) {
+      EXPECT_TRUE(k.after());
+    }
+    m.saves.SaveGame();
+    ASSERT_EQ(m.saves.lastError, "");
+    SaveData back;
+    const auto loaded = SaveSystem::LoadGame(m.storage, m.data.catalogue, back);
+    ASSERT_EQ(loaded.result, SaveSystem::LoadResult::Loaded) << loaded.error;
+  }
 }
 
 TEST(RosterSave, ANewLifeEmptiesTheRosterAndForgetsThisMonthsBirthdays) {

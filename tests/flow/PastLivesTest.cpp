@@ -33,7 +33,7 @@ TEST(LifeSoFar, FollowsTheBestPaidJobTheHomesOwnedAndTheCoinsEarned) {
   int home = -1;
   bool owned = false;
   int coins = 10;
-  const auto now = [&] { return LifeNow{active, jobs, home, owned, coins}; };
+  const auto now = [&] { return LifeNow{active, jobs, home, owned, coins, 9, 14}; };
   LifeSoFar so = BeginLife(3, "Ada", now());
   EXPECT_EQ(so.bestJob, "");
   EXPECT_EQ(so.lastCoins, 10);  // the coins brought into the life were not earned in it
@@ -130,6 +130,13 @@ TEST(LifeSummary, RecordsReadBackAndWhatIsNotOneIsRefused) {
   so.lastCoins = 31;
   so.ended = true;
   ASSERT_EQ(SoFarFromFields(SoFarFields(so)), so);
+  LifeSoFar born = so;
+  born.innateKnown = true;
+  born.bornSmart = 9;
+  born.bornLooks = 14;
+  ASSERT_EQ(SoFarFromFields(SoFarFields(born)), born);
+  // A record of the first version has no innate values: its homes follow the ended flag.
+  EXPECT_EQ(SoFarFromFields({"2", "Ada", "Surgeon", "12345.67", "7", "31", "1", "4", "0"}, 1), so);
 
   const auto with = [](std::vector<std::string> f, std::size_t i, const char* v) {
     f[i] = v;
@@ -149,7 +156,10 @@ TEST(LifeSummary, RecordsReadBackAndWhatIsNotOneIsRefused) {
       {"an empty count", true, with(fields, 6, "")},
       {"too few fields", false, std::vector<std::string>(soFar.begin(), soFar.begin() + 6)},
       {"an ended flag that is neither", false, with(soFar, 6, "yes")},
-      {"a home id that is no number", false, with(soFar, 7, "four")},
+      {"a home id that is no number", false, with(with(soFar, 7, "9"), 9, "four")},
+      {"an innate IQ that is no number", false, with(with(soFar, 7, "nine"), 8, "14")},
+      {"innate looks beyond any stat", false, with(with(soFar, 7, "9"), 8, "99999")},
+      {"one innate value without the other", false, with(soFar, 7, "9")},
       {"coins earned below zero", false, with(soFar, 4, "-3")},
   };
   for (const auto& c : refused) {
@@ -361,7 +371,8 @@ TEST_F(PlayedLife, ADamagedFileIsSetAsideAndANewOneBegun) {
       {"text of something else", "not a list of lives\n"},
       {"binary", std::string("\x00\x01\xff\xfe lives", 10)},
       {"a row that is no life", "OrvantaLives 1\nlife\tAda\t84\n"},
-      {"a later version's", "OrvantaLives 2\n"},
+      {"a later version's",
+       "OrvantaLives " + std::to_string(LifeHistory::Format().version + 1) + "\n"},
       {"cut short", ""},  // filled below: the good file without its second half
   };
   for (const auto& d : damaged) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "career/TaskButton.h"
 #include "flow/FlowGame.h"
@@ -101,6 +103,64 @@ TEST(Relaunching, ALoadedLifeHasItsOffersAndItsAgesMinimumFitness) {
   int offers = 0;
   for (const auto& list : g.m().jobs.currentAvailableJobs.lists) offers += int(list.size());
   EXPECT_GT(offers, 0);
+}
+
+// The innate IQ and looks have no member in the save; the record of the life beside it keeps
+// them, so a continued life has the targets it had. A save from before they were kept (no
+// record, or a record of the first version) takes them from its stats, within a birth's draw.
+TEST(Relaunching, TheInnateIqAndLooksMakeTheSameTargetsAfterAContinue) {
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> sideFile;
+    int bornSmart, bornLooks;
+  } cases[] = {
+      {"kept beside the save", [](const std::filesystem::path&) {}, 12, 17},
+      {"no record of the life", [](const std::filesystem::path& f) { std::filesystem::remove(f); },
+       14, 10},
+      {"a record of the first version",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f, std::ios::binary | std::ios::trunc)
+             << "OrvantaLives 1\nnow\t1\tAda\t\t0\t0\t0\t0\n";
+       },
+       14, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlowGame g;
+    ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+    Player& p = g.m().player;
+    ASSERT_EQ(p.NumberofLifes, 1);
+    ASSERT_EQ(p.PlayerName, "Ada");
+    p.BornSmart = 12;
+    p.BornLooks = 17;
+    // Settled stats: IQ with no course or library, looks with half the fitness, no salon.
+    p.Smart = 20;
+    p.Fitness = 40;
+    p.Looks = 30;
+    g.Frames(2);
+    ASSERT_EQ(p.MinSmartnessThrushhold, 12);
+    ASSERT_EQ(p.MinLooksThrushhold, 17 + 20);
+    const auto side = g.dir.path / LifeHistory::kFileName;
+    ASSERT_TRUE(std::filesystem::exists(side));
+    ASSERT_TRUE(g.game->SaveOnQuit());
+    g.game.reset();
+    c.sideFile(side);
+    g.Launch();
+    ASSERT_NO_FATAL_FAILURE(g.Continue());
+    g.Frames(2);
+    Player& q = g.m().player;
+    EXPECT_EQ(q.BornSmart, c.bornSmart);
+    EXPECT_EQ(q.BornLooks, c.bornLooks);
+    EXPECT_EQ(q.MinSmartnessThrushhold, c.bornSmart);
+    EXPECT_EQ(q.MinLooksThrushhold, c.bornLooks + 20);
+    // Kept from now on, whatever the stats do.
+    q.Smart = 6;
+    g.Frames(2);
+    ASSERT_TRUE(QuitAndLaunch(g));
+    ASSERT_NO_FATAL_FAILURE(g.Continue());
+    EXPECT_EQ(g.m().player.BornSmart, c.bornSmart);
+    EXPECT_EQ(g.m().player.BornLooks, c.bornLooks);
+  }
 }
 
 // The pause button follows the flag, whoever set it and whenever.

@@ -267,6 +267,50 @@ TEST_F(Idle, InvalidStampsAreReplacedAndMakeTheBonusAvailable) {
   }
 }
 
+// The same through the save file: a stamp that is no time stays one through the load, so the
+// idle rules replace it, however near a real time it lies (24:00 is not 23:00, minute -1 is
+// not minute 0). Brought into range it would replay months from a time that never was, or
+// hold the bonus behind a claim later today.
+TEST_F(Idle, StampsOutOfTheirRangesStayInvalidThroughTheSaveFile) {
+  struct Case {
+    const char* what;
+    void (*spoil)(IdleManager&);
+  };
+  // The wall clock stands at 1 January 2026, 12:00; the load comes five hours later.
+  const Case cases[] = {
+      {"played yesterday at hour 24",
+       [](IdleManager& i) {
+         i.LastYear = 2025, i.LastMonth = 12, i.LastDate = 31, i.LastHour = 24;
+       }},
+      {"played yesterday at minute -1",
+       [](IdleManager& i) {
+         i.LastYear = 2025, i.LastMonth = 12, i.LastDate = 31, i.LastHour = 20, i.LastMin = -1;
+       }},
+      {"played on 32 December",
+       [](IdleManager& i) { i.LastYear = 2025, i.LastMonth = 12, i.LastDate = 32; }},
+      {"played in month 13", [](IdleManager& i) { i.LastYear = 2025, i.LastMonth = 13; }},
+      {"claimed today at hour 24", [](IdleManager& i) { i.LastClaimHour = 24; }},
+      {"claimed today at second 60",
+       [](IdleManager& i) { i.LastClaimHour = 23, i.LastClaimMin = 59, i.LastClaimSec = 60; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    calendar().month = 5;
+    idle().UpdateLastClaimedTime();
+    idle().MonthlyLastYearUpdates();
+    c.spoil(idle());
+    t.m().saves.SaveGame();
+    t.wall.Advance(5 * kHour);
+    ASSERT_TRUE(t.m().saves.LoadGame()) << t.m().saves.lastError;
+    t.Seconds(1.1);
+    EXPECT_EQ(idle().SData, "Welcome Back\n") << "no months for this load";
+    EXPECT_EQ(calendar().month, 5);
+    EXPECT_EQ(idle().LastBonusClaimedTime, idle::kNoClaimYet);
+    EXPECT_TRUE(idle().BonusAvailableCheck());
+    EXPECT_EQ(idle().LastPlayTime, t.wall.LocalNow());
+  }
+}
+
 // A life that has never claimed a bonus loads with invalid stamps once; from then on its
 // time away is replayed like any other's.
 TEST_F(Idle, ALifeThatNeverClaimedGetsItsTimeAwayFromTheSecondLoadOn) {

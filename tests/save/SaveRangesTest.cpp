@@ -109,14 +109,16 @@ TEST(SaveRanges, EachValueIsHeldToWhatPlayCanProduce) {
          return d.Get<int>("LifeCoins") == lim::kMaxCount && d.Get<int>("NumberofLifes") == 0 &&
                 d.Get<int>("LockPicks") == lim::kMaxCount && d.Get<int>("MonthLeft") == 0;
        }},
-      {"a wall-clock time out of its ranges",
+      // The idle rules tell a stamp that is no time and replace it; brought into range it
+      // would pass for one.
+      {"a wall-clock time out of its ranges is kept as it was",
        [](SaveData& d) {
-         d.Get<int>("LastHour") = 99, d.Get<int>("LastMin") = -1,
-         d.Get<int>("LastClaimYear") = kMax;
+         d.Get<int>("LastHour") = 24, d.Get<int>("LastMin") = -1,
+         d.Get<int>("LastClaimYear") = kMax, d.Get<int>("LastClaimSec") = kMin;
        },
        [](const SaveData& d) {
-         return d.Get<int>("LastHour") == 23 && d.Get<int>("LastMin") == 0 &&
-                d.Get<int>("LastClaimYear") == lim::kMaxYear;
+         return d.Get<int>("LastHour") == 24 && d.Get<int>("LastMin") == -1 &&
+                d.Get<int>("LastClaimYear") == kMax && d.Get<int>("LastClaimSec") == kMin;
        }},
       {"an unknown preference", [](SaveData& d) { d.Get<int>("MainSxPrefer") = 9; },
        [](const SaveData& d) { return d.Get<int>("MainSxPrefer") == 3; }},

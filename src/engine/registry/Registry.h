@@ -143,6 +143,9 @@ class Registry {
     if constexpr (std::is_void_v<R>) {
       std::apply(fn, converted);
       return Value::None();
+    } else if constexpr (std::is_same_v<R, Result<Value>>) {
+      // An operation that may refuse its arguments says why.
+      return std::apply(fn, converted);
     } else {
       return ToValue(std::apply(fn, converted));
     }
