@@ -86,6 +86,53 @@ void Describe(ui::Widget& w, int depth, std::ostream& out) {
 
 }  // namespace
 
+const ui::Screen* CoveredBy(const ui::Widget& w) {
+  const ui::Widget* own = &w;
+  while (own->Parent() && own->Parent()->GetKind() != ui::Kind::Root) own = own->Parent();
+  const ui::Widget* root = own->Parent();
+  if (!root || own->GetKind() != ui::Kind::Screen) return nullptr;
+  const ui::Screen* over = nullptr;   // the dialog or loading screen on top
+  const ui::Screen* panel = nullptr;  // the full panel drawn
+  for (ui::Widget* c : root->Children()) {
+    if (c->GetKind() != ui::Kind::Screen || !c->Visible()) continue;
+    const auto* s = static_cast<const ui::Screen*>(c);
+    switch (s->layout) {
+      case ui::Layout::Dialog:
+        over = s;
+        break;
+      case ui::Layout::Overlay: {
+        // Once its picture fades, the life under it takes the input.
+        bool fading = false;
+        for (ui::Widget* p : s->Children()) {
+          const auto* picture = dynamic_cast<const ui::Image*>(p);
+          if (picture && picture->sprite == "overlay/background") fading = picture->tint.a < 255;
+        }
+        if (!fading) over = s;
+        break;
+      }
+      case ui::Layout::Panel:
+      case ui::Layout::Splash:
+      case ui::Layout::FullScreen:
+        panel = s;
+        break;
+      default:
+        break;
+    }
+  }
+  if (over) return over == own ? nullptr : over;
+  switch (own->layout) {
+    case ui::Layout::Panel:
+    case ui::Layout::Splash:
+    case ui::Layout::FullScreen:
+      return panel == own ? nullptr : panel;
+    case ui::Layout::StatusStrip:
+    case ui::Layout::TabBar:
+      return panel && panel->layout != ui::Layout::Panel ? panel : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
 const std::string* TextOf(ui::Widget* w) {
   if (auto* l = dynamic_cast<ui::Label*>(w)) return &l->text;
   if (auto* b = dynamic_cast<ui::Button*>(w)) return &b->text;
@@ -607,10 +654,15 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       if (error.empty()) error = t[1].text + " is not a button";
       return false;
     }
-    if (!b->Click()) {
+    if (!b->IsShown() || !b->enabled) {
       error = t[1].text + (b->IsShown() ? " is disabled" : " is hidden");
       return false;
     }
+    if (const ui::Screen* over = CoveredBy(*b)) {
+      error = t[1].text + " is covered by " + over->Path();
+      return false;
+    }
+    b->Click();
     // What the press left in the info box is its answer, even when the box was open already.
     infoEchoed_ = false;
     return true;
@@ -624,6 +676,10 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     }
     if (!f->IsShown()) {
       error = t[1].text + " is hidden";
+      return false;
+    }
+    if (const ui::Screen* over = CoveredBy(*f)) {
+      error = t[1].text + " is covered by " + over->Path();
       return false;
     }
     f->SetText(t[2].text);
@@ -640,6 +696,10 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     if (!number(t[2], "VALUE", sl->minValue, sl->maxValue, v)) return false;
     if (!sl->IsShown()) {
       error = t[1].text + " is hidden";
+      return false;
+    }
+    if (const ui::Screen* over = CoveredBy(*sl)) {
+      error = t[1].text + " is covered by " + over->Path();
       return false;
     }
     sl->SetValue(static_cast<float>(v));
@@ -855,19 +915,32 @@ bool ScriptRunner::NewLife(const std::string& name, int avatar, int pref, bool g
   };
   auto press = [&](const char* path) {
     auto* b = dynamic_cast<ui::Button*>(ui.Find(path));
-    if (!b || !b->Click()) {
-      error = std::string("could not press ") + path;
+    const ui::Screen* over = b ? CoveredBy(*b) : nullptr;
+    if (!b || over || !b->Click()) {
+      error = std::string("could not press ") + path +
+              (over ? " (it is covered by " + over->Path() + ")" : std::string());
       return false;
     }
     return true;
   };
-  // From wherever the game is to the creation screen, a frame at a time (at most a minute).
-  for (int frame = 0; !shown("PlayerCreation"); ++frame) {
+  // From wherever the game is to the creation screen, a frame at a time (at most a minute),
+  // until nothing covers it any more (the game-over panel closes a second after it opens it).
+  ui::Widget* creation = ui.Find("PlayerCreation");
+  if (!creation) {
+    error = "there is no creation screen";
+    return false;
+  }
+  for (int frame = 0; !shown("PlayerCreation") || CoveredBy(*creation); ++frame) {
     if (frame > 60 * 60) {
-      error = "the creation screen never came";
+      const ui::Screen* over = CoveredBy(*creation);
+      error = over && shown("PlayerCreation")
+                  ? "the creation screen stays covered by " + over->Path()
+                  : std::string("the creation screen never came");
       return false;
     }
-    if (shown("OnStartLoading/AgeSelector")) {
+    if (shown("PlayerCreation")) {
+      // waiting for what covers it to close
+    } else if (shown("OnStartLoading/AgeSelector")) {
       dynamic_cast<ui::InputField*>(ui.Find("OnStartLoading/AgeInput"))->SetText("25");
       if (!press("OnStartLoading/DoneButton")) return false;
     } else if (shown("OnStartLoading/AdvertisementPolicyPanel")) {

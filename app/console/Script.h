@@ -26,6 +26,12 @@ bool Tokenize(const std::string& line, std::vector<Token>& out, std::string& err
 // stat bar's monthly change; null for a widget that shows none.
 const std::string* TextOf(ui::Widget* w);
 
+// The screen over a widget that takes a press in its place, as the client stacks the screens:
+// the last dialog shown, or the loading screen until it fades, takes every press; else the
+// full panel drawn (the last one shown) hides the other panels, and a start-up or creation
+// screen also the status strip and the tab bar. Null when nothing covers the widget.
+const ui::Screen* CoveredBy(const ui::Widget& w);
+
 // A literal of the script language: a quoted string, true/false, or a number.
 std::optional<Value> ParseLiteral(const Token& t);
 

@@ -178,6 +178,17 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
     return 1;
   };
   const double dt = 1.0 / 60.0;
+  // The pointer brought onto a widget as a player would: a widget that cannot take the
+  // press (hidden, disabled, under a dialog, out of view) fails the line with the reason.
+  // Returns the place in window coordinates.
+  auto aim = [&](const ui::Widget& w, bool press, ImVec2& at) {
+    const float r = renderer.PixelRatio();
+    const std::string missed = renderer.Aim(
+        w, press, [&] { step(dt, ""); }, [&](ImVec2 p) { Push(SDL_MOUSEMOTION, p.x / r, p.y / r); },
+        at);
+    at = ImVec2(at.x / r, at.y / r);
+    return missed;
+  };
   step(dt, "");        // draw once so every widget has a place
   bool ended = false;  // the script closed the client
   bool begun = false;  // a command other than the header's has run
@@ -205,13 +216,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       ui::Widget* w = widget(t[1].text);
       ImVec2 at;
       if (!w) return fail("no widget " + t[1].text);
-      renderer.ScrollTo(w);
-      step(dt, "");
-      step(dt, "");
-      if (!renderer.Where(w, at)) return fail(t[1].text + " is not on the screen");
-      at = ImVec2(at.x / renderer.PixelRatio(), at.y / renderer.PixelRatio());
-      Push(SDL_MOUSEMOTION, at.x, at.y);
-      step(dt, "");
+      if (const std::string missed = aim(*w, true, at); !missed.empty()) return fail(missed);
       Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
       if (cmd == "tap") {
         // A quick tap: press and release come in one frame; the client hands them on in
@@ -256,6 +261,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       // pointer comes, so each place lands in the frame it was held in.
       ui::Widget* w = widget(t[1].text);
       if (!w) return fail("no widget " + t[1].text);
+      if (const std::string no = Renderer::Refusal(*w, true); !no.empty()) return fail(no);
       ImVec2 centre;
       if (!renderer.Where(w, centre)) return fail(t[1].text + " is not on the screen");
       std::vector<ImVec2> places;
@@ -270,6 +276,10 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       }
       Push(SDL_MOUSEMOTION, places[0].x, places[0].y);
       step(dt, "");
+      const float r = renderer.PixelRatio();
+      const ImVec2 pressed(places[0].x * r, places[0].y * r);
+      if (const std::string missed = renderer.Reached(*w, pressed); !missed.empty())
+        return fail(missed);
       Push(SDL_MOUSEBUTTONDOWN, places[0].x, places[0].y);
       step(dt, "");
       for (std::size_t k = 1; k < places.size(); ++k) {
@@ -320,6 +330,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       // up), held for SECONDS, lifted.
       ui::Widget* w = widget(t[1].text);
       if (!w) return fail("no widget " + t[1].text);
+      if (const std::string no = Renderer::Refusal(*w, true); !no.empty()) return fail(no);
       step(dt, "");
       ImVec2 centre;
       if (!renderer.Where(w, centre)) return fail(t[1].text + " is not on the screen");
@@ -331,6 +342,8 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       if (!(seconds > 0.0 && seconds <= 60.0)) return fail("a joystick is held 0 to 60 seconds");
       Push(SDL_MOUSEMOTION, at.x, at.y);
       step(dt, "");
+      if (const std::string missed = renderer.Reached(*w, centre); !missed.empty())
+        return fail(missed);
       Push(SDL_MOUSEBUTTONDOWN, at.x, at.y);
       step(dt, "");
       for (int k = 1; k <= 4; ++k) {
@@ -347,15 +360,11 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       ui::Widget* w = widget(t[1].text);
       if (!w) return fail("no widget " + t[1].text);
       const double amount = std::atof(t[2].text.c_str());
-      renderer.ScrollTo(w);  // starts where the widget can be seen
-      step(dt, "");
-      step(dt, "");
-      ImVec2 before, after;
-      if (!renderer.Where(w, before)) return fail(t[1].text + " is not on the screen");
+      // Starts where the widget can be seen, the pointer on it.
+      ImVec2 at, before, after;
+      if (const std::string missed = aim(*w, false, at); !missed.empty()) return fail(missed);
       const float r = renderer.PixelRatio();
-      const ImVec2 at(before.x / r, before.y / r);
-      Push(SDL_MOUSEMOTION, at.x, at.y);
-      step(dt, "");
+      renderer.Where(w, before);
       if (cmd == "drag") {
         // A finger's pace: the distance in logical pixels, over a few frames.
         const float dy = static_cast<float>(amount) * renderer.Scale() / r;

@@ -21,7 +21,8 @@ using Stopping = std::function<bool()>;
 using Changed = std::function<void(const std::string&)>;
 
 // Plays a script through the real renderer and input: clicks are mouse events at the
-// widget's drawn position, typing is text input into the focused field, keys are key
+// widget's drawn position (a widget the pointer cannot reach there, see Renderer::Aim, fails
+// the script with the reason), typing is text input into the focused field, keys are key
 // events. Commands: run SECONDS, click PATH, tap PATH (press and release arrive in one
 // frame), type PATH "text", key tab|shift-tab|enter|space|escape|backspace|end [COUNT] (COUNT
 // presses arrive in one frame), hold KEYS SECONDS (steering keys held together, e.g.

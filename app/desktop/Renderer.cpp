@@ -416,12 +416,119 @@ void Renderer::Remember(const ui::Widget& w) {
     ImGui::SetScrollHereY(0.5f);
     scrollTo_ = nullptr;
   }
-  drawn_[&w] = Placed{a, b};
+  const ImRect clip = ImGui::GetCurrentWindow()->ClipRect;
+  drawn_[&w] = Placed{a, b, clip.Min, clip.Max};
+  // The library's own test of what the pointer is over: its window on top at that place,
+  // inside the view, and (for a press already held elsewhere) as the next press would find it.
+  // A disabled button counts as reached here; it is refused as disabled before.
+  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem |
+                           ImGuiHoveredFlags_AllowWhenDisabled)) {
+    underPointer_.push_back(&w);
+  }
   if (focused_ == &w) {
     const float r = Px(3);
     ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - r, a.y - r), ImVec2(b.x + r, b.y + r),
                                         C(kPressed), Px(12), 0, Px(3));
   }
+}
+
+namespace {
+
+// The screen a widget belongs to, or null.
+const ui::Screen* ScreenOf(const ui::Widget& w) {
+  for (const ui::Widget* p = &w; p; p = p->Parent()) {
+    if (p->GetKind() == ui::Kind::Screen) return static_cast<const ui::Screen*>(p);
+  }
+  return nullptr;
+}
+
+// What a widget that takes no press is, for the message that says so; null for one that
+// takes it (a button, a field, a slider that can be moved, a joystick).
+const char* NoPress(const ui::Widget& w) {
+  switch (w.GetKind()) {
+    case ui::Kind::Button:
+    case ui::Kind::InputField:
+    case ui::Kind::Joystick:
+      return nullptr;
+    case ui::Kind::Slider:
+      return static_cast<const ui::Slider&>(w).interactable ? nullptr : "a bar that shows a value";
+    case ui::Kind::Label:
+      return "a label";
+    case ui::Kind::Image:
+      return "a picture";
+    case ui::Kind::Chart:
+      return "a chart";
+    case ui::Kind::Scene:
+      return "a scene";
+    case ui::Kind::List:
+      return "a list";
+    case ui::Kind::Screen:
+      return "a screen";
+    default:
+      return "a group";
+  }
+}
+
+}  // namespace
+
+std::string Renderer::Refusal(const ui::Widget& w, bool press) {
+  const std::string path = w.Path();
+  if (!w.IsShown()) return path + " is hidden";
+  if (press) {
+    if (const auto* b = dynamic_cast<const ui::Button*>(&w); b && !b->enabled)
+      return path + " is disabled";
+    if (const char* what = NoPress(w)) return path + " takes no press (" + what + ")";
+  }
+  return {};
+}
+
+std::string Renderer::OffCanvas(const ui::Widget& w, ImVec2 at) const {
+  const ImVec2 lo(std::max(canvasMin_.x, 0.0f), std::max(canvasMin_.y, 0.0f));
+  const ImVec2 hi(std::min(canvasMax_.x, display_.x), std::min(canvasMax_.y, display_.y));
+  if (at.x >= lo.x && at.y >= lo.y && at.x < hi.x && at.y < hi.y) return {};
+  char where[160];
+  std::snprintf(where, sizeof where, " (at %.0f,%.0f; the canvas shows %.0f,%.0f to %.0f,%.0f)",
+                at.x, at.y, lo.x, lo.y, hi.x, hi.y);
+  return w.Path() + " is outside the canvas" + where;
+}
+
+std::string Renderer::Reached(const ui::Widget& w, ImVec2 at) const {
+  if (std::string off = OffCanvas(w, at); !off.empty()) return off;
+  if (std::find(underPointer_.begin(), underPointer_.end(), &w) != underPointer_.end()) return {};
+  // Why the pointer did not reach it: a dialog or overlay over it, its panel's view ending
+  // before it, or another widget drawn over it.
+  const std::string path = w.Path();
+  if (!w.IsShown()) return path + " is hidden";
+  const ui::Screen* own = ScreenOf(w);
+  if (pointerScreen_ && pointerScreen_ != own &&
+      (pointerScreen_->layout == ui::Layout::Dialog ||
+       pointerScreen_->layout == ui::Layout::Overlay)) {
+    return path + " is covered by " + pointerScreen_->Path();
+  }
+  auto it = drawn_.find(&w);
+  if (it == drawn_.end()) return path + " is not on the screen";
+  const Placed& p = it->second;
+  if (at.x < p.clipMin.x || at.y < p.clipMin.y || at.x >= p.clipMax.x || at.y >= p.clipMax.y)
+    return path + " is scrolled out of its view";
+  if (!underPointer_.empty()) return path + " is covered by " + underPointer_.back()->Path();
+  return path + " is not under the pointer at its place";
+}
+
+std::string Renderer::Aim(const ui::Widget& w, bool press, const std::function<void()>& frame,
+                          const std::function<void(ImVec2)>& pointTo, ImVec2& at) {
+  if (std::string no = Refusal(w, press); !no.empty()) return no;
+  // A player scrolls what they want to press into view first.
+  ScrollTo(&w);
+  frame();
+  frame();
+  ImVec2 centre;
+  if (!Where(&w, centre)) return w.Path() + " is not on the screen";
+  if (std::string off = OffCanvas(w, centre); !off.empty()) return off;
+  pointTo(centre);
+  frame();
+  if (std::string missed = Reached(w, centre); !missed.empty()) return missed;
+  at = centre;
+  return {};
 }
 
 void Renderer::MoveFocus(int step) {
@@ -447,9 +554,20 @@ bool Renderer::PressFocused() {
 // ---------------------------------------------------------------------------------------
 // The canvas
 
+void Renderer::NoteWindow(const ui::Screen* s, bool root) {
+  const ImGuiWindow* hovered = GImGui->HoveredWindow;
+  const ImGuiWindow* window = ImGui::GetCurrentWindow();
+  if (hovered && (hovered == window || (root && hovered->RootWindow == window->RootWindow))) {
+    pointerScreen_ = s;
+  }
+}
+
 void Renderer::Draw(ui::Root& root, ImVec2 display) {
   dt_ = std::clamp(ImGui::GetIO().DeltaTime, 0.0f, 0.1f);
   drawn_.clear();
+  underPointer_.clear();
+  pointerScreen_ = nullptr;
+  display_ = display;
   focusable_.clear();
   holding_ = false;
   const CanvasBox box = CanvasIn(display.x, display.y, scale_);
@@ -736,6 +854,7 @@ void Renderer::DrawPanel(ui::Screen& panel, ImVec2 at, ImVec2 size) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(Px(16), Px(4)));
   ImGui::BeginChild("##panel", size, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
   ImGui::PopStyleVar();
+  NoteWindow(&panel, false);
   if (&panel != panelShown_) {
     panelShown_ = &panel;
     ImGui::SetScrollY(0.0f);
@@ -776,6 +895,7 @@ void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top,
                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoFocusOnAppearing | inputs);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    NoteWindow(&s, true);
     ImGui::End();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
@@ -795,6 +915,7 @@ void Renderer::DrawDialog(ui::Screen& s, ImVec2 origin, ImVec2 canvas, bool top,
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus | inputs);
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  NoteWindow(&s, true);
   const float inner = width - 2.0f * ImGui::GetStyle().WindowPadding.x;
   ctx_ = Context{true, true};
   ImGui::PushID(s.Name().c_str());
@@ -862,6 +983,7 @@ void Renderer::DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas) {
                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBringToFrontOnFocus |
                    (fading ? ImGuiWindowFlags_NoInputs : 0));
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  NoteWindow(&s, true);
   const std::vector<ui::Button*> under = focusable_;
   focusable_.clear();
   ImDrawList* dl = ImGui::GetWindowDrawList();

@@ -2,7 +2,9 @@
 
 #include <imgui.h>
 
+#include <cfloat>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +50,19 @@ class Renderer {
   ImVec2 CanvasMax() const { return canvasMax_; }
   // Scrolls the widget into view during the next frame (automation clicks what it can see).
   void ScrollTo(const ui::Widget* w) { scrollTo_ = w; }
+  // Why a press (press) or a finger or the wheel (not press) cannot be put on w at all: it is
+  // hidden, or (to be pressed) disabled or a widget that takes no press; empty when it can.
+  static std::string Refusal(const ui::Widget& w, bool press);
+  // After a frame drawn with the pointer at `at` (display pixels): empty when the interface
+  // library's own hit-testing found the pointer on w there, else why not (outside the canvas,
+  // a dialog or overlay over it, scrolled out of its panel's view, another widget over it).
+  std::string Reached(const ui::Widget& w, ImVec2 at) const;
+  // Brings the pointer onto a widget as a player would before pressing it (or putting a
+  // finger or the wheel on it): Refusal first; its panel scrolls it into view (frame() draws
+  // a frame), the pointer moves to its centre (pointTo, display pixels), and the frame drawn
+  // there must find the pointer on it (Reached). Empty with the place in `at`, or why not.
+  std::string Aim(const ui::Widget& w, bool press, const std::function<void()>& frame,
+                  const std::function<void(ImVec2)>& pointTo, ImVec2& at);
   // A drag on the panel: moves its content by this many display pixels.
   void ScrollBy(float pixels) { dragScroll_ += pixels; }
 
@@ -138,9 +153,19 @@ class Renderer {
   Context ctx_;
   struct Placed {
     ImVec2 min, max;
+    ImVec2 clipMin{-FLT_MAX, -FLT_MAX}, clipMax{FLT_MAX, FLT_MAX};  // the view it lies in
   };
   std::map<const ui::Widget*, Placed> drawn_;
-  ImVec2 canvasMin_{0, 0}, canvasMax_{0, 0};
+  ImVec2 canvasMin_{0, 0}, canvasMax_{0, 0}, display_{0, 0};
+  // What the pointer was over in the last frame, as the interface library found it: the
+  // widgets under it (outermost first) and the dialog or overlay whose window it was in
+  // (null: the canvas itself).
+  std::vector<const ui::Widget*> underPointer_;
+  const ui::Screen* pointerScreen_ = nullptr;
+  // Notes the screen a window just begun belongs to when the pointer is over that window.
+  void NoteWindow(const ui::Screen* s, bool root);
+  // Why a place is not one the pointer can reach (outside the canvas or the window), or empty.
+  std::string OffCanvas(const ui::Widget& w, ImVec2 at) const;
   const ui::Widget* scrollTo_ = nullptr;
   float dragScroll_ = 0.0f;
   // The panel drawn last: another one opens scrolled to its top.

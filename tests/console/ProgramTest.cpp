@@ -124,7 +124,7 @@ std::string SavedJobs(const fs::path& dir) {
   std::ostringstream out;
   ScriptRunner run(s, out);
   std::string error;
-  for (const char* line : {"run 1.6", "click StartPanel/Resume", "get JobHolder.ActiveJobs"}) {
+  for (const char* line : {"run 6", "click StartPanel/Resume", "get JobHolder.ActiveJobs"}) {
     if (!run.Execute(line, error)) return line + (": " + error);
   }
   return out.str();

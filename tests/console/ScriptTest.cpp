@@ -87,6 +87,11 @@ TEST(ScriptRunner, FailuresNameTheFileAndLine) {
       {"frobnicate 3\n", 1, "unknown command \"frobnicate\""},
       {"click InfoDialogBox/DisableThisDialog\n", 1, "InfoDialogBox/DisableThisDialog is hidden"},
       {"click Nowhere/Button\n", 1, "no widget Nowhere/Button"},
+      // A press goes to the dialog on top, never through it.
+      {"call DialogManager.ShowLowInfoBox \"Hello\"\nclick TabBar/TabCareer\n", 2,
+       "TabBar/TabCareer is covered by InfoDialogBox"},
+      {"call DialogManager.ShowLowInfoBox \"Hello\"\nclick MainScreen/OpenOptions\n", 2,
+       "MainScreen/OpenOptions is covered by InfoDialogBox"},
       {"expect-info \"x\"\n", 1, "expected the info box \"x\", but it is closed"},
       {"expect-label TopPanelUI/Date \"02/01/2030\"\n", 1,
        "expected TopPanelUI/Date to read \"02/01/2030\", got \"01/01/2030\""},
@@ -252,7 +257,7 @@ TEST(ScriptRunner, EchoPrintsMessagesAndInfoBoxesAsTheyAppear) {
   for (const char* line :
        {"skip-start", "call TimeCode.PausedResume", "call DialogManager.ShowMiniDialog \"Low IQ\"",
         "show 13", "frames 1 0.016", "click JobBoard/jobInternship[0]/OnClickApply",
-        "click JobBoard/jobInternship[0]/OnClickApply",
+        "close-info", "click JobBoard/jobInternship[0]/OnClickApply", "close-info",
         "click JobBoard/jobInternship[0]/OnClickApply", "close-info",
         "call DialogManager.ShowLowInfoBox \"Insufficient Funds\""}) {
     ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
@@ -264,6 +269,7 @@ TEST(ScriptRunner, EchoPrintsMessagesAndInfoBoxesAsTheyAppear) {
             "info: \"You are already doing this job\"\n"
             "info: \"Insufficient Funds\"\n");
   // A frame on, the card of the job held offers it no more.
+  ASSERT_TRUE(run.Execute("close-info", error)) << error;
   ASSERT_TRUE(run.Execute("frames 1 0.016", error)) << error;
   EXPECT_FALSE(run.Execute("click JobBoard/jobInternship[0]/OnClickApply", error));
   EXPECT_EQ(error, "JobBoard/jobInternship[0]/OnClickApply is disabled");
@@ -272,6 +278,7 @@ TEST(ScriptRunner, EchoPrintsMessagesAndInfoBoxesAsTheyAppear) {
   std::ostringstream quiet;
   ScriptRunner silent(s, quiet);
   ASSERT_TRUE(silent.Execute("call DialogManager.ShowMiniDialog \"Low Looks\"", error));
+  ASSERT_TRUE(silent.Execute("close-info", error)) << error;
   ASSERT_TRUE(silent.Execute("click JobBoard/jobInternship[1]/OnClickApply", error)) << error;
   EXPECT_EQ(quiet.str(), "");
 }
@@ -290,7 +297,8 @@ TEST(ScriptRunner, DaysAfterTheEndOfALifeSaySo) {
   const std::string ended =
       "the life has ended (Eve lived to 37.): begin another with newlife NAME AVATAR PREF";
   // Paused, or resumed with time held still by the panel: either way the same answer.
-  for (const char* line : {"days 30", "months 1", "click TopPanelUI/PausedResume", "days 1",
+  // (The panel covers the pause button: the call stands in for it.)
+  for (const char* line : {"days 30", "months 1", "call TimeCode.PausedResume", "days 1",
                            "set TimeCode.speed 1", "days 36500"}) {
     if (std::string(line).starts_with("days") || std::string(line).starts_with("months")) {
       EXPECT_FALSE(run.Execute(line, error)) << line;
@@ -370,7 +378,7 @@ TEST(ScriptRunner, RestartKeepsTheDataDirectoryAndTheWallClock) {
   std::string error;
   for (const char* line :
        {"skip-start", "wallclock 2027-03-04 05:06:07", "advance-wallclock 2h", "days 3", "restart",
-        "run 1.6", "click StartPanel/Resume", "expect TimeCode.date == 4", "get TimeCode.month"}) {
+        "run 6", "click StartPanel/Resume", "expect TimeCode.date == 4", "get TimeCode.month"}) {
     ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
   }
   EXPECT_EQ(s.DataDir(), dir.path);
