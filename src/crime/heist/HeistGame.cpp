@@ -79,7 +79,41 @@ void HeistMiniGame::Update() {
   if (m->Active()) m->FillScene(*Plan);
 }
 
-void HeistMiniGame::Register(Registry& r) { r.Bind("HeistMiniGame.FigureOnExit", FigureOnExit); }
+void HeistMiniGame::Register(Registry& r) {
+  r.Bind("HeistMiniGame.FigureOnExit", FigureOnExit);
+  auto figure = [this](float Vec3::*axis) {
+    return [this, axis] {
+      const MiniGameMap* m = game_.ActiveMap();
+      return m ? Value::Of(m->FigurePosition().*axis) : Value::None();
+    };
+  };
+  r.Computed("HeistMiniGame.FigureX", figure(&Vec3::x));
+  r.Computed("HeistMiniGame.FigureZ", figure(&Vec3::z));
+  auto gates = [this] {
+    const MiniGameMap* m = game_.ActiveMap();
+    return m ? m->miniDoorsObj.size() : std::size_t{0};
+  };
+  r.ComputedArray("HeistMiniGame.GateProgress", gates, [this](std::size_t i) {
+    return Value::Of(game_.ActiveMap()->GateProgress(i));
+  });
+  r.ComputedArray("HeistMiniGame.GateOpen", gates, [this](std::size_t i) {
+    return Value::Of(!game_.ActiveMap()->miniDoorsObj[i].shown);
+  });
+  auto guards = [this] {
+    const MiniGameMap* m = game_.ActiveMap();
+    return m ? m->Enemies.size() : std::size_t{0};
+  };
+  auto guard = [this](std::size_t i) -> MiniGameEnemy& { return *game_.ActiveMap()->Enemies[i]; };
+  r.ComputedArray("HeistMiniGame.GuardSpeed", guards, [this, guard](std::size_t i) {
+    return Value::Of(game_.ActiveMap()->Crowd()->Speed(guard(i).navMeshAgent));
+  });
+  r.ComputedArray("HeistMiniGame.GuardChasing", guards,
+                  [guard](std::size_t i) { return Value::Of(guard(i).Chasing()); });
+  r.ComputedArray("HeistMiniGame.GuardX", guards,
+                  [guard](std::size_t i) { return Value::Of(guard(i).fieldOfView.position.x); });
+  r.ComputedArray("HeistMiniGame.GuardZ", guards,
+                  [guard](std::size_t i) { return Value::Of(guard(i).fieldOfView.position.z); });
+}
 
 HeistMiniGame& BuildHeistScreen(ui::Root& root, GameButtonMap& map,
                                 const std::vector<MiniGameMapData>& maps, HeistEnv env) {
