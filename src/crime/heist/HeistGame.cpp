@@ -87,6 +87,12 @@ void HeistMiniGame::Register(Registry& r) {
       return m ? Value::Of(m->FigurePosition().*axis) : Value::None();
     };
   };
+  // Puts the figure at (x, z) at once; false while no heist runs.
+  r.Op("HeistMiniGame.PlaceFigure", [this](float x, float z) {
+    MiniGameMap* m = game_.ActiveMap();
+    if (m) m->PlaceFigure({x, 0.0f, z});
+    return m != nullptr;
+  });
   r.Computed("HeistMiniGame.FigureX", figure(&Vec3::x));
   r.Computed("HeistMiniGame.FigureZ", figure(&Vec3::z));
   auto gates = [this] {

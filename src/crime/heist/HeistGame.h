@@ -44,7 +44,7 @@ class HeistMiniGame : public ui::Behaviour {
   // and empty (none, or no elements) while no map is active: FigureX and FigureZ (the
   // figure's centre on the floor), GateProgress[i] (0 to 1, see MiniGameMap::GateProgress),
   // GateOpen[i], GuardSpeed[i] (the agent's speed: 8 patrolling, 16 chasing), GuardChasing[i],
-  // GuardX[i] and GuardZ[i].
+  // GuardX[i] and GuardZ[i]. The operation PlaceFigure X Z puts the figure there at once.
   void Register(Registry& r);
   bool FigureOnExit = false;
 
