@@ -95,6 +95,11 @@ void HeistMiniGame::Register(Registry& r) {
   });
   r.Computed("HeistMiniGame.FigureX", figure(&Vec3::x));
   r.Computed("HeistMiniGame.FigureZ", figure(&Vec3::z));
+  // The figure's own unlocking progress, wherever it stands.
+  r.Computed("MiniGamePlayer.progress", [this] {
+    const MiniGameMap* m = game_.ActiveMap();
+    return m ? Value::Of(m->MiniPlayer.progress) : Value::None();
+  });
   auto gates = [this] {
     const MiniGameMap* m = game_.ActiveMap();
     return m ? m->miniDoorsObj.size() : std::size_t{0};
