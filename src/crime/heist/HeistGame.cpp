@@ -1,5 +1,7 @@
 #include "crime/heist/HeistGame.h"
 
+#include <cmath>
+
 #include "engine/registry/Registry.h"
 #include "ui/GameButtonMap.h"
 
@@ -87,11 +89,18 @@ void HeistMiniGame::Register(Registry& r) {
       return m ? Value::Of(m->FigurePosition().*axis) : Value::None();
     };
   };
-  // Puts the figure at (x, z) at once; false while no heist runs.
+  // Puts the figure at (x, z) at once; false, and nothing moves, while no heist runs or when
+  // the place is off the map's floor.
   r.Op("HeistMiniGame.PlaceFigure", [this](float x, float z) {
     MiniGameMap* m = game_.ActiveMap();
-    if (m) m->PlaceFigure({x, 0.0f, z});
-    return m != nullptr;
+    if (!m) return false;
+    bool onFloor = false;
+    for (const HeistBox& f : m->data.floors) {
+      onFloor = onFloor || (std::fabs(x - f.center.x) <= f.halfSize.x &&
+                            std::fabs(z - f.center.y) <= f.halfSize.y);
+    }
+    if (onFloor) m->PlaceFigure({x, 0.0f, z});
+    return onFloor;
   });
   r.Computed("HeistMiniGame.FigureX", figure(&Vec3::x));
   r.Computed("HeistMiniGame.FigureZ", figure(&Vec3::z));

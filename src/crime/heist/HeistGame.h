@@ -45,7 +45,8 @@ class HeistMiniGame : public ui::Behaviour {
   // figure's centre on the floor), MiniGamePlayer.progress (the figure's unlocking progress
   // wherever it stands), GateProgress[i] (0 to 1, see MiniGameMap::GateProgress),
   // GateOpen[i], GuardSpeed[i] (the agent's speed: 8 patrolling, 16 chasing), GuardChasing[i],
-  // GuardX[i] and GuardZ[i]. The operation PlaceFigure X Z puts the figure there at once.
+  // GuardX[i] and GuardZ[i]. The operation PlaceFigure X Z puts the figure there at once
+  // (anywhere on the map's floor).
   void Register(Registry& r);
   bool FigureOnExit = false;
 
