@@ -214,7 +214,7 @@ const std::vector<CommandHelp>& Commands() {
       {"slide", "PATH VALUE", "move a slider (within its range)"},
       {"steer", "PATH X Y SECONDS",
        "hold a joystick pushed to X, Y (its axes, -1 to 1, Y up) for SECONDS\n"
-       "(a frame to 86400) at 60 frames a second, then let it go"},
+       "(above 0, up to 86400; a frame at least) at 60 frames a second, then let it go"},
       {"show", "PANEL", "switch to a panel by its number"},
       {"call", "OPERATION [ARG...]", "call an operation and print what it returns"},
       {"expect-call", "OPERATION [ARG...] OP VALUE", "check what an operation returns"},
@@ -657,8 +657,12 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       return false;
     }
     if (!number(t[2], "X", -1, 1, x) || !number(t[3], "Y", -1, 1, y) ||
-        !number(t[4], "SECONDS", 1.0 / 60.0, ConsoleLimits::kMaxRunSeconds, seconds))
+        !number(t[4], "SECONDS", 0, ConsoleLimits::kMaxRunSeconds, seconds))
       return false;
+    if (!(seconds > 0.0)) {
+      error = cmd + ": SECONDS must be above 0 (the joystick is held a frame at least)";
+      return false;
+    }
     if (!stick->IsShown()) {
       error = t[1].text + " is hidden";
       return false;
