@@ -259,6 +259,9 @@ const std::vector<CommandHelp>& Commands() {
       {"click", "PATH", "press a button (prints the info box it leaves open)"},
       {"type", "PATH \"TEXT\"", "fill an input field"},
       {"slide", "PATH VALUE", "move a slider (within its range)"},
+      {"steer", "PATH X Y SECONDS",
+       "hold a joystick pushed to X, Y (its axes, -1 to 1, Y up) for SECONDS\n"
+       "(above 0, up to 86400; a frame at least) at 60 frames a second, then let it go"},
       {"show", "PANEL", "switch to a panel by its number"},
       {"call", "OPERATION [ARG...]", "call an operation and print what it returns"},
       {"expect-call", "OPERATION [ARG...] OP VALUE", "check what an operation returns"},
@@ -704,6 +707,38 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     }
     sl->SetValue(static_cast<float>(v));
     return true;
+  }
+  if (cmd == "steer") {
+    double x, y, seconds;
+    if (!need(5)) return false;
+    auto* stick = dynamic_cast<ui::Joystick*>(widget(t[1].text));
+    if (!stick) {
+      if (error.empty()) error = t[1].text + " is not a joystick";
+      return false;
+    }
+    if (!number(t[2], "X", -1, 1, x) || !number(t[3], "Y", -1, 1, y) ||
+        !number(t[4], "SECONDS", 0, ConsoleLimits::kMaxRunSeconds, seconds))
+      return false;
+    if (!(seconds > 0.0)) {
+      error = cmd + ": SECONDS must be above 0 (the joystick is held a frame at least)";
+      return false;
+    }
+    if (!stick->IsShown()) {
+      error = t[1].text + " is hidden";
+      return false;
+    }
+    // A thumb on the knob: held where it was pushed every frame, lifted at the end (also when
+    // a frame fails).
+    const long long frames = std::max(1LL, std::llround(seconds * 60.0));
+    bool ok = true;
+    stick->dragging = true;
+    for (long long k = 0; k < frames && ok; ++k) {
+      stick->SetKnob(static_cast<float>(x), static_cast<float>(y));
+      ok = RunFrames(1, 1.0 / 60.0, error);
+    }
+    stick->dragging = false;
+    stick->Release();
+    return ok;
   }
   if (cmd == "show") {
     long long n;

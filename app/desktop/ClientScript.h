@@ -33,7 +33,8 @@ using Changed = std::function<void(const std::string&)>;
 // "*N" holding a place N frames; then lifted), frames COUNT [SECONDS] (COUNT frames, each SECONDS
 // long, a sixtieth unless told), set NAME VALUE, call OPERATION [ARG...], away DURATION (30s, 59m,
 // 2h, 3d: the life's last-played and last-claim stamps move that far into the past, as time spent
-// away would leave them), expect-label PATH "text", expect-info "text", expect-visible PATH
+// away would leave them), expect NAME OP VALUE (a registered field, as in the console's
+// scenarios), expect-label PATH "text", expect-info "text", expect-visible PATH
 // true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box lies inside the canvas),
 // screenshot FILE, and last of all close (the window is closed) or signal term|int: the client must
 // then end. The header's commands (see ScriptHeader) come first; the client has applied them before

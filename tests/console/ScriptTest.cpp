@@ -208,6 +208,15 @@ TEST(ScriptRunner, RefusesArgumentsOutsideTheirRanges) {
       {"set Player.age -1\n", 1, "Player.age: -1 is outside 0 to 200"},
       {"set Player.age \"old\"\n", 1, "Player.age: \"old\" has the wrong type"},
       {"days\n", 1, "days takes 1 argument(s): days COUNT"},
+      // A push that cannot move anything is refused.
+      {"steer HeistMiniGame/Leftjoystick 1.5 0 1\n", 1,
+       "steer: X must be a number from -1 to 1, got \"1.5\""},
+      {"steer HeistMiniGame/Leftjoystick 0 -2 1\n", 1,
+       "steer: Y must be a number from -1 to 1, got \"-2\""},
+      {"steer HeistMiniGame/Leftjoystick 1 1 0\n", 1,
+       "steer: SECONDS must be above 0 (the joystick is held a frame at least)"},
+      {"steer HeistMiniGame/Leftjoystick 1 1 1\n", 1, "HeistMiniGame/Leftjoystick is hidden"},
+      {"steer MainScreen/Broke 1 1 1\n", 1, "MainScreen/Broke is not a joystick"},
   };
   for (const auto& c : cases) {
     Ran r = RunText(c.script);

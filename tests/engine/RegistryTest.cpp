@@ -204,6 +204,19 @@ TEST(Registry, ComputedFieldsAreReadOnlyAndAlwaysFresh) {
   EXPECT_NE(error.find("read-only"), std::string::npos) << error;
   EXPECT_FALSE(Got(f.reg.Get("NetWorth.length"), &error).has_value());
   EXPECT_EQ(f.reg.FieldNames().back(), "NetWorth");
+
+  // A computed array follows its source in length and elements, and is read-only as well.
+  f.reg.ComputedArray(
+      "Doubled", [&f] { return f.slots.size(); },
+      [&f](std::size_t i) { return Value::Of(f.slots[i] * 2); });
+  EXPECT_EQ(f.Text("Doubled"), "[2, 4, 6]");
+  f.slots.push_back(4);
+  EXPECT_EQ(f.Text("Doubled.length"), "4");
+  EXPECT_EQ(f.Text("Doubled[3]"), "8");
+  EXPECT_EQ(f.Text("Doubled[4]"), "error: Doubled[4]: index out of range (length 4)");
+  EXPECT_FALSE(Did(f.reg.Set("Doubled[0]", Value::Of(1)), &error));
+  EXPECT_FALSE(Did(f.reg.Set("Doubled", Value::Of(1)), &error));
+  EXPECT_EQ(f.Text("Doubled"), "[2, 4, 6, 8]");
 }
 
 TEST(Registry, FieldsNamedLikeElementsCanBeWrittenToo) {

@@ -1,5 +1,7 @@
 #include "crime/heist/HeistGame.h"
 
+#include <cmath>
+
 #include "engine/registry/Registry.h"
 #include "ui/GameButtonMap.h"
 
@@ -79,7 +81,59 @@ void HeistMiniGame::Update() {
   if (m->Active()) m->FillScene(*Plan);
 }
 
-void HeistMiniGame::Register(Registry& r) { r.Bind("HeistMiniGame.FigureOnExit", FigureOnExit); }
+void HeistMiniGame::Register(Registry& r) {
+  r.Bind("HeistMiniGame.FigureOnExit", FigureOnExit);
+  auto figure = [this](float Vec3::*axis) {
+    return [this, axis] {
+      const MiniGameMap* m = game_.ActiveMap();
+      return m ? Value::Of(m->FigurePosition().*axis) : Value::None();
+    };
+  };
+  // Puts the figure at (x, z) at once; false, and nothing moves, while no heist runs or when
+  // the place is off the map's floor.
+  r.Op("HeistMiniGame.PlaceFigure", [this](float x, float z) {
+    MiniGameMap* m = game_.ActiveMap();
+    if (!m) return false;
+    bool onFloor = false;
+    for (const HeistBox& f : m->data.floors) {
+      onFloor = onFloor || (std::fabs(x - f.center.x) <= f.halfSize.x &&
+                            std::fabs(z - f.center.y) <= f.halfSize.y);
+    }
+    if (onFloor) m->PlaceFigure({x, 0.0f, z});
+    return onFloor;
+  });
+  r.Computed("HeistMiniGame.FigureX", figure(&Vec3::x));
+  r.Computed("HeistMiniGame.FigureZ", figure(&Vec3::z));
+  // The figure's own unlocking progress, wherever it stands.
+  r.Computed("MiniGamePlayer.progress", [this] {
+    const MiniGameMap* m = game_.ActiveMap();
+    return m ? Value::Of(m->MiniPlayer.progress) : Value::None();
+  });
+  auto gates = [this] {
+    const MiniGameMap* m = game_.ActiveMap();
+    return m ? m->miniDoorsObj.size() : std::size_t{0};
+  };
+  r.ComputedArray("HeistMiniGame.GateProgress", gates, [this](std::size_t i) {
+    return Value::Of(game_.ActiveMap()->GateProgress(i));
+  });
+  r.ComputedArray("HeistMiniGame.GateOpen", gates, [this](std::size_t i) {
+    return Value::Of(!game_.ActiveMap()->miniDoorsObj[i].shown);
+  });
+  auto guards = [this] {
+    const MiniGameMap* m = game_.ActiveMap();
+    return m ? m->Enemies.size() : std::size_t{0};
+  };
+  auto guard = [this](std::size_t i) -> MiniGameEnemy& { return *game_.ActiveMap()->Enemies[i]; };
+  r.ComputedArray("HeistMiniGame.GuardSpeed", guards, [this, guard](std::size_t i) {
+    return Value::Of(game_.ActiveMap()->Crowd()->Speed(guard(i).navMeshAgent));
+  });
+  r.ComputedArray("HeistMiniGame.GuardChasing", guards,
+                  [guard](std::size_t i) { return Value::Of(guard(i).Chasing()); });
+  r.ComputedArray("HeistMiniGame.GuardX", guards,
+                  [guard](std::size_t i) { return Value::Of(guard(i).fieldOfView.position.x); });
+  r.ComputedArray("HeistMiniGame.GuardZ", guards,
+                  [guard](std::size_t i) { return Value::Of(guard(i).fieldOfView.position.z); });
+}
 
 HeistMiniGame& BuildHeistScreen(ui::Root& root, GameButtonMap& map,
                                 const std::vector<MiniGameMapData>& maps, HeistEnv env) {

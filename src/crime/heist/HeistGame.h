@@ -40,7 +40,13 @@ class HeistMiniGame : public ui::Behaviour {
   void Update() override;
   HeistGame& Game() { return game_; }
   // HeistMiniGame.FigureOnExit: set true, the next frame puts the figure on the exit (for
-  // scripts that end a heist without playing it through).
+  // scripts that end a heist without playing it through). The heist under way, read-only
+  // and empty (none, or no elements) while no map is active: FigureX and FigureZ (the
+  // figure's centre on the floor), MiniGamePlayer.progress (the figure's unlocking progress
+  // wherever it stands), GateProgress[i] (0 to 1, see MiniGameMap::GateProgress),
+  // GateOpen[i], GuardSpeed[i] (the agent's speed: 8 patrolling, 16 chasing), GuardChasing[i],
+  // GuardX[i] and GuardZ[i]. The operation PlaceFigure X Z puts the figure there at once
+  // (anywhere on the map's floor).
   void Register(Registry& r);
   bool FigureOnExit = false;
 

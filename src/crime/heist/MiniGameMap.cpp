@@ -177,6 +177,12 @@ void MiniGameMap::PlaceFigure(const Vec3& p) {
   world_->SetVelocity(figure_, {});
 }
 
+float MiniGameMap::GateProgress(std::size_t i) const {
+  if (!world_ || i >= miniDoorsObj.size()) return 0.0f;
+  const Gate& g = miniDoorsObj[i];
+  return g.shown && world_->InZone(g.zone, figure_) ? MiniPlayer.progress : 0.0f;
+}
+
 bool MiniGameMap::FixedStep(float step) {
   if (MiniPlayer.Leftjoystick) MiniPlayer.SteerByKeys(*MiniPlayer.Leftjoystick, lean_ = !lean_);
   world_->SetVelocity(figure_, Flat(MiniPlayer.StepVelocity(step)));

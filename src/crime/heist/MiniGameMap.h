@@ -58,6 +58,9 @@ class MiniGameMap {
   Vec3 FigurePosition() const;
   // Puts the figure somewhere at once (tests and scripted play).
   void PlaceFigure(const Vec3& p);
+  // How far gate i is unlocked: the figure's progress while it stands in the zone of that
+  // gate, still shut; 0 otherwise.
+  float GateProgress(std::size_t i) const;
 
   struct Item {
     MiniGameItem item;

@@ -83,6 +83,19 @@ class Registry {
     f.get = std::move(get);
     AddField(name, std::move(f));
   }
+  // A read-only array computed on demand: its length and each element ("X[i]", "X.length").
+  void ComputedArray(const std::string& name, std::function<std::size_t()> length,
+                     std::function<Value(std::size_t)> at) {
+    Field f;
+    f.length = std::move(length);
+    f.getAt = std::move(at);
+    f.get = [len = f.length, at = f.getAt] {
+      std::vector<Value> items;
+      for (std::size_t i = 0, n = len(); i < n; ++i) items.push_back(at(i));
+      return Value::Array(std::move(items));
+    };
+    AddField(name, std::move(f));
+  }
 
   template <class R, class... A>
   void Op(const std::string& name, std::function<R(A...)> fn) {
