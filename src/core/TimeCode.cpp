@@ -175,7 +175,9 @@ void TimeCode::EventCheck() {
 
 void TimeCode::ItsBirthdayMonth() {
   if (month == m_.player.BirthMonth) {
-    m_.events.OnNewDay.Subscribe("TimeCode.ItsBirthdate", [this] { ItsBirthdate(); });
+    // Once: a new life born in the month the old one was born in finds the check in place.
+    if (!itsBirthdayMonth)
+      m_.events.OnNewDay.Subscribe("TimeCode.ItsBirthdate", [this] { ItsBirthdate(); });
     itsBirthdayMonth = true;
   } else if (itsBirthdayMonth) {
     m_.events.OnNewDay.Unsubscribe("TimeCode.ItsBirthdate");

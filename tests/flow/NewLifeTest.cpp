@@ -420,9 +420,13 @@ TEST(NewLifeCalendar, EntersNoMonthAndKeepsTheFirstJanuarysBirthday) {
         ASSERT_NO_FATAL_FAILURE(g.DieAtMonthEnd());
         ASSERT_TRUE(g.Press("GameOverPanel/StartNewLifeButton"));
       } else {
-        // The old life plays a day of that month.
+        // The old life plays a day of that month, its own birth month, so that its birthday
+        // check is in place when it is given up.
         tc.month = c.month;
         tc.date = 10;
+        m.player.BirthMonth = c.month;
+        m.player.Birthdate = 28;
+        tc.ItsBirthdayMonth();
         const auto days = tc.DaysPassed();
         ASSERT_GE(g.FramesUntil([&] { return tc.DaysPassed() > days; }, 200), 0);
         m.dialogs.showStartNewLifePrompt();

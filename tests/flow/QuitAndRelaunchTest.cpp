@@ -50,7 +50,7 @@ TEST(Quitting, WritesNothingBeforeALifeOrAfterItsEnd) {
   g.Frames(120);
   EXPECT_FALSE(g.game->SaveOnQuit());
 
-  // A life that has ended stays as its last save left it.
+  // A life that has ended was kept as it ended: the quit writes nothing more.
   ASSERT_NO_FATAL_FAILURE(g.Continue());
   g.m().player.Health = 0;
   g.m().dialogs.ShowGameOverPanel();
