@@ -64,7 +64,8 @@ struct RosterLinks {
   std::function<int()> homeRooms;  // rooms of the player's home; negative: no home
   const float* speed = nullptr;    // the calendar's; 0 while it is stopped
   const bool* paused = nullptr;    // the pause button's: stopped as well
-  std::function<bool()> lifeEnded;  // the life is over: its calendar will not run again
+  // The life is over: its calendar will not run again.
+  std::function<bool()> lifeEnded;
   // Runs an operation after some real seconds.
   std::function<void(double, std::function<void()>)> afterRealSeconds;
 };

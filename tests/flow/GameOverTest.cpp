@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flow/FlowGame.h"
 #include "family/ProfileRules.h"
+#include "flow/FlowGame.h"
 #include "flow/GameOver.h"
 
 namespace orv {
