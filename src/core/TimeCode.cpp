@@ -23,9 +23,10 @@ void TimeCode::Start() {
   lastYear = year;
 }
 
-// lastDate stays as it is: it only decides whether a birthday day-check runs, and a day
-// always differs from the one before it.
+// The day counts as seen too: a new life's first day follows whatever day the old life's
+// birthday checks saw last, and the 2nd of a new life must not pass for that day.
 void TimeCode::ResumeAt() {
+  lastDate = date;
   lastMonth = month;
   lastYear = year;
   ItsBirthdayMonth();
@@ -174,7 +175,9 @@ void TimeCode::EventCheck() {
 
 void TimeCode::ItsBirthdayMonth() {
   if (month == m_.player.BirthMonth) {
-    m_.events.OnNewDay.Subscribe("TimeCode.ItsBirthdate", [this] { ItsBirthdate(); });
+    // Once: a new life born in the month the old one was born in finds the check in place.
+    if (!itsBirthdayMonth)
+      m_.events.OnNewDay.Subscribe("TimeCode.ItsBirthdate", [this] { ItsBirthdate(); });
     itsBirthdayMonth = true;
   } else if (itsBirthdayMonth) {
     m_.events.OnNewDay.Unsubscribe("TimeCode.ItsBirthdate");
@@ -182,8 +185,10 @@ void TimeCode::ItsBirthdayMonth() {
   }
 }
 
+// The month is asked too: the check runs from the start of the month it was subscribed in,
+// and a birthday moved to another month since then is no longer this month's.
 void TimeCode::ItsBirthdate() {
-  if (date == m_.player.Birthdate) m_.player.age += 1;
+  if (month == m_.player.BirthMonth && date == m_.player.Birthdate) m_.player.age += 1;
 }
 
 void TimeCode::Register(Registry& r) {

@@ -20,9 +20,9 @@ class TimeCode {
   void Start();
   // Once per frame, after the timers.
   void Tick();
-  // The calendar was set to a saved date: the event check takes it as already seen, so the
-  // next day raises a month or a year only when it enters one, and this month's birthday
-  // check is in place as if the month had begun in play.
+  // The calendar was set to a saved date, or to a new life's first day: the event check
+  // takes it as already seen, so the next day raises a month or a year only when it enters
+  // one, and this month's birthday checks are in place as if the month had begun in play.
   void ResumeAt();
   // While the game-over panel is shown no day passes, whatever sets the speed.
   bool Held() const;

@@ -66,6 +66,8 @@ struct RosterLinks {
   std::function<int()> homeRooms;  // rooms of the player's home; negative: no home
   const float* speed = nullptr;    // the calendar's; 0 while it is stopped
   const bool* paused = nullptr;    // the pause button's: stopped as well
+  // The life is over: its calendar will not run again.
+  std::function<bool()> lifeEnded;
   // Runs an operation after some real seconds.
   std::function<void(double, std::function<void()>)> afterRealSeconds;
 };
@@ -149,7 +151,11 @@ class CharacterHolder {
   int ChildCode();
   // Births waiting out their delay.
   int PendingBirths() const { return pendingBirths_; }
-  // A new life: this month's birthdays and any waiting birth belong to the old one.
+  // Every waiting birth comes now, whatever the calendar does: the game is closing, or the
+  // life is ending or giving way to another, and a pregnancy that has run its course is
+  // never lost. Returns how many came.
+  int BirthsDueNow();
+  // A new life: this month's birthdays belong to the old one (its waiting births came before).
   void StartNewLife();
 
   ChildCare childCare;
@@ -257,6 +263,8 @@ class CharacterHolder {
   Status ScriptedContact(int avatar, int sxPrefer, int age, int strength, int job, int type,
                          int nature) const;
   void Mini(const std::string& text) const;
+  // "New Child Born" and the newborn.
+  void Born();
   void Info(const std::string& text) const;
   void SubscribeBirthdayCheck();
   void UnsubscribeBirthdayCheck();
@@ -264,7 +272,9 @@ class CharacterHolder {
   RosterLinks links_;
   bool birthdaySubscribed_ = false;
   int pendingBirths_ = 0;
-  int life_ = 0;  // which life a waiting birth belongs to
+  // Which round of waits a waiting birth belongs to: a new life, or the births made to come
+  // at once, leave the waits begun before with nothing to do.
+  int birthRound_ = 0;
 };
 
 }  // namespace orv

@@ -82,19 +82,21 @@ void CharacterHolder::PregnancyCountDown() {
   }
 }
 
+void CharacterHolder::Born() {
+  Mini("New Child Born");
+  ChildCode();
+}
+
 void CharacterHolder::NewChildBornCode(double sec) {
-  auto born = [this] {
-    Mini("New Child Born");
-    ChildCode();
-  };
-  if (!links_.afterRealSeconds) {
-    born();
+  // An ended life's calendar never runs again: its births do not wait for it.
+  if (!links_.afterRealSeconds || (links_.lifeEnded && links_.lifeEnded())) {
+    Born();
     return;
   }
   ++pendingBirths_;
-  const int life = life_;
-  links_.afterRealSeconds(sec, [this, life, born] {
-    if (life != life_) return;  // the life it belonged to has ended
+  const int round = birthRound_;
+  links_.afterRealSeconds(sec, [this, round] {
+    if (round != birthRound_) return;  // it came already
     --pendingBirths_;
     const bool stopped =
         (links_.speed && *links_.speed <= 0.0f) || (links_.paused && *links_.paused);
@@ -103,8 +105,17 @@ void CharacterHolder::NewChildBornCode(double sec) {
                                      : kMinBirthDelay);
       return;
     }
-    born();
+    Born();
   });
+}
+
+int CharacterHolder::BirthsDueNow() {
+  const int due = pendingBirths_;
+  if (due == 0) return 0;
+  ++birthRound_;
+  pendingBirths_ = 0;
+  for (int k = 0; k < due; ++k) Born();
+  return due;
 }
 
 int CharacterHolder::ChildCode() {
@@ -134,7 +145,7 @@ int CharacterHolder::ChildCode() {
 }
 
 void CharacterHolder::StartNewLife() {
-  ++life_;
+  ++birthRound_;
   pendingBirths_ = 0;
   BirthCharThisMonth.clear();
   ResumeBirthdayCheck();

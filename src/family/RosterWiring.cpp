@@ -30,6 +30,7 @@ void BindRoster(Managers& m) {
   l.homeRooms = [&m] { return HomeRooms(m); };
   l.speed = &m.timeCode.speed;
   l.paused = &m.timeCode.isPaused;
+  l.lifeEnded = [&m] { return m.dialogs.LifeEnded(); };
   l.afterRealSeconds = [&m](double sec, std::function<void()> fn) {
     m.clock.After(sec, std::move(fn), TimeBase::Real);
   };

@@ -32,6 +32,11 @@ void GameOverPanel::OnShow() {
   const Player& p = m_.player;
   m_.lives.Follow(p.NumberofLifes, p.PlayerName, LifeNowOf(m_));
   figures.Show(m_.lives.EndLife(p.NumberofLifes, p.PlayerName, SummaryOf(m_, *m_.lives.Current())));
+  // The life is kept as it ended, before the game can close: nothing is saved after its end,
+  // and the month's own save comes half a second later, if the life ended in a month at all.
+  // A birth still waiting comes first, as no calendar will run for it again.
+  m_.characters.BirthsDueNow();
+  if (m_.saves.lifeInPlay) m_.saves.SaveGame();
   m_.buttonMap.ActivatePanel(Panel::MainScreen);
   // Held from the moment the panel opens, not only from its first frame.
   Update();

@@ -15,6 +15,8 @@ std::string RandomName(Managers& m, bool female) {
 void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, int sXPrefer) {
   Player& p = m_.player;
   CharacterHolder& c = m_.characters;
+  // A birth the old life still waited for comes in that life, before it goes.
+  c.BirthsDueNow();
   // 1. The player.
   p.NumberofLifes += 1;
   m_.saves.lifeInPlay = true;
@@ -30,7 +32,6 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   ResetForNewLife(tc);
   m_.timeSpeed.NewLife();
   tc.year = tc.StartingYear;
-  tc.UpdateTextOfDate();
   p.lastCoinedYear = tc.StartingYear;
   // 3. Stats.
   p.Fitness = m_.random.Int(60, 100);
@@ -47,6 +48,9 @@ void OnStartNewGame::OnStartFreshGame(const std::string& NewName, int avatar, in
   // 6. Contacts.
   ResetForNewLife(c);
   c.StartNewLife();
+  // The life begins on its first day as if it had entered it: no month is raised on the
+  // next day for a month it did not enter, and this January's birthday check is in place.
+  tc.ResumeAt();
   // 7. Money.
   ResetForNewLife(m_.finance);
   m_.finance.BankBalance = p.StartCash > 20000.0f ? p.StartCash : 20000.0f;

@@ -197,6 +197,8 @@ bool Game::SaveOnQuit() {
   Managers& m = *m_;
   if (!m.saves.lifeInPlay || m.player.Health <= 0) return false;
   if (m.dialogs.LifeEnded()) return false;
+  // A birth still waiting out its delay (or the paused clock) comes before the life is kept.
+  m.characters.BirthsDueNow();
   m.saves.SaveGame();
   return true;
 }

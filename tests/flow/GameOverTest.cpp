@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "family/ProfileRules.h"
 #include "flow/FlowGame.h"
 #include "flow/GameOver.h"
 
@@ -135,6 +136,43 @@ TEST_F(Living, CancellingTheNewLifePromptLeavesTheLifeUntouched) {
   EXPECT_TRUE(g.Shown("PlayerCreation"));
   EXPECT_EQ(g.m().player.PlayerName, "Ada");
   EXPECT_EQ(g.m().player.NumberofLifes, 1);
+}
+
+// The end of a life is kept as it comes: quitting at once, before the month's own save half
+// a second later, and continuing shows the ended life, not the living one before it.
+TEST(EndedLife, QuittingAtOnceDoesNotBringItBack) {
+  const struct {
+    const char* how;
+    bool month;  // by the month's health step; otherwise by a blow between months
+  } cases[] = {{"the month's health step", true}, {"intimacy beyond the month's limit", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    FlowGame g;
+    ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada", 0));
+    Managers& m = g.m();
+    if (c.month) {
+      ASSERT_NO_FATAL_FAILURE(g.DieAtMonthEnd());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(g.Month());  // a month saved while living
+      g.Frames(60);
+      const int kim = m.characters.AddNewCharacter(1, "Kim", 1, 25, 60, 3, 5, 1);
+      m.characters.MakeLovePerMonth[static_cast<std::size_t>(kim)] = 5;
+      m.player.Health = 20;
+      SocialDesk desk = SocialDeskOf(m);
+      Intimacy(desk, kim);
+      ASSERT_LE(m.player.Health, 0);
+      ASSERT_TRUE(g.Shown("GameOverPanel"));
+    }
+    const std::string date = m.timeCode.DateText();
+    const std::string summary = g.Get<ui::Label>("GameOverPanel/Summary").text;
+    EXPECT_FALSE(g.game->SaveOnQuit());
+    g.Launch();
+    ASSERT_NO_FATAL_FAILURE(g.Continue());
+    EXPECT_TRUE(g.Shown("GameOverPanel"));
+    EXPECT_LE(g.m().player.Health, 0);
+    EXPECT_EQ(g.m().timeCode.DateText(), date);
+    EXPECT_EQ(g.Get<ui::Label>("GameOverPanel/Summary").text, summary);
+  }
 }
 
 }  // namespace

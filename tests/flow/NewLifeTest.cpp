@@ -387,5 +387,84 @@ TEST(NextLife, KeepsWhatCarriesOverAndResetsTheRest) {
   EXPECT_EQ(g.m().finance.BankBalance, 40000.0f);
 }
 
+// A new life begins on 1 January wherever the calendar was: its first days raise no month it
+// did not enter (no bills, no pay, no stat step on 2 January), and the birthday of that first
+// January counts, as every later January's does.
+TEST(NewLifeCalendar, EntersNoMonthAndKeepsTheFirstJanuarysBirthday) {
+  const struct {
+    const char* how;
+    int month, year;  // where the life before left the calendar; 0: none before, this launch
+    bool died;        // it ended by death rather than by the new-life prompt
+    int bornDay, bornMonth;
+  } cases[] = {
+      {"the first life of a launch", 0, 0, false, 9, 1},
+      {"after a life given up in July", 7, 2030, false, 2, 1},
+      {"after a life given up in January of a later year", 1, 2041, false, 27, 1},
+      {"after a death in March", 3, 2035, true, 14, 1},
+      {"after a life given up in July, born in May", 7, 2030, false, 3, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    FlowGame g;
+    Managers& m = g.m();
+    if (c.month == 0) {
+      ASSERT_NO_FATAL_FAILURE(g.ToCreation());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+      TimeCode& tc = m.timeCode;
+      tc.year = c.year;
+      if (c.died) {
+        // The last day before that month: the old life dies as it enters it.
+        tc.month = c.month - 1;
+        tc.date = tc.NumberOfDays(tc.month);
+        ASSERT_NO_FATAL_FAILURE(g.DieAtMonthEnd());
+        ASSERT_TRUE(g.Press("GameOverPanel/StartNewLifeButton"));
+      } else {
+        // The old life plays a day of that month, its own birth month, so that its birthday
+        // check is in place when it is given up.
+        tc.month = c.month;
+        tc.date = 10;
+        m.player.BirthMonth = c.month;
+        m.player.Birthdate = 28;
+        tc.ItsBirthdayMonth();
+        const auto days = tc.DaysPassed();
+        ASSERT_GE(g.FramesUntil([&] { return tc.DaysPassed() > days; }, 200), 0);
+        m.dialogs.showStartNewLifePrompt();
+        ASSERT_TRUE(g.Press("StartNewLifePrompt/StartLifeButton"));
+      }
+      ASSERT_EQ(tc.month, c.month);
+      ASSERT_EQ(tc.year, c.year);
+    }
+    // The birthday the new life draws: its day, then its month.
+    g.random.Push(c.bornDay);
+    g.random.Push(c.bornMonth);
+    ASSERT_NO_FATAL_FAILURE(g.Create("Bo", 1, 1, false));
+    Player& p = m.player;
+    ASSERT_EQ(p.Birthdate, c.bornDay);
+    ASSERT_EQ(p.BirthMonth, c.bornMonth);
+    ASSERT_EQ(p.age, 18);
+
+    const auto months = m.events.OnNewMonth.RaisedCount();
+    const auto years = m.events.OnNewYear.RaisedCount();
+    const float balance = m.finance.BankBalance;
+    const int stats[] = {p.Fitness, p.Happy, p.Smart, p.Looks, p.Health};
+    ASSERT_GE(g.FramesUntil([&] { return m.timeCode.date == 28; }, 60 * 30), 0);
+    EXPECT_EQ(m.timeCode.month, 1);
+    EXPECT_EQ(m.events.OnNewMonth.RaisedCount(), months);
+    EXPECT_EQ(m.events.OnNewYear.RaisedCount(), years);
+    EXPECT_EQ(m.finance.BankBalance, balance);
+    const int after[] = {p.Fitness, p.Happy, p.Smart, p.Looks, p.Health};
+    EXPECT_TRUE(std::equal(std::begin(stats), std::end(stats), std::begin(after)));
+    EXPECT_EQ(p.age, c.bornMonth == 1 ? 19 : 18);
+
+    // February comes once, with its month, and is no birthday month.
+    ASSERT_NO_FATAL_FAILURE(g.Month());
+    EXPECT_EQ(m.timeCode.month, 2);
+    EXPECT_EQ(m.events.OnNewMonth.RaisedCount(), months + 1);
+    EXPECT_NE(m.finance.BankBalance, balance);
+    EXPECT_EQ(p.age, c.bornMonth == 1 ? 19 : 18);
+  }
+}
+
 }  // namespace
 }  // namespace orv

@@ -6,6 +6,7 @@
 
 #include "career/TaskButton.h"
 #include "flow/FlowGame.h"
+#include "log/LifeLog.h"
 #include "save/SaveManager.h"
 
 namespace orv {
@@ -51,7 +52,7 @@ TEST(Quitting, WritesNothingBeforeALifeOrAfterItsEnd) {
   g.Frames(120);
   EXPECT_FALSE(g.game->SaveOnQuit());
 
-  // A life that has ended stays as its last save left it.
+  // A life that has ended was kept as it ended: the quit writes nothing more.
   ASSERT_NO_FATAL_FAILURE(g.Continue());
   g.m().player.Health = 0;
   g.m().dialogs.ShowGameOverPanel();
@@ -225,6 +226,63 @@ TEST(GameOverPanel, ADayUnderWayWhenThePanelOpensDoesNotPass) {
   g.m().timeCode.speed = 1.0f;
   g.Frames(120);
   EXPECT_EQ(g.m().timeCode.DateText(), date);
+}
+
+// A pregnancy that has run its course is never lost: a birth still waiting out its few
+// seconds when the game closes, or waiting for the paused clock, comes before the life is
+// saved, and comes once.
+TEST(WaitingBirth, ComesBeforeTheGameCloses) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused" : "running");
+    FlowGame g;
+    ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+    g.m().characters.PlayerIsPregnent = 1;
+    ASSERT_NO_FATAL_FAILURE(g.Month());
+    ASSERT_EQ(g.m().characters.PendingBirths(), 1);
+    if (paused) {
+      ASSERT_TRUE(g.Press("TopPanelUI/PausedResume"));
+      g.Frames(60 * 45);  // longer than any delay: the birth waits for the clock
+    } else {
+      g.Frames(30);  // shorter than any delay
+    }
+    ASSERT_EQ(g.m().characters.Count(), 0);
+    ASSERT_TRUE(QuitAndLaunch(g));
+    ASSERT_NO_FATAL_FAILURE(g.Continue());
+    const CharacterHolder& c = g.m().characters;
+    ASSERT_EQ(c.Count(), 1);
+    EXPECT_EQ(c.relationType[0], RelationType::Chiild);
+    EXPECT_EQ(c.Age[0], 0);
+    EXPECT_EQ(c.PendingBirths(), 0);
+    ASSERT_TRUE(g.Press("TopPanelUI/PausedResume"));
+    g.Frames(60 * 45);
+    EXPECT_EQ(c.Count(), 1);
+  }
+}
+
+// A birth due when a new life begins comes in the life it was due in, which the log tells
+// of; the new life starts with no child and none on the way.
+TEST(WaitingBirth, ComesInItsOwnLifeWhenANewOneBegins) {
+  FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+  g.m().characters.PlayerIsPregnent = 1;
+  ASSERT_NO_FATAL_FAILURE(g.Month());
+  ASSERT_EQ(g.m().characters.PendingBirths(), 1);
+  g.m().dialogs.showStartNewLifePrompt();
+  ASSERT_TRUE(g.Press("StartNewLifePrompt/StartLifeButton"));
+  ASSERT_NO_FATAL_FAILURE(g.Create("Bo", 1, 1, false));
+  const CharacterHolder& c = g.m().characters;
+  EXPECT_EQ(c.Count(), 0);
+  EXPECT_EQ(c.PendingBirths(), 0);
+  g.Frames(60 * 45);
+  EXPECT_EQ(c.Count(), 0);
+  auto births = [&g](int life) {
+    int n = 0;
+    for (const LogEntry& e : g.m().lifeLog.Entries())
+      n += e.life == life && e.text == "New Child Born" ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(births(1), 1);
+  EXPECT_EQ(births(2), 0);
 }
 
 }  // namespace
