@@ -73,7 +73,7 @@ std::optional<FinanceTexts> FinanceEntryTexts(const FinanceLine& line, const Man
       return text(home->PropertyName + "(House Rent & Maintenance)", home->Rent);
     }
     case FinanceType::loanExpense: {
-      const float pay = m.loans.MonthyPaymentAmount;
+      const float pay = m.loans.PaymentDue();
       return when(pay > 0.0f, "Loan Debt", pay);
     }
     case FinanceType::gymFees:
