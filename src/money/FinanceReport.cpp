@@ -198,7 +198,7 @@ void FinanceDetailer::Update() {
   bool changed = Jobs();
   changed = Vehicles() || changed;
   changed = Home() || changed;
-  const float pay = m_.loans.MonthyPaymentAmount;
+  const float pay = m_.loans.PaymentDue();
   if (pay != lastLoan) {
     lastLoan = pay;
     One(FinanceType::loanExpense, pay != 0.0f);
