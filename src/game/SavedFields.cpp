@@ -34,6 +34,8 @@ void Managers::Visit(SaveOwners& v) { VisitSaved(*this, v); }
 // version may hold other hours.
 void Managers::Loaded() {
   lifeLog.Restored();
+  // The finance report's chart of the months booked so far, which the save does not hold.
+  finance.balanceHistory = lifeLog.PayDayBalances(FinanceManager::kHistoryMonths);
   business.BusinessWeekTimeCalculation();
   idle.RestoreDataFromSaveGame();
 }
