@@ -23,7 +23,8 @@ void Divorce(SocialDesk& d, int slot) {
   r.CharacterHour[at] = 0;
   r.relationType[at] = RelationType::ExLifePartner;
   r.TotalcharacterHourCalc();
-  if (r.PartnerFoundedCheatedOnYou) {
+  if (r.PartnerFoundedCheatedOnYou || d.balance <= 0.0f) {
+    // A share of nothing, or of a debt, is nothing: the settlement never pays the player.
     d.sink.ShowLowInfoBox("Divorce Settlement : $0.00");
   } else {
     const SettlementRange range = SettlementRangeOf(r.Strength[at]);

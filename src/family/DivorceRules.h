@@ -13,7 +13,8 @@ struct SettlementRange {
 SettlementRange SettlementRangeOf(int strength);
 
 // Ends the marriage: the partner link and the hours go, the spouse becomes an ex-spouse, the
-// settlement is paid, and the strength is set to 15.
+// settlement (a share of the balance; nothing when there is nothing in the bank) is paid,
+// and the strength is set to 15.
 void Divorce(SocialDesk& d, int slot);
 
 }  // namespace orv

@@ -27,22 +27,39 @@ void GameOverPanel::OnShow() {
   imageHolder->sprite =
       "avatar/" + std::to_string(avatar) + "/" + std::to_string(FaceStage(LastAge, female));
   Summary->text = m_.player.PlayerName + " lived to " + std::to_string(LastAge) + ".";
-  // The last look at the life, then its row: once, however often the panel opens on it, and
-  // shown as it was kept.
-  const Player& p = m_.player;
-  m_.lives.Follow(p.NumberofLifes, p.PlayerName, LifeNowOf(m_));
-  figures.Show(m_.lives.EndLife(p.NumberofLifes, p.PlayerName, SummaryOf(m_, *m_.lives.Current())));
+  m_.buttonMap.ActivatePanel(Panel::MainScreen);
+  // Held from the moment the panel opens, not only from its first frame.
+  m_.timeSpeed.Hold();
   // The life is kept as it ended, before the game can close: nothing is saved after its end,
   // and the month's own save comes half a second later, if the life ended in a month at all.
   // A birth still waiting comes first, as no calendar will run for it again.
   m_.characters.BirthsDueNow();
   if (m_.saves.lifeInPlay) m_.saves.SaveGame();
-  m_.buttonMap.ActivatePanel(Panel::MainScreen);
-  // Held from the moment the panel opens, not only from its first frame.
-  Update();
+  // A life mostly ends in the stat step of a new month, whose booking follows it: the
+  // summary waits for the panel's first frame, so that it tells the month as it was booked.
+  // A life whose row is kept already (the panel opened again, a relaunch) shows it at once.
+  const auto& kept = m_.lives.Current();
+  const Player& p = m_.player;
+  if (kept && kept->ended && kept->life == p.NumberofLifes && kept->name == p.PlayerName) {
+    ShowSummary();
+  } else {
+    summaryDue_ = true;
+  }
 }
 
-void GameOverPanel::Update() { m_.timeSpeed.Hold(); }
+void GameOverPanel::Update() {
+  m_.timeSpeed.Hold();
+  if (summaryDue_) ShowSummary();
+}
+
+void GameOverPanel::ShowSummary() {
+  summaryDue_ = false;
+  // The last look at the life, then its row: once, however often the panel opens on it, and
+  // shown as it was kept.
+  const Player& p = m_.player;
+  m_.lives.Follow(p.NumberofLifes, p.PlayerName, LifeNowOf(m_));
+  figures.Show(m_.lives.EndLife(p.NumberofLifes, p.PlayerName, SummaryOf(m_, *m_.lives.Current())));
+}
 
 void GameOverPanel::StartNewLifeButton() {
   m_.dialogs.ShowCharacterCustomiztionMenu(1);

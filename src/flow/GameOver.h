@@ -15,6 +15,9 @@ class GameOverPanel : public ui::Behaviour {
   void OnShow() override;
   void Update() override;
   void StartNewLifeButton();
+  // The summary of the life and its row among the past lives; the panel's first frame does
+  // it, once the frame's month is booked.
+  void ShowSummary();
 
   ui::Image* imageHolder;
   ui::Label* Summary;
@@ -24,6 +27,7 @@ class GameOverPanel : public ui::Behaviour {
  private:
   ui::Screen& panel_;
   Managers& m_;
+  bool summaryDue_ = false;
 };
 
 // Giving up the current life for a new one.

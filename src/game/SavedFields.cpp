@@ -45,6 +45,8 @@ void Managers::Loaded() {
   }
   player.UpdateNow = true;
   lifeLog.Restored();
+  // The finance report's chart of the months booked so far, which the save does not hold.
+  finance.balanceHistory = lifeLog.PayDayBalances(FinanceManager::kHistoryMonths);
   business.BusinessWeekTimeCalculation();
   characters.FreeHoursOfThoseGone();
   idle.RestoreDataFromSaveGame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
@@ -173,9 +174,12 @@ void LifeLog::ShowMiniDialog(const std::string& Msg) {
   if (!Msg.empty()) Add(LogKind::Message, Msg);
 }
 
+// A pay day's text ends with the balance after it; PayDayBalances reads it back from there.
+constexpr std::string_view kBalanceAfter = ", balance ";
+
 void LifeLog::PayDay(float income, float expense, float balance) {
   Add(LogKind::PayDay, "Income " + MoneyForamt(income) + ", expenses " + MoneyForamt(expense) +
-                           ", balance " + MoneyForamt(balance));
+                           std::string(kBalanceAfter) + MoneyForamt(balance));
 }
 
 void LifeLog::HeistOver(bool caught, float loot) {
@@ -365,6 +369,23 @@ std::vector<LogEntry> LifeLog::CurrentLife() const {
   for (const auto& r : file_.Records()) {
     if (LogEntry e = EntryOf(r); e.life == life) out.push_back(std::move(e));
   }
+  return out;
+}
+
+std::vector<float> LifeLog::PayDayBalances(std::size_t count) const {
+  std::vector<float> out;
+  const int life = m_.player.NumberofLifes;
+  const auto& records = file_.Records();
+  for (auto it = records.rbegin(); it != records.rend() && out.size() < count; ++it) {
+    const LogEntry e = EntryOf(*it);
+    if (e.life != life || e.kind != LogKind::PayDay) continue;
+    const std::size_t at = e.text.rfind(kBalanceAfter);
+    if (at == std::string::npos) continue;
+    if (auto balance = MoneyValue(std::string_view(e.text).substr(at + kBalanceAfter.size()))) {
+      out.push_back(*balance);
+    }
+  }
+  std::reverse(out.begin(), out.end());
   return out;
 }
 

@@ -90,6 +90,9 @@ class LifeLog final : public MessageSink {
   std::vector<LogEntry> CurrentLife() const;
   // Every entry held, oldest first.
   std::vector<LogEntry> Entries() const;
+  // The balance after each of the newest `count` pay days of the life in play, oldest first,
+  // read back from their text (so to the precision the log shows it).
+  std::vector<float> PayDayBalances(std::size_t count) const;
   // Grows with every change to the entries, so that a screen knows when to bind again.
   std::uint64_t Revision() const { return revision_; }
   // The last write's error; empty after a write that succeeded.

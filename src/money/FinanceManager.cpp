@@ -14,7 +14,7 @@ void FinanceManager::Start() {
                                  [this] { CheckGymAndFoodCharges(); });
 }
 
-float FinanceManager::LoanMonthlyPayment() const { return m_.loans.MonthyPaymentAmount; }
+float FinanceManager::LoanMonthlyPayment() const { return m_.loans.PaymentDue(); }
 bool FinanceManager::PlayerIsMarried() const { return m_.characters.PlayerIsMarried; }
 int FinanceManager::PartnerID() const { return m_.characters.partnerID; }
 float FinanceManager::ChildCareExpenses() const { return m_.characters.TotalCharacterExpenses; }

@@ -73,7 +73,7 @@ std::optional<FinanceTexts> FinanceEntryTexts(const FinanceLine& line, const Man
       return text(home->PropertyName + "(House Rent & Maintenance)", home->Rent);
     }
     case FinanceType::loanExpense: {
-      const float pay = m.loans.MonthyPaymentAmount;
+      const float pay = m.loans.PaymentDue();
       return when(pay > 0.0f, "Loan Debt", pay);
     }
     case FinanceType::gymFees:
@@ -198,7 +198,7 @@ void FinanceDetailer::Update() {
   bool changed = Jobs();
   changed = Vehicles() || changed;
   changed = Home() || changed;
-  const float pay = m_.loans.MonthyPaymentAmount;
+  const float pay = m_.loans.PaymentDue();
   if (pay != lastLoan) {
     lastLoan = pay;
     One(FinanceType::loanExpense, pay != 0.0f);

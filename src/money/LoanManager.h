@@ -30,9 +30,13 @@ class LoanManager {
   // (and the first time, whatever the save held).
   void MaxLoanAvailable(float TotalProfit);
   // The month's repayment: counts a month off when the balance covers the payment. The
-  // money itself leaves through the ledger's booking.
+  // money itself leaves through the ledger's booking. The loan ends when its months run out
+  // or its debt is paid, whatever single precision left of the debt.
   void DeductFromLoanMonthly(float BankBalance);
   bool HasLoan() const { return LeftOverDebt > 0.0f; }
+  // What the ledger books this month: the monthly payment, never more than the debt left,
+  // and nothing once the months have run out.
+  float PaymentDue() const;
 
   float elegibaleLoanAmount = 0.0f;
   float LeftOverDebt = 0.0f;
@@ -46,6 +50,7 @@ class LoanManager {
   float lastprofit = 0.0f;
 
  private:
+  void EndLoan();
   bool profitSeen_ = false;
 };
 

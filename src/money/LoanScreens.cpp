@@ -51,10 +51,10 @@ void LoanUI::Update() {
     TotalDebt->text = MoneyForamt(loan.LeftOverDebt);
     SetButtons();
   }
-  // The payment can end without the debt moving (a debt already paid past zero).
-  if (lastPayment_ != loan.MonthyPaymentAmount) {
-    lastPayment_ = loan.MonthyPaymentAmount;
-    MonthlyPayment->text = "Monthly payment : " + MoneyForamt(loan.MonthyPaymentAmount);
+  // The payment can change without the debt moving (a loaded loan whose months ran out).
+  if (lastPayment_ != loan.PaymentDue()) {
+    lastPayment_ = loan.PaymentDue();
+    MonthlyPayment->text = "Monthly payment : " + MoneyForamt(lastPayment_);
   }
   if (LastMonthLeft != static_cast<float>(loan.MonthLeft)) {
     LastMonthLeft = static_cast<float>(loan.MonthLeft);

@@ -1,5 +1,7 @@
 #include "money/MoneyFormat.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +91,35 @@ std::string MoneyForamt(float amount) {
     }
   }
   return "$";  // not reached: magnitudes of 1000 and more fall in a band
+}
+
+std::optional<float> MoneyValue(std::string_view text) {
+  if (text.size() < 2 || text.front() != '$') return std::nullopt;
+  text.remove_prefix(1);
+  double scale = 1.0;
+  for (const Band& b : kBands) {
+    if (text.back() == b.suffix[0]) {
+      scale = static_cast<double>(b.divisor);
+      text.remove_suffix(1);
+      break;
+    }
+  }
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  // Digits with at most one point among them, and no sign or exponent of their own.
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos ||
+      text.front() == '.' || text.back() == '.') {
+    return std::nullopt;
+  }
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  const double amount = (negative ? -value : value) * scale;
+  // The largest floats are written rounded up past the largest float.
+  constexpr double kLargest = 3.4028237e38;
+  if (!std::isfinite(amount) || std::fabs(amount) > kLargest) return std::nullopt;
+  return static_cast<float>(std::clamp(amount, -static_cast<double>(FLT_MAX),
+                                       static_cast<double>(FLT_MAX)));
 }
 
 }  // namespace orv

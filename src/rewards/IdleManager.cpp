@@ -66,6 +66,12 @@ idle::Snapshot IdleManager::Snap() const {
 
 void IdleManager::GetDataWhileInIdle() {
   const CivilTime now = GetSystemCurrentTime();
+  // A life that has ended (quit on its game-over panel) lives no months while away, and
+  // there is no one to welcome back.
+  if (m_.player.Health <= 0) {
+    SData.clear();
+    return;
+  }
   const int months = CalculateMonthsWithidleTime(idle::MinutesBetween(LastPlayTime, now));
   const idle::Snapshot before = Snap();
   for (int i = 0; i < months; ++i) SimulateIdleMonth();

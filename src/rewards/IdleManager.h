@@ -60,7 +60,8 @@ class IdleManager {
   // Called by the loader once the saved fields are back: rebuilds the two clocks (invalid
   // stamps are replaced) and runs GetDataWhileInIdle one second later.
   void RestoreDataFromSaveGame();
-  // Replays the months spent away and builds SData.
+  // Replays the months spent away and builds SData; a life that has ended replays nothing
+  // and leaves SData empty.
   void GetDataWhileInIdle();
   // Runs a replay that RestoreDataFromSaveGame has scheduled and that has not run yet.
   void FinishPendingReplay();

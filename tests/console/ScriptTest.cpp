@@ -287,7 +287,6 @@ TEST(ScriptRunner, EchoPrintsMessagesAndInfoBoxesAsTheyAppear) {
   std::ostringstream quiet;
   ScriptRunner silent(s, quiet);
   ASSERT_TRUE(silent.Execute("call DialogManager.ShowMiniDialog \"Low Looks\"", error));
-  ASSERT_TRUE(silent.Execute("close-info", error)) << error;
   ASSERT_TRUE(silent.Execute("click JobBoard/jobInternship[1]/OnClickApply", error)) << error;
   EXPECT_EQ(quiet.str(), "");
 }

@@ -197,6 +197,27 @@ TEST(DivorceTest, PaysTheDrawnShareAndEndsTheMarriage) {
   }
 }
 
+// A settlement is a share of what there is: an empty or overdrawn bank settles nothing, and
+// the marriage ends all the same.
+TEST(DivorceTest, NothingInTheBankSettlesNothing) {
+  for (const float balance : {0.0f, -350.0f, -0.01f, -2.5e6f}) {
+    SCOPED_TRACE(balance);
+    ProfileTestGame g;
+    const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::LifePartner, 10);
+    g.r().partnerID = mia;
+    g.r().PlayerIsMarried = true;
+    g.balance() = balance;
+    g.Said();
+    SocialDesk d = g.Desk();
+    Divorce(d, mia);
+    EXPECT_EQ(g.balance(), balance);
+    EXPECT_EQ(g.Said(), (std::vector<std::string>{"info: Divorce Settlement : $0.00",
+                                                  "mini: You Are No longer Married To Mia"}));
+    EXPECT_EQ(g.Relation(mia), RT::ExLifePartner);
+    EXPECT_FALSE(g.r().PlayerIsMarried);
+  }
+}
+
 TEST(DivorceTest, ACheatingSpouseGetsNothing) {
   ProfileTestGame g;
   const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::LifePartner, 50);

@@ -370,22 +370,35 @@ TEST(GiftDialogTest, ChildRowsOpenThePanelOfTheChildsAge) {
 }
 
 TEST(DivorceDialogTest, OpensFromTheSpousesProfile) {
-  ProfileScreenGame g;
-  const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::LifePartner, 95);
-  g.balance() = 1000000.0f;
-  g.Open(mia);
-  ASSERT_TRUE(g.Click("CharacterShowProfile/DivorceBtn"));
-  g.Frames(1);
-  EXPECT_EQ(g.Label("DivorceDialog/Settlement"), "Settlement : 10% to 19% of your balance");
-  ASSERT_TRUE(g.Click("DivorceDialog/divorce"));
-  g.Frames(1);
-  EXPECT_FALSE(g.Visible("DivorceDialog"));
-  EXPECT_EQ(g.Relation(mia), RT::ExLifePartner);
-  EXPECT_GE(g.balance(), 810000.0f);
-  EXPECT_LE(g.balance(), 900000.0f);
-  // The profile follows: an ex-spouse is offered getting back together.
-  EXPECT_EQ(g.Shown().count("GetBackInRelation"), 1u);
-  EXPECT_EQ(g.Label("CharacterShowProfile/RelationText"), "Ex");
+  struct Case {
+    float balance;
+    const char* settlement;
+    float lowest, highest;  // the balance after
+  };
+  const Case cases[] = {
+      {1000000.0f, "Settlement : 10% to 19% of your balance", 810000.0f, 900000.0f},
+      // An overdrawn bank has nothing to settle, and the dialog says so.
+      {-350.0f, "Settlement : nothing", -350.0f, -350.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.balance);
+    ProfileScreenGame g;
+    const int mia = g.Add("Mia", ProfileTestGame::kWoman, RT::LifePartner, 95);
+    g.balance() = c.balance;
+    g.Open(mia);
+    ASSERT_TRUE(g.Click("CharacterShowProfile/DivorceBtn"));
+    g.Frames(1);
+    EXPECT_EQ(g.Label("DivorceDialog/Settlement"), c.settlement);
+    ASSERT_TRUE(g.Click("DivorceDialog/divorce"));
+    g.Frames(1);
+    EXPECT_FALSE(g.Visible("DivorceDialog"));
+    EXPECT_EQ(g.Relation(mia), RT::ExLifePartner);
+    EXPECT_GE(g.balance(), c.lowest);
+    EXPECT_LE(g.balance(), c.highest);
+    // The profile follows: an ex-spouse is offered getting back together.
+    EXPECT_EQ(g.Shown().count("GetBackInRelation"), 1u);
+    EXPECT_EQ(g.Label("CharacterShowProfile/RelationText"), "Ex");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FieldVisitors.h"
+#include "flow/FlowGame.h"
 #include "money/FinanceReport.h"
 #include "money/MoneyFormat.h"
 #include "support/TestGame.h"
@@ -46,6 +47,8 @@ TEST_F(Report, EachKindOfLineHasItsRow) {
   m.actions.gymCost = 400.0f;
   m.actions.LibraryCost = 50.0f;
   m.actions.SalonCost = 75.0f;
+  m.loans.LeftOverDebt = 10400.0f;  // a loan running: 12 months of 866.67
+  m.loans.MonthLeft = 12;
   m.loans.MonthyPaymentAmount = 866.67f;
   m.characters.TotalCharacterExpenses = 300.0f;
   t.Frames(1);
@@ -55,7 +58,7 @@ TEST_F(Report, EachKindOfLineHasItsRow) {
                                       "Total Child-Care Expense = $300"}));
   EXPECT_TRUE(Column("IncomeHolder").empty());
   // Lines that end take their rows with them.
-  m.loans.MonthyPaymentAmount = 0.0f;
+  m.loans = LoanManager{};
   m.characters.TotalCharacterExpenses = 0.0f;
   m.actions.LibraryCost = 0.0f;
   t.Frames(1);
@@ -268,6 +271,40 @@ TEST_F(Report, TheBalanceChartShowsTheLastTwoYearsOfBookings) {
   t.Frames(1);
   EXPECT_TRUE(chart->values.empty());
   EXPECT_TRUE(chart->highText.empty());
+}
+
+// The chart outlives the game: at a relaunch it is read back from the pay days the life log
+// holds, the months as the log wrote them.
+TEST(ReportAfterARelaunch, TheBalanceChartStillShowsTheMonthsBooked) {
+  testing::FlowGame g;
+  ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+  Managers& m = g.m();
+  m.finance.listOfJobIncome = {1234.5f};
+  for (int month = 0; month < 3; ++month) ASSERT_NO_FATAL_FAILURE(g.Month());
+  g.Frames(60);  // the month's save
+  auto texts = [&g] {
+    g.m().buttonMap.ActivatePanel(Panel::FinanceReport);
+    g.Frames(1);
+    const auto& chart = g.Get<ui::Chart>("FinanceReport/BalanceChart");
+    std::vector<std::string> out;
+    for (float v : chart.values) out.push_back(MoneyForamt(v));
+    out.push_back(chart.lowText + " to " + chart.highText);
+    return out;
+  };
+  const std::vector<std::string> before = texts();
+  ASSERT_EQ(before.size(), 4u);
+  g.Launch();
+  ASSERT_NO_FATAL_FAILURE(g.Continue());
+  EXPECT_EQ(texts(), before);
+  // A new life starts an empty chart, and so does its relaunch.
+  g.m().dialogs.showStartNewLifePrompt();
+  ASSERT_TRUE(g.Press("StartNewLifePrompt/StartLifeButton"));
+  ASSERT_NO_FATAL_FAILURE(g.Create("Bea", 1, 1, false));
+  g.Frames(5);
+  EXPECT_EQ(texts(), std::vector<std::string>{" to "});
+  g.Launch();
+  ASSERT_NO_FATAL_FAILURE(g.Continue());
+  EXPECT_EQ(texts(), std::vector<std::string>{" to "});
 }
 
 }  // namespace

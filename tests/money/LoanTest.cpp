@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -192,30 +193,81 @@ TEST(LoanRules, ALoanStartsOnlyWhenTheResultCarriesItsPayment) {
 TEST(LoanRules, TheMonthlyRepaymentCountsAMonthOnlyWhenTheBalanceCoversIt) {
   struct Case {
     const char* what;
-    float debt, payment, balance;
+    float debt, payment;
+    int months;
+    float balance;
+    float due;  // what the ledger books before the step
     float debtAfter, paymentAfter;
-    int monthsAfter;  // from 5
+    int monthsAfter;
   };
   const Case cases[] = {
-      {"an ordinary month", 1000.0f, 500.0f, 600.0f, 500.0f, 500.0f, 4},
-      {"exactly the payment in the bank", 1000.0f, 500.0f, 500.0f, 500.0f, 500.0f, 4},
-      {"too little in the bank", 1000.0f, 500.0f, 400.0f, 1000.0f, 500.0f, 5},
-      {"the last payment goes past zero", 100.0f, 866.67f, 1000.0f, -766.67f, 0.0f, 4},
-      {"the last payment ends on zero", 500.0f, 500.0f, 500.0f, 0.0f, 0.0f, 4},
-      {"a payment left without a debt", 0.0f, 50.0f, 1000.0f, 0.0f, 0.0f, 5},
-      {"no loan", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 5},
+      {"an ordinary month", 1000.0f, 200.0f, 5, 600.0f, 200.0f, 800.0f, 200.0f, 4},
+      {"exactly the payment in the bank", 1000.0f, 200.0f, 5, 200.0f, 200.0f, 800.0f, 200.0f, 4},
+      {"too little in the bank", 1000.0f, 200.0f, 5, 150.0f, 200.0f, 1000.0f, 200.0f, 5},
+      {"the next payment is what is left", 1000.0f, 600.0f, 2, 5000.0f, 600.0f, 400.0f, 400.0f, 1},
+      {"the last payment is the debt left", 100.0f, 866.67f, 5, 1000.0f, 100.0f, 0.0f, 0.0f, 0},
+      {"the last payment ends on zero", 500.0f, 500.0f, 1, 500.0f, 500.0f, 0.0f, 0.0f, 0},
+      {"the months run out on a trace of debt", 727.2002f, 727.2f, 1, 5000.0f, 727.2f, 0.0f,
+       0.0f, 0},
+      {"a debt whose months ran out", 0.00012f, 727.2f, 0, 5000.0f, 0.0f, 0.0f, 0.0f, 0},
+      {"a payment left without a debt", 0.0f, 50.0f, 5, 1000.0f, 0.0f, 0.0f, 0.0f, 0},
+      {"no loan", 0.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LoanManager loan;
     loan.LeftOverDebt = c.debt;
     loan.MonthyPaymentAmount = c.payment;
-    loan.MonthLeft = 5;
+    loan.MonthLeft = c.months;
+    EXPECT_FLOAT_EQ(loan.PaymentDue(), c.due);
     loan.DeductFromLoanMonthly(c.balance);
     EXPECT_NEAR(loan.LeftOverDebt, c.debtAfter, 0.01f);
-    EXPECT_EQ(loan.MonthyPaymentAmount, c.paymentAfter);
+    EXPECT_NEAR(loan.MonthyPaymentAmount, c.paymentAfter, 0.01f);
     EXPECT_EQ(loan.MonthLeft, c.monthsAfter);
   }
+}
+
+// Every amount and duration the application offers, over results whose tenths do not add
+// up in floats: the ledger books one payment a month for exactly the loan's months, none
+// more than the debt left, and together they are the debt.
+TEST(LoanRules, EveryOfferedLoanIsRepaidInItsMonths) {
+  std::vector<std::string> wrong;
+  for (float profit : {1000.0f, 1111.1f, 987.65f, 33.3f, 2345.6f, 123456.7f}) {
+    LoanManager offer;
+    LoanApplication a;
+    OpenApplication(a, offer, profit);
+    for (int step = 0; step < 10; ++step, NextAmount(a, offer)) {
+      for (int d = 0; d < 20; ++d, NextDuration(a)) {
+        Recompute(a, offer);
+        // Granted as the apply button grants it; whether the result carries it is not asked.
+        LoanManager loan = offer;
+        loan.MonthyPaymentAmount = a.MonthlyPaymentDecided;
+        loan.LeftOverDebt = a.TotalDebt;
+        loan.MonthLeft = a.SelectedDuration;
+        int booked = 0;
+        double paid = 0.0;
+        bool overpaid = false, negative = false;
+        for (int month = 0; month < a.SelectedDuration + 3; ++month) {
+          const float due = loan.PaymentDue();
+          if (due > 0.0f) ++booked;
+          overpaid = overpaid || due > loan.LeftOverDebt;
+          paid += due;
+          loan.DeductFromLoanMonthly(1e12f);
+          negative = negative || loan.MonthLeft < 0;
+        }
+        const bool ended = !loan.HasLoan() && loan.MonthyPaymentAmount == 0.0f && loan.MonthLeft == 0;
+        const bool whole = std::abs(paid - a.TotalDebt) <= a.TotalDebt * 1e-5;
+        if (booked != a.SelectedDuration || overpaid || negative || !ended || !whole) {
+          wrong.push_back(std::to_string(a.SelectedLoanAmount) + " over " +
+                          std::to_string(a.SelectedDuration) + " months: " +
+                          std::to_string(booked) + " payments, " + std::to_string(paid) +
+                          " paid of " + std::to_string(a.TotalDebt));
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " loans, the first: "
+                             << (wrong.empty() ? std::string() : wrong.front());
 }
 
 TEST(LoanRules, PayingOffTakesTheWholeDebtOrNothing) {

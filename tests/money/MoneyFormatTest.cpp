@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +87,27 @@ TEST(MoneyForamt, WritesEveryAmountAsTheGameShowsIt) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MoneyForamt(c.amount), c.text) << "amount " << c.amount;
+    // Read back, a text is the amount to the precision it shows (half its last digit); a
+    // text of no number is none.
+    const std::optional<float> back = MoneyValue(c.text);
+    if (std::isfinite(c.amount)) {
+      ASSERT_TRUE(back) << c.text;
+      const double precision = std::max(0.5, std::fabs(static_cast<double>(c.amount)) * 0.005);
+      EXPECT_LE(std::fabs(static_cast<double>(*back) - c.amount), precision) << c.text;
+    } else {
+      EXPECT_FALSE(back) << c.text;
+    }
   }
+}
+
+TEST(MoneyValue, ReadsOnlyWhatTheMoneyTextWrites) {
+  for (const char* text : {"", "$", "$-", "$K", "$-K", "12", "1.00K", "$1.2.3K", "$1e5", "$+5",
+                           "$ 5", "$5 ", "$5X", "$.5K", "$5.K", "$--5", "$5-", "$1,750"}) {
+    EXPECT_FALSE(MoneyValue(text)) << text;
+  }
+  EXPECT_EQ(MoneyValue("$-2.50M"), -2500000.0f);
+  EXPECT_EQ(MoneyValue("$31.80K"), 31800.0f);
+  EXPECT_EQ(MoneyValue("$-350"), -350.0f);
 }
 
 }  // namespace
