@@ -25,8 +25,8 @@ bool ReadPlace(const console::Token& tok, ThumbPlace& place, std::string& error)
     return false;
   }
   const console::Token dx{text.substr(0, comma)};
-  const console::Token dy{text.substr(comma + 1, star == std::string::npos ? std::string::npos
-                                                                           : star - comma - 1)};
+  const console::Token dy{
+      text.substr(comma + 1, star == std::string::npos ? std::string::npos : star - comma - 1)};
   double x = 0, y = 0;
   long long frames = 1;
   if (!console::NumberArgument("thumb", dx, "DX", -L::kMaxOffset, L::kMaxOffset, x, error) ||
@@ -63,7 +63,8 @@ const std::vector<ClientVerb>& ClientVerbs() {
         "for SECONDS (0 to 60)"},
        {{2, "SECONDS", false, 0, L::kMaxHoldSeconds}}},
       {{"steer", "PATH DX DY SECONDS",
-        "push a joystick by DX, DY logical pixels (-100000 to 100000, DY up) for SECONDS (0 to 60)"},
+        "push a joystick by DX, DY logical pixels (-100000 to 100000, DY up) for SECONDS (0 to "
+        "60)"},
        {{2, "DX", false, -L::kMaxOffset, L::kMaxOffset},
         {3, "DY", false, -L::kMaxOffset, L::kMaxOffset},
         {4, "SECONDS", false, 0, L::kMaxHoldSeconds}}},

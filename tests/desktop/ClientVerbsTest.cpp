@@ -26,7 +26,8 @@ TEST(ClientVerbs, ANumberOutOfItsRangeIsRefusedNamingTheArgumentAndTheRange) {
     const char* error;
   } cases[] = {
       {"drag JobBoard/List 1e10", "drag: DY must be a number from -100000 to 100000, got \"1e10\""},
-      {"drag JobBoard/List -1e30", "drag: DY must be a number from -100000 to 100000, got \"-1e30\""},
+      {"drag JobBoard/List -1e30",
+       "drag: DY must be a number from -100000 to 100000, got \"-1e30\""},
       {"drag JobBoard/List nan", "drag: DY must be a number from -100000 to 100000, got \"nan\""},
       {"drag JobBoard/List \"5\"", "drag: DY must be a number from -100000 to 100000, got \"5\""},
       {"steer Heist/Stick 1e30 0 0.5",
@@ -35,7 +36,8 @@ TEST(ClientVerbs, ANumberOutOfItsRangeIsRefusedNamingTheArgumentAndTheRange) {
        "steer: DY must be a number from -100000 to 100000, got \"inf\""},
       {"steer Heist/Stick 0 0 61", "steer: SECONDS must be a number from 0 to 60, got \"61\""},
       {"wheel Jobs/List 2.5", "wheel: STEPS must be a whole number from -100 to 100, got \"2.5\""},
-      {"wheel Jobs/List 1e10", "wheel: STEPS must be a whole number from -100 to 100, got \"1e10\""},
+      {"wheel Jobs/List 1e10",
+       "wheel: STEPS must be a whole number from -100 to 100, got \"1e10\""},
       {"run 1e12", "run: SECONDS must be a number from 0 to 86400, got \"1e12\""},
       {"run -1", "run: SECONDS must be a number from 0 to 86400, got \"-1\""},
       {"run soon", "run: SECONDS must be a number from 0 to 86400, got \"soon\""},
