@@ -15,7 +15,7 @@ std::string Bound(double v) {
   return buf;
 }
 
-// "DX,DY" or "DX,DY*FRAMES", each part in its range.
+// "DX,DY" or "DX,DY*FRAMES", each number in its range.
 bool ReadPlace(const console::Token& tok, ThumbPlace& place, std::string& error) {
   const std::string& text = tok.text;
   const std::size_t comma = text.find(',');
