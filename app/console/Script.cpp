@@ -244,6 +244,22 @@ std::optional<bool> Compare(const Value& a, const std::string& op, const Value& 
   return std::nullopt;
 }
 
+bool WholeArgument(const std::string& command, const Token& tok, const char* arg, long long min,
+                   long long max, long long& v, std::string& error) {
+  if (!tok.quoted && ParseInt(tok.text, v) && v >= min && v <= max) return true;
+  error = command + ": " + arg + " must be a whole number from " + std::to_string(min) + " to " +
+          std::to_string(max) + ", got " + QuoteString(tok.text);
+  return false;
+}
+
+bool NumberArgument(const std::string& command, const Token& tok, const char* arg, double min,
+                    double max, double& v, std::string& error) {
+  if (!tok.quoted && ParseDouble(tok.text, v) && v >= min && v <= max) return true;
+  error = command + ": " + arg + " must be a number from " + Bound(min) + " to " + Bound(max) +
+          ", got " + QuoteString(tok.text);
+  return false;
+}
+
 const std::vector<CommandHelp>& Commands() {
   static const std::vector<CommandHelp> kCommands = {
       {"seed", "N", "seed the game's random source (0 to 4294967295)"},
@@ -490,16 +506,10 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
   };
   // An argument in its range, or an error naming it and the range.
   auto whole = [&](const Token& tok, const char* arg, long long min, long long max, long long& v) {
-    if (!tok.quoted && ParseInt(tok.text, v) && v >= min && v <= max) return true;
-    error = cmd + ": " + arg + " must be a whole number from " + std::to_string(min) + " to " +
-            std::to_string(max) + ", got " + QuoteString(tok.text);
-    return false;
+    return WholeArgument(cmd, tok, arg, min, max, v, error);
   };
   auto number = [&](const Token& tok, const char* arg, double min, double max, double& v) {
-    if (!tok.quoted && ParseDouble(tok.text, v) && v >= min && v <= max) return true;
-    error = cmd + ": " + arg + " must be a number from " + Bound(min) + " to " + Bound(max) +
-            ", got " + QuoteString(tok.text);
-    return false;
+    return NumberArgument(cmd, tok, arg, min, max, v, error);
   };
 
   if (cmd == "seed") {

@@ -54,6 +54,14 @@ struct ConsoleLimits {
   static constexpr long long kMaxRows = 1'000'000;
 };
 
+// A command's argument within its range: true with v set, or false with error naming the
+// command, the argument and its range ("run: SECONDS must be a number from 0 to 86400, got
+// \"1e12\""). A quoted word, NaN and the infinities are never in range.
+bool WholeArgument(const std::string& command, const Token& tok, const char* arg, long long min,
+                   long long max, long long& v, std::string& error);
+bool NumberArgument(const std::string& command, const Token& tok, const char* arg, double min,
+                    double max, double& v, std::string& error);
+
 // One command of the language: its name, its arguments and what it does (for help).
 struct CommandHelp {
   const char* name;

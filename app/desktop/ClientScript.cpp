@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/Script.h"
+#include "desktop/ClientVerbs.h"
 #include "desktop/SessionRecorder.h"
 #include "desktop/TextPieces.h"
 #include "engine/registry/Registry.h"
@@ -137,24 +138,6 @@ constexpr KeyName kKeys[] = {{"tab", SDLK_TAB, KMOD_NONE},
                              {"8", SDLK_8, KMOD_NONE},
                              {"9", SDLK_9, KMOD_NONE}};
 
-// "DX,DY" or "DX,DY*N": a place of a thumb on a joystick, held N frames (1 unless told).
-bool ParsePlace(const std::string& text, float& dx, float& dy, long& frames) {
-  const char* p = text.c_str();
-  char* end = nullptr;
-  dx = std::strtof(p, &end);
-  if (end == p || *end != ',') return false;
-  p = end + 1;
-  dy = std::strtof(p, &end);
-  if (end == p || !std::isfinite(dx) || !std::isfinite(dy)) return false;
-  frames = 1;
-  if (*end == '*') {
-    p = end + 1;
-    frames = std::strtol(p, &end, 10);
-    if (end == p || frames < 1 || frames > 3600) return false;
-  }
-  return *end == '\0';
-}
-
 }  // namespace
 
 const char* SteerKeyName(SDL_Keycode key) {
@@ -201,6 +184,10 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
     if (t.empty()) continue;
     if (ended) return fail("nothing can follow the end of the client");
     const std::string& cmd = t[0].text;
+    // Every number of the line in its range before anything of it is played.
+    ClientArguments args;
+    if (!ReadClientArguments(t, args, error)) return fail(error);
+    const std::vector<double>& num = args.numbers;
     auto widget = [&](const std::string& path) { return game.Ui().Find(path); };
     if (IsHeaderCommand(cmd)) {
       // Applied before the game started (ReadScriptHeader).
@@ -209,8 +196,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
     }
     begun = true;
     if (cmd == "run" && t.size() == 2) {
-      const double seconds = std::atof(t[1].text.c_str());
-      for (long k = 0; k < std::lround(seconds * 60.0); ++k) step(dt, "");
+      for (long k = 0; k < std::lround(num[1] * 60.0); ++k) step(dt, "");
     } else if ((cmd == "tap" && t.size() == 2) ||
                ((cmd == "click" || cmd == "type") && t.size() >= 2)) {
       ui::Widget* w = widget(t[1].text);
@@ -249,12 +235,8 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
         step(dt, "");
       }
     } else if (cmd == "frames" && (t.size() == 2 || t.size() == 3)) {
-      const long long count = std::atoll(t[1].text.c_str());
-      const double seconds = t.size() == 3 ? std::atof(t[2].text.c_str()) : dt;
-      if (count < 1 || count > console::ConsoleLimits::kMaxFrames)
-        return fail("frames takes a count from 1 to 5184000");
-      if (!(seconds >= 0.0 && seconds <= console::ConsoleLimits::kMaxFrameSeconds))
-        return fail("a frame is 0 to 60 seconds long");
+      const auto count = static_cast<long long>(num[1]);
+      const double seconds = t.size() == 3 ? num[2] : dt;
       for (long long k = 0; k < count; ++k) step(seconds, "");
     } else if (cmd == "thumb" && t.size() >= 3) {
       // The thumb as a recording saw it, frame by frame: no frame is played before the
@@ -265,14 +247,11 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       ImVec2 centre;
       if (!renderer.Where(w, centre)) return fail(t[1].text + " is not on the screen");
       std::vector<ImVec2> places;
-      for (std::size_t k = 2; k < t.size(); ++k) {
-        float dx = 0.0f, dy = 0.0f;
-        long frames = 0;
-        if (!ParsePlace(t[k].text, dx, dy, frames))
-          return fail("\"" + t[k].text + "\" is not a place DX,DY or DX,DY*FRAMES");
+      for (const ThumbPlace& p : args.places) {
         const float r = renderer.PixelRatio(), s = renderer.Scale();
-        const ImVec2 at(std::round((centre.x + dx * s) / r), std::round((centre.y - dy * s) / r));
-        places.insert(places.end(), static_cast<std::size_t>(frames), at);
+        const ImVec2 at(std::round((centre.x + p.dx * s) / r),
+                        std::round((centre.y - p.dy * s) / r));
+        places.insert(places.end(), static_cast<std::size_t>(p.frames), at);
       }
       Push(SDL_MOUSEMOTION, places[0].x, places[0].y);
       step(dt, "");
@@ -298,8 +277,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
                     " (tab, shift-tab, enter, space, escape, backspace, end, ctrl-plus, "
                     "ctrl-minus, ctrl-0, 1 to 9)");
       }
-      const long count = t.size() == 3 ? std::atol(t[2].text.c_str()) : 1;
-      if (count < 1 || count > 64) return fail("a key is pressed 1 to 64 times");
+      const long count = t.size() == 3 ? static_cast<long>(num[2]) : 1;
       // All the presses arrive before the next frame, as from a fast typist.
       for (long n = 0; n < count; ++n) PushKey(k->key, k->mod);
       for (long n = 0; n < 2 * count + 1; ++n) step(dt, "");
@@ -318,8 +296,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
         keys.push_back(k->key);
         from = plus + 1;
       }
-      const double seconds = std::atof(t[2].text.c_str());
-      if (!(seconds > 0.0 && seconds <= 60.0)) return fail("keys are held 0 to 60 seconds");
+      const double seconds = num[2];
       for (SDL_Keycode k : keys) PushKeyChange(k, true);
       for (long k = 0; k < std::lround(seconds * 60.0); ++k) step(dt, "");
       for (SDL_Keycode k : keys) PushKeyChange(k, false);
@@ -336,10 +313,9 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       if (!renderer.Where(w, centre)) return fail(t[1].text + " is not on the screen");
       const float r = renderer.PixelRatio();
       const ImVec2 at(centre.x / r, centre.y / r);
-      const float dx = static_cast<float>(std::atof(t[2].text.c_str())) * renderer.Scale() / r;
-      const float dy = static_cast<float>(std::atof(t[3].text.c_str())) * renderer.Scale() / r;
-      const double seconds = std::atof(t[4].text.c_str());
-      if (!(seconds > 0.0 && seconds <= 60.0)) return fail("a joystick is held 0 to 60 seconds");
+      const float dx = static_cast<float>(num[2]) * renderer.Scale() / r;
+      const float dy = static_cast<float>(num[3]) * renderer.Scale() / r;
+      const double seconds = num[4];
       Push(SDL_MOUSEMOTION, at.x, at.y);
       step(dt, "");
       if (const std::string missed = renderer.Reached(*w, centre); !missed.empty())
@@ -359,7 +335,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       // Drags the panel (or turns the wheel) over a widget; the widget must move.
       ui::Widget* w = widget(t[1].text);
       if (!w) return fail("no widget " + t[1].text);
-      const double amount = std::atof(t[2].text.c_str());
+      const double amount = num[2];
       // Starts where the widget can be seen, the pointer on it.
       ImVec2 at, before, after;
       if (const std::string missed = aim(*w, false, at); !missed.empty()) return fail(missed);
@@ -419,7 +395,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       }
     } else if (cmd == "expect-scale" && t.size() == 2) {
       // The canvas scale of the last frame, to the hundredth.
-      const double want = std::atof(t[1].text.c_str());
+      const double want = num[1];
       if (std::fabs(renderer.Scale() - want) > 0.005) {
         char got[64];
         std::snprintf(got, sizeof got, " (it is %.2f)", static_cast<double>(renderer.Scale()));

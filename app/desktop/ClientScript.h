@@ -37,7 +37,8 @@ using Changed = std::function<void(const std::string&)>;
 // scenarios), expect-label PATH "text", expect-info "text", expect-visible PATH
 // true|false, expect-focus PATH, expect-on-canvas PATH (its drawn box lies inside the canvas),
 // screenshot FILE, and last of all close (the window is closed) or signal term|int: the client must
-// then end. The header's commands (see ScriptHeader) come first; the client has applied them before
+// then end. Every number of a line is read in its range (ReadClientArguments) before any of
+// the line plays. The header's commands (see ScriptHeader) come first; the client has applied them before
 // the game started. Returns the exit status.
 int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step,
                     const Stopping& stopping, const Changed& changed = {});

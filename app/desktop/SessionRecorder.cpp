@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "console/Script.h"
+#include "desktop/ClientVerbs.h"
 #include "desktop/TextPieces.h"
 
 namespace orv::desktop {
@@ -288,6 +289,9 @@ void SessionRecorder::Thumb(const ui::Widget& held, float dx, float dy) {
     thumb_ = HeldThumb{held.Path(), played_, {}};
   }
   thumb_->places.push_back(Offset(dx) + "," + Offset(dy));
+  // A line holds a thumb ten minutes at most: a longer hold is written as several.
+  if (thumb_->places.size() >= static_cast<std::size_t>(ClientLimits::kMaxThumbFrames))
+    FlushThumb();
 }
 
 void SessionRecorder::ThumbLifted(const ui::Widget& held) {
@@ -301,7 +305,10 @@ void SessionRecorder::FlushThumb() {
   std::string line = "thumb " + h.path;
   for (std::size_t i = 0; i < h.places.size();) {
     std::size_t j = i;
-    while (j < h.places.size() && h.places[j] == h.places[i]) ++j;
+    // A place is held at most a minute of frames: a longer stay is the same place again.
+    while (j < h.places.size() && h.places[j] == h.places[i] &&
+           j - i < static_cast<std::size_t>(ClientLimits::kMaxPlaceFrames))
+      ++j;
     line += " " + h.places[i] + (j - i > 1 ? "*" + std::to_string(j - i) : std::string());
     i = j;
   }
