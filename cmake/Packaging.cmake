@@ -70,7 +70,7 @@ set(CPACK_PACKAGE_VENDOR "Orvanta")
 set(CPACK_PACKAGE_CONTACT "Orvanta developers <orvanta@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "life simulator, one month at a time")
 # One string (a list of several would reach the package joined by semicolons), in lines that
-# fit the 80 columns of a package manager's screen; an empty line parts two paragraphs.
+# fit the 80 columns of a package manager's screen; an empty line separates two paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
     "A single-player life simulator: a character lives a whole life on a running\n\
 calendar, with work, study, money, homes, vehicles, businesses and people.\n\

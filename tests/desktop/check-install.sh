@@ -60,7 +60,7 @@ if [ -n "$deb" ]; then
   echo "$top" | grep -q "^orvanta ($version) " ||
     fail "the package's version $version is not the changelog's: $top"
   # The description as Debian's tools show it: a short line, then the long description,
-  # every line of which begins with a space, a lone "." parting paragraphs, within 80
+  # every line of which begins with a space, a lone "." between paragraphs, within 80
   # columns; and no semicolon a list of strings left between two words.
   description=$(dpkg-deb -f "$deb" Description)
   summary=$(echo "$description" | head -n 1)
