@@ -41,16 +41,42 @@ if(TARGET orvanta)
   add_custom_target(orvanta_icons ALL DEPENDS ${icons})
 endif()
 
+# The Debian documentation every package carries: the copyright, and the changelog compressed
+# at build time as Debian's tools expect it (gzip -9n: no name, no time stamp, so that two
+# builds of one version give the same bytes).
+set(ORVANTA_DEBIAN_DOC ${CMAKE_BINARY_DIR}/debian-doc)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${ORVANTA_DEBIAN_DOC}/changelog.Debian
+               COPYONLY)
+find_program(GZIP_PROGRAM gzip REQUIRED)
+add_custom_command(
+  OUTPUT ${ORVANTA_DEBIAN_DOC}/changelog.Debian.gz
+  COMMAND ${GZIP_PROGRAM} -9nkf changelog.Debian
+  WORKING_DIRECTORY ${ORVANTA_DEBIAN_DOC}
+  DEPENDS ${ORVANTA_DEBIAN_DOC}/changelog.Debian
+  COMMENT "Compressing the package's changelog")
+add_custom_target(orvanta_debian_changelog ALL DEPENDS ${ORVANTA_DEBIAN_DOC}/changelog.Debian.gz)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${ORVANTA_DEBIAN_DOC}/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvanta)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvanta)
-set(CPACK_PACKAGE_VERSION 0.1.0)
+# The package's version is the changelog's newest entry, so the two never disagree.
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog ORVANTA_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT ORVANTA_CHANGELOG_TOP MATCHES "^orvanta \\(([0-9][^)]*)\\) ")
+  message(FATAL_ERROR "packaging/changelog does not begin with \"orvanta (VERSION) ...\"")
+endif()
+set(CPACK_PACKAGE_VERSION ${CMAKE_MATCH_1})
 set(CPACK_PACKAGE_VENDOR "Orvanta")
 set(CPACK_PACKAGE_CONTACT "Orvanta developers <orvanta@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "life simulator, one month at a time")
+# One string (a list of several would reach the package joined by semicolons), in lines that
+# fit the 80 columns of a package manager's screen; an empty line separates two paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A single-player life simulator: a character lives a whole life on a running calendar, "
-    "with work, study, money, homes, vehicles, businesses and people. The desktop client, "
-    "the headless console and the save tool.")
+    "A single-player life simulator: a character lives a whole life on a running\n\
+calendar, with work, study, money, homes, vehicles, businesses and people.\n\
+\n\
+The package holds the desktop client, the headless console that plays\n\
+scenario scripts, and the save tool.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
