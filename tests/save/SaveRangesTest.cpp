@@ -364,8 +364,10 @@ TEST(WrittenSaves, PlayAtItsEdgesIsSavedAsAFileTheGameReadsBack) {
     t.m().saves.SaveGame();
     SaveData back;
     const auto outcome = SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, back);
-    ASSERT_EQ(outcome.result, SaveSystem::LoadResult::Loaded) << outcome.error;
-    EXPECT_TRUE(c.loaded(back));
+    EXPECT_EQ(outcome.result, SaveSystem::LoadResult::Loaded) << outcome.error;
+    if (outcome.result == SaveSystem::LoadResult::Loaded) {
+      EXPECT_TRUE(c.loaded(back));
+    }
   }
 }
 
