@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -706,7 +707,15 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       if (error.empty()) error = t[1].text + " is not a slider";
       return false;
     }
-    if (!number(t[2], "VALUE", sl->minValue, sl->maxValue, v)) return false;
+    // The slider holds floats: its ends are compared, and told, as the floats they are.
+    const bool fits = !t[2].quoted && ParseDouble(t[2].text, v) &&
+                      std::fabs(v) <= std::numeric_limits<float>::max();
+    const float f = fits ? static_cast<float>(v) : 0.0f;
+    if (!fits || !(f >= sl->minValue && f <= sl->maxValue)) {
+      error = cmd + ": VALUE must be a number from " + FormatFloat(sl->minValue) + " to " +
+              FormatFloat(sl->maxValue) + ", got " + QuoteString(t[2].text);
+      return false;
+    }
     if (!sl->IsShown()) {
       error = t[1].text + " is hidden";
       return false;
@@ -715,7 +724,7 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       error = t[1].text + " is covered by " + over->Path();
       return false;
     }
-    sl->SetValue(static_cast<float>(v));
+    sl->SetValue(f);
     return true;
   }
   if (cmd == "steer") {

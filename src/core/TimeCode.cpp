@@ -127,6 +127,14 @@ void TimeCode::PassDay() {
     CallNow = true;
     return;
   }
+  if (year >= limits::kMaxYear && month >= limits::kMaxMonth && date >= NumberOfDays(month)) {
+    // The calendar's last day: no later one can be kept, so the life ends on it, as a life
+    // whose health runs out does.
+    if (speed > 0.0f) PausedResume();
+    m_.dialogs.ShowGameOverPanel();
+    CallNow = true;
+    return;
+  }
   const int before = month;
   date += 1;
   if (date > NumberOfDays(before)) {

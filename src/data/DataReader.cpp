@@ -1,6 +1,8 @@
 #include "data/DataReader.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace orv {
 
@@ -18,6 +20,13 @@ T Guarded(DataReader& r, const std::string& field, T fallback, F&& read) {
     r.Fail(field, std::string("cannot be read: ") + e.what());
     return fallback;
   }
+}
+
+// The shortest text that reads back as the same float: a bound as it is written in code.
+std::string FloatText(float v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -106,12 +115,16 @@ float DataReader::Float(const json& obj, const std::string& field, float min, fl
       Fail(field, "must be a number");
       return min;
     }
+    // Compared as the float the game keeps: a bound written as 0.1 holds 0.1 as written,
+    // though the float nearest 0.1 is a little above the double nearest it.
     const double x = v->get<double>();
-    if (!std::isfinite(x) || x < min || x > max) {
-      Fail(field, v->dump() + " is outside " + json(min).dump() + " to " + json(max).dump());
+    const bool fits = std::isfinite(x) && std::fabs(x) <= std::numeric_limits<float>::max();
+    const float f = fits ? static_cast<float>(x) : 0.0f;
+    if (!fits || f < min || f > max) {
+      Fail(field, v->dump() + " is outside " + FloatText(min) + " to " + FloatText(max));
       return min;
     }
-    return static_cast<float>(x);
+    return f;
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FieldVisitors.h"
+#include "core/PlayLimits.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 #include "rewards/IdleRules.h"
@@ -72,9 +73,18 @@ void IdleManager::GetDataWhileInIdle() {
     SData.clear();
     return;
   }
-  const int months = CalculateMonthsWithidleTime(idle::MinutesBetween(LastPlayTime, now));
+  const int away = CalculateMonthsWithidleTime(idle::MinutesBetween(LastPlayTime, now));
   const idle::Snapshot before = Snap();
-  for (int i = 0; i < months; ++i) SimulateIdleMonth();
+  // The replay stops at the calendar's last month: the year after it cannot be kept.
+  const TimeCode& t = m_.timeCode;
+  int months = away;
+  for (int i = 0; i < away; ++i) {
+    if (t.year >= limits::kMaxYear && t.month >= limits::kMaxMonth) {
+      months = i;
+      break;
+    }
+    SimulateIdleMonth();
+  }
   // The date on the top panel follows the months lived away.
   if (months > 0) m_.timeCode.UpdateTextOfDate();
   SData = idle::Summary(months, before, Snap());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <variant>
 
@@ -109,6 +110,21 @@ const Range kArrayRanges[] = {
     {"BusinessDiscounts", -lim::kMaxCount, lim::kMaxCount},
 };
 
+float Finite(float x) {
+  if (std::isnan(x)) return 0.0f;
+  return std::clamp(x, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
+void ClampToRanges(SaveData& d) {
+  for (const Range& r : kIntRanges) {
+    int& x = d.Get<int>(r.member);
+    x = std::clamp(x, r.lo, r.hi);
+  }
+  for (const Range& r : kArrayRanges) {
+    for (int& x : d.Get<SaveData::Ints>(r.member)) x = std::clamp(x, r.lo, r.hi);
+  }
+}
+
 }  // namespace
 
 Status FitSaveToCatalogue(SaveData& d, const Catalogue& c) {
@@ -186,14 +202,34 @@ Status FitSaveToPlay(SaveData& d) {
     }
     if (!finite) return Fail(std::string(members[i].name) + " is not a finite number");
   }
-  for (const Range& r : kIntRanges) {
-    int& x = d.Get<int>(r.member);
-    x = std::clamp(x, r.lo, r.hi);
-  }
-  for (const Range& r : kArrayRanges) {
-    for (int& x : d.Get<SaveData::Ints>(r.member)) x = std::clamp(x, r.lo, r.hi);
-  }
+  ClampToRanges(d);
   return {};
+}
+
+void FitSaveForWriting(SaveData& d) {
+  // A sum that ran past the float range is as far as money can go: the largest finite value
+  // of its sign. A sum that is no number at all (an overflow met its opposite) means nothing
+  // and starts again from 0.
+  for (std::size_t i = 0; i < SaveMembers().size(); ++i) {
+    if (auto* f = std::get_if<float>(&d.At(i))) {
+      *f = Finite(*f);
+    } else if (auto* v = std::get_if<SaveData::Floats>(&d.At(i))) {
+      for (float& x : *v) x = Finite(x);
+    }
+  }
+  // A day past its month's end (a month replayed from the 31st, a day `set` by hand) is the
+  // month's last day: the next day is the 1st of the next month from either.
+  const int month = d.Get<int>("month");
+  if (month >= lim::kMinMonth && month <= lim::kMaxMonth) {
+    int& date = d.Get<int>("date");
+    date = std::min(date, lim::kMonthLength[month - 1]);
+  }
+  // A partner is one of the contacts, or no one.
+  int& partner = d.Get<int>("partnerID");
+  if (partner < -1 || partner >= static_cast<int>(d.Get<SaveData::Ints>("ContactID").size())) {
+    partner = -1;
+  }
+  ClampToRanges(d);
 }
 
 Result<SaveData> ReadSaveForGame(std::span<const std::uint8_t> bytes, const Catalogue& c) {

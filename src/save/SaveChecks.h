@@ -24,6 +24,14 @@ Status FitSaveToCatalogue(SaveData& d, const Catalogue& c);
 // inside.
 Status FitSaveToPlay(SaveData& d);
 
+// Brings what play left in the record into the ranges the reader holds it to, so that the
+// next launch reads back every save the game writes: a float past its range becomes the
+// largest finite value of its sign (one that is no number becomes 0), a partner who is not a
+// contact becomes no partner, a day past its month's end the month's last day, and other
+// values outside their ranges the nearest inside. The year is not fitted: play never takes
+// it past the calendar's last day.
+void FitSaveForWriting(SaveData& d);
+
 // The whole way from bytes to a record the game restores: decoding, the catalogue fit and the
 // range fit. The game's load and `orvanta-save check` use this one path.
 Result<SaveData> ReadSaveForGame(std::span<const std::uint8_t> bytes, const Catalogue& c);

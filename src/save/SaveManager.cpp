@@ -12,7 +12,9 @@ namespace orv {
 
 Status SaveSystem::SaveGame(const Storage& storage, SavedFields& fields,
                             const std::string& library) {
-  const std::vector<std::uint8_t> bytes = EncodeSaveData(SaveData::FromGame(fields), library);
+  SaveData d = SaveData::FromGame(fields);
+  FitSaveForWriting(d);
+  const std::vector<std::uint8_t> bytes = EncodeSaveData(d, library);
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return storage.WriteAtomic(kFileName, content);
 }

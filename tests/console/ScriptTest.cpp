@@ -136,7 +136,7 @@ TEST(ScriptRunner, TheDateTextPadsEachPartAndJoinsThemWithTheDivider) {
       {"set TimeCode.date 9\nset TimeCode.month 3", "10/03/2030"},
       {"set TimeCode.year 5", "02/01/0005"},
       {"set TimeCode.year 987\nset TimeCode.date 30\nset TimeCode.month 11", "01/12/0987"},
-      {"set TimeCode.year 9999\nset TimeCode.date 31\nset TimeCode.month 12", "01/01/10000"},
+      {"set TimeCode.year 9999\nset TimeCode.date 30\nset TimeCode.month 12", "31/12/9999"},
       {"set TimeCode.DateFormatDivider \"-\"", "02-01-2030"},
       {"set TimeCode.DateFormatDivider \" :: \"", "02 :: 01 :: 2030"},
       {"set TimeCode.DateFormatDivider \"\"", "02012030"},
@@ -235,6 +235,33 @@ TEST(ScriptRunner, TakesArgumentsAtTheEdgesOfTheirRanges) {
       "set TimeCode.date 1\nset TimeCode.month 1\nset TimeCode.year 1\nset Player.age 0\n"
       "days 2\n");
   EXPECT_TRUE(r.ok) << r.err;
+}
+
+// A slider's ends are held as the data writes them: the end itself is a value to slide to, and
+// a refusal tells the ends as written.
+TEST(ScriptRunner, SliderEndsHoldAsTheDataWritesThem) {
+  DesignData data = BuiltInData();
+  data.business.AdvertiseSlider = {0.1f, 0.7f};
+  const struct {
+    const char* value;
+    std::string message;
+  } cases[] = {
+      // Inside the range, the slide goes on to find the dialog closed.
+      {"0.1", "PromoteBusinessDialog/AdvertiseSlider is hidden"},
+      {"0.7", "PromoteBusinessDialog/AdvertiseSlider is hidden"},
+      {"0.09", "slide: VALUE must be a number from 0.1 to 0.7, got \"0.09\""},
+      {"0.71", "slide: VALUE must be a number from 0.1 to 0.7, got \"0.71\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    TempDir dir;
+    const auto file = dir.path / "t.scn";
+    std::ofstream(file) << "skip-start\nslide PromoteBusinessDialog/AdvertiseSlider " << c.value
+                        << "\n";
+    std::ostringstream out, err;
+    EXPECT_FALSE(RunScriptFile(file, data, std::nullopt, out, err));
+    EXPECT_NE(err.str().find("t.scn:2: " + c.message), std::string::npos) << err.str();
+  }
 }
 
 // A contact's age is held to the same range as the player's; the birthday that adds a year

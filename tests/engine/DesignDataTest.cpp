@@ -325,5 +325,33 @@ TEST(DataReader, MessagesNameTheFileTheRecordAndTheField) {
   EXPECT_EQ(top.Error().rfind("data/x.json: field count: 12", 0), 0u) << top.Error();
 }
 
+// A bound is held as written: the value written as the bound is inside it, and a refusal tells
+// the bound as it was written, not as the float's nearest double.
+TEST(DataReader, FloatBoundsHoldAsTheyAreWritten) {
+  const struct {
+    json value;
+    float min, max;
+    const char* refused;  // the message, or nullptr when the value is read
+  } cases[] = {
+      {0.1, 0.1f, 1000.0f, nullptr},
+      {1000.0, 0.1f, 1000.0f, nullptr},
+      {0.7, 0.0f, 0.7f, nullptr},
+      {0.09, 0.1f, 1000.0f, "data/x.json: field v: 0.09 is outside 0.1 to 1000"},
+      {0.71, 0.0f, 0.7f, "data/x.json: field v: 0.71 is outside 0 to 0.7"},
+      {1e39, 0.0f, 1e9f, "data/x.json: field v: 1e+39 is outside 0 to 1e+09"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    DataReader r("data/x.json", "");
+    const float got = r.Float(json{{"v", c.value}}, "v", c.min, c.max);
+    if (c.refused) {
+      EXPECT_EQ(r.Error(), c.refused);
+    } else {
+      EXPECT_TRUE(r.Ok()) << r.Error();
+      EXPECT_EQ(got, c.value.get<float>());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orv

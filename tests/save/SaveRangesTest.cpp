@@ -13,6 +13,7 @@
 #include "career/TaskButton.h"
 #include "core/PlayLimits.h"
 #include "player/Hospital.h"
+#include "rewards/IdleRules.h"
 #include "save/SaveChecks.h"
 #include "save/SaveManager.h"
 #include "support/TestGame.h"
@@ -270,6 +271,104 @@ TEST(WrittenSaves, EveryFileOfALongLifePassesTheCheck) {
         }
       });
   EXPECT_EQ(days, 40u * 365u) << "the long life ended early";
+}
+
+// Play taken to its edges (the calendar's last day, a sum past the float range, a link `set`
+// to a slot no contact holds, a replay of thousands of years away) leaves a file the next
+// launch reads back, holding what play came to.
+TEST(WrittenSaves, PlayAtItsEdgesIsSavedAsAFileTheGameReadsBack) {
+  const struct {
+    const char* what;
+    std::function<void(TestGame&)> play;
+    std::function<bool(const Managers&)> played;  // the state play reached, before the save
+    std::function<bool(const SaveData&)> loaded;  // what the next launch finds in it
+  } cases[] = {
+      {"the calendar's last day",
+       [](TestGame& t) {
+         TimeCode& tc = t.m().timeCode;
+         tc.year = lim::kMaxYear, tc.month = lim::kMaxMonth, tc.date = 30;
+         t.Seconds(20);
+       },
+       [](const Managers& m) {
+         return m.timeCode.DaysPassed() >= 1 && m.dialogs.LifeEnded() && m.timeCode.date == 31;
+       },
+       [](const SaveData& d) {
+         return d.Get<int>("year") == lim::kMaxYear && d.Get<int>("month") == lim::kMaxMonth &&
+                d.Get<int>("date") == 31;
+       }},
+      {"a day set past its month's end",
+       [](TestGame& t) {
+         t.m().timeCode.isPaused = true;
+         ASSERT_TRUE(t.game->Reg().Set("TimeCode.month", Value::Of(2)));
+         ASSERT_TRUE(t.game->Reg().Set("TimeCode.date", Value::Of(31)));
+       },
+       [](const Managers& m) { return m.timeCode.month == 2 && m.timeCode.date == 31; },
+       [](const SaveData& d) { return d.Get<int>("month") == 2 && d.Get<int>("date") == 28; }},
+      {"a month replayed from the 31st",
+       [](TestGame& t) {
+         IdleManager& away = t.m().idle;
+         t.m().timeCode.isPaused = true;
+         t.m().timeCode.month = 1, t.m().timeCode.date = 31;
+         away.UpdateLastClaimedTime();
+         away.MonthlyLastYearUpdates();
+         t.wall.Advance(std::int64_t{idle::kMinutesPerMonth} * 60);
+         away.RestoreDataFromSaveGame();
+         t.Seconds(1.1);
+       },
+       [](const Managers& m) { return m.timeCode.month == 2 && m.timeCode.date == 31; },
+       [](const SaveData& d) { return d.Get<int>("month") == 2 && d.Get<int>("date") == 28; }},
+      {"a food cost set past what a balance can pay",
+       [](TestGame& t) {
+         ASSERT_TRUE(t.game->Reg().Set("ActionManager.FoodCost", Value::Of(3e38)));
+         t.Days(70);
+       },
+       [](const Managers& m) { return !(m.finance.BankBalance > -FLT_MAX); },
+       [](const SaveData& d) { return d.Get<float>("BankBalance") == -FLT_MAX; }},
+      {"a partner set to a slot no contact holds",
+       [](TestGame& t) {
+         const auto slot = static_cast<std::int64_t>(t.m().characters.ContactID.size());
+         ASSERT_TRUE(t.game->Reg().Set("CharacterHolder.partnerID", Value::Of(slot)));
+       },
+       [](const Managers& m) {
+         return m.characters.partnerID >= static_cast<int>(m.characters.ContactID.size());
+       },
+       [](const SaveData& d) { return d.Get<int>("partnerID") == -1; }},
+      {"a replay of more years away than the calendar holds",
+       [](TestGame& t) {
+         IdleManager& away = t.m().idle;
+         t.m().timeCode.isPaused = true;
+         t.m().timeCode.year = lim::kMaxYear - 1, t.m().timeCode.month = 1;
+         away.UpdateLastClaimedTime();
+         away.MonthlyLastYearUpdates();
+         away.IncreaseMaxRealMinutesIdle(lim::kMaxCount);
+         t.wall.Advance(std::int64_t{lim::kMaxCount} * 60);
+         away.RestoreDataFromSaveGame();
+         t.Seconds(1.1);
+       },
+       [](const Managers& m) {
+         // January to December of the year before the last, and of the last up to December.
+         const std::string months = std::to_string(12 + lim::kMaxMonth - 1) + " Months passed";
+         return m.timeCode.year == lim::kMaxYear && m.idle.SData.find(months) != std::string::npos;
+       },
+       [](const SaveData& d) {
+         return d.Get<int>("year") == lim::kMaxYear && d.Get<int>("month") == lim::kMaxMonth;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    t.m().newLife.OnStartFreshGame("Ada", 1, 2);
+    c.play(t);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_TRUE(c.played(t.m())) << t.m().timeCode.DateText() << " " << t.m().idle.SData;
+    t.m().saves.SaveGame();
+    SaveData back;
+    const auto outcome = SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, back);
+    EXPECT_EQ(outcome.result, SaveSystem::LoadResult::Loaded) << outcome.error;
+    if (outcome.result == SaveSystem::LoadResult::Loaded) {
+      EXPECT_TRUE(c.loaded(back));
+    }
+  }
 }
 
 }  // namespace
