@@ -9,12 +9,14 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/Script.h"
 #include "desktop/SessionRecorder.h"
 #include "desktop/TextPieces.h"
+#include "engine/device/Storage.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 #include "rewards/IdleRules.h"
@@ -166,11 +168,12 @@ const char* SteerKeyName(SDL_Keycode key) {
 
 int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step,
                     const Stopping& stopping, const Changed& changed) {
-  std::ifstream in(file);
-  if (!in) {
-    std::cerr << file << ": cannot be read\n";
+  auto text = ReadRegularFile(file);
+  if (!text) {
+    std::cerr << file << ": cannot be read (" << text.error() << ")\n";
     return 1;
   }
+  std::istringstream in(std::move(text).value());
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& why) {
