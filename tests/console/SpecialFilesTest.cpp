@@ -143,7 +143,8 @@ TEST(SpecialFiles, NoneIsWaitedOnAndEachIsNamedAndKept) {
           return 127;
         },
         c.input, std::chrono::seconds(60));
-    ASSERT_TRUE(run.ended) << "still waiting at the deadline:\n" << run.output;
+    EXPECT_TRUE(run.ended) << "still waiting at the deadline:\n" << run.output;
+    if (!run.ended) continue;
     EXPECT_EQ(run.status, c.status) << run.output;
     if (*c.said) {
       EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
