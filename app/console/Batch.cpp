@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -81,8 +82,12 @@ Result<std::vector<batch::LifeRecord>> ReadBatchPieces(const std::vector<fs::pat
   std::vector<batch::LifeRecord> lives;
   for (const auto& dir : dirs) {
     const fs::path file = dir / kLives;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Fail(file.string() + ": cannot be opened");
+    // Only a regular file is read: a FIFO or a device there would hold the merge for good.
+    auto bytes = ReadRegularFile(file);
+    if (!bytes) {
+      return Fail(SpecialKind(file).empty() ? file.string() + ": cannot be opened" : bytes.error());
+    }
+    std::istringstream in(std::move(bytes).value());
     auto piece = batch::ReadLives(in, file.string());
     if (!piece) return Fail(piece.error());
     for (auto& life : *piece) lives.push_back(std::move(life));

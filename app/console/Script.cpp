@@ -11,6 +11,7 @@
 
 #include "console/QuitSignal.h"
 #include "core/PlayLimits.h"
+#include "engine/device/Storage.h"
 #include "flow/PlayerCreation.h"
 #include "flow/StartUp.h"
 #include "ui/DialogManager.h"
@@ -1037,11 +1038,14 @@ bool ScriptRunner::NewLife(const std::string& name, int avatar, int pref, bool g
 bool RunScriptFile(const std::filesystem::path& file, const DesignData& data,
                    const std::optional<std::filesystem::path>& dataDir, std::ostream& out,
                    std::ostream& err, bool echo, ScriptStats* stats) {
-  std::ifstream in(file);
-  if (!in) {
-    err << file.string() << ": cannot open the script\n";
+  // Only a regular file is read: a FIFO or a device there would hold the run for good, and a
+  // directory would read as an empty script that passes.
+  auto text = ReadRegularFile(file);
+  if (!text) {
+    err << file.string() << ": cannot open the script (" << text.error() << ")\n";
     return false;
   }
+  std::istringstream in(std::move(text).value());
   Session session(data, dataDir);
   bool ok = true;
   {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "desktop/ClientVerbs.h"
 #include "desktop/SessionRecorder.h"
 #include "desktop/TextPieces.h"
+#include "engine/device/Storage.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 #include "rewards/IdleRules.h"
@@ -149,11 +151,12 @@ const char* SteerKeyName(SDL_Keycode key) {
 
 int RunClientScript(const std::string& file, Game& game, Renderer& renderer, const Step& step,
                     const Stopping& stopping, const Changed& changed) {
-  std::ifstream in(file);
-  if (!in) {
-    std::cerr << file << ": cannot be read\n";
+  auto text = ReadRegularFile(file);
+  if (!text) {
+    std::cerr << file << ": cannot be read (" << text.error() << ")\n";
     return 1;
   }
+  std::istringstream in(std::move(text).value());
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& why) {

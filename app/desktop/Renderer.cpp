@@ -14,6 +14,7 @@
 
 #include "desktop/Faces.h"
 #include "desktop/Icons.h"
+#include "engine/device/Storage.h"
 
 namespace orv::desktop {
 
@@ -304,9 +305,9 @@ bool Renderer::SetScale(float scale) {
   auto load = [&](FontFile& face, const char* file, float px) {
     if (!face.read) {
       face.read = true;
-      std::ifstream in(file, std::ios::binary);
-      // A file that cannot be opened leaves no bytes: the built-in face stands in.
-      face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      // A file that cannot be read (missing, or no regular file) leaves no bytes: the
+      // built-in face stands in.
+      if (auto read = ReadRegularFile(file)) face.bytes.assign(read->begin(), read->end());
     }
     ImFontConfig cfg;
     cfg.OversampleH = 2;

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "console/Script.h"
 #include "desktop/ClientVerbs.h"
 #include "desktop/TextPieces.h"
+#include "engine/device/Storage.h"
 
 namespace orv::desktop {
 
@@ -61,11 +63,12 @@ bool IsHeaderCommand(std::string_view command) {
 
 ScriptHeader ReadScriptHeader(const std::string& file) {
   ScriptHeader h;
-  std::ifstream in(file);
-  if (!in) {
-    h.error = file + ": cannot be read";
+  auto text = ReadRegularFile(file);
+  if (!text) {
+    h.error = file + ": cannot be read (" + text.error() + ")";
     return h;
   }
+  std::istringstream in(std::move(text).value());
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& why) {

@@ -8,6 +8,7 @@
 
 #include "data/DataReader.h"
 #include "data/EmbeddedData.h"
+#include "engine/device/Storage.h"
 
 namespace orv {
 
@@ -754,24 +755,14 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& dir, const 
     error = TooLarge(name, size);
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "data/" + name + ": cannot be opened";
+  // Read as the game reads any file: what was put in its place since (a FIFO, a device) is
+  // refused rather than waited on, and one that grew past the bound since is caught.
+  auto text = ReadRegularFile(path, DataLimits::kFileBytes);
+  if (!text) {
+    error = "data/" + name + ": cannot be read (" + text.error() + ")";
     return std::nullopt;
   }
-  // One more byte than the limit is asked for, so a file that grew since is still caught.
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    error = "data/" + name + ": cannot be read";
-    return std::nullopt;
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > size) {
-    error = "data/" + name + ": the file grew while it was read";
-    return std::nullopt;
-  }
-  return text;
+  return std::move(text).value();
 }
 
 }  // namespace

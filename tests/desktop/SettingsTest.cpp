@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "desktop/Settings.h"
+#include "support/Child.h"
 #include "support/ScratchDir.h"
 
 namespace orv::desktop {
@@ -91,6 +94,30 @@ TEST(SettingsFile, DamagedIsSetAsideWithAMessageAndDefaultsUsed) {
     ASSERT_EQ(SaveSettings(file, Settings{}), "");
     EXPECT_EQ(LoadSettings(file).message, "");
   }
+}
+
+// A FIFO in the file's place is not waited on (its open would wait for a writer for good): it is
+// named, moved aside like a damaged file, and the defaults are used. Read in a child process, so
+// that a wait fails the test at the deadline instead of stalling the suite.
+TEST(SettingsFile, AFifoInItsPlaceIsNotWaitedOnButSetAside) {
+  TempDir tmp;
+  const fs::path file = tmp.path / "settings.json";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  const auto run = testing::RunChild(
+      [&] {
+        const LoadedSettings got = LoadSettings(file);
+        std::cout << got.message << "\n";
+        if (got.settings.width != 450) return 1;
+        if (got.message.find(file.string() + " is a FIFO, not a regular file") == std::string::npos)
+          return 2;
+        if (got.message.find("settings.json.damaged") == std::string::npos) return 3;
+        return 0;
+      },
+      "", std::chrono::seconds(60));
+  ASSERT_TRUE(run.ended) << "still waiting at the deadline";
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(fs::is_fifo(tmp.path / "settings.json.damaged"));
+  EXPECT_FALSE(fs::exists(file));
 }
 
 TEST(SettingsFile, ASecondDamagedFileDoesNotReplaceTheFirst) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -228,6 +229,38 @@ TEST(Storage, WriteAtomicLeavesNoTemporaryFileWhenTheTargetCannotBeReplaced) {
   EXPECT_EQ(Slurp(scratch.Path() / "keep.json"), "kept");
 }
 
+// A FIFO, a device or a directory in the file's place is the player's: a write refuses it,
+// naming the file and what it is, and leaves it and the directory as they were.
+TEST(Storage, WriteAtomicNeverReplacesWhatIsNoRegularFile) {
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> still;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+      {"a character device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+       [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/null"; }},
+      {"a directory", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+       [](const fs::path& p) { return fs::exists(p / "inside"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ScratchDir scratch;
+    Storage storage(scratch.Path());
+    const fs::path target = scratch.Path() / "save.dat";
+    c.make(target);
+    std::string error;
+    EXPECT_FALSE(Ok(storage.WriteAtomic("save.dat", "new"), error));
+    EXPECT_NE(error.find(target.string() + " is " + c.kind + ", not a regular file"),
+              std::string::npos)
+        << error;
+    EXPECT_TRUE(c.still(target));
+    EXPECT_EQ(EntryNames(scratch.Path()), std::vector<std::string>{"save.dat"});
+  }
+}
+
 TEST(Storage, AWriteThatFailsHalfwayKeepsTheOldFile) {
   ScratchDir scratch;
   Storage storage(scratch.Path());
@@ -300,7 +333,7 @@ TEST(Storage, ReadWithALimitRefusesABiggerFileUnread) {
   EXPECT_EQ(Value(storage.Read("small.bin", 4), error), std::nullopt);
   fs::create_directory(scratch.Path() / "folder");
   EXPECT_EQ(Value(storage.Read("folder", 64), error), std::nullopt);
-  EXPECT_NE(error.find("not a file"), std::string::npos) << error;
+  EXPECT_NE(error.find("is a directory, not a regular file"), std::string::npos) << error;
 }
 
 TEST(Storage, AnythingInAPlaceOccupiesIt) {

@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace orv {
 
@@ -21,6 +19,21 @@ namespace fs = std::filesystem;
 namespace {
 std::string Describe(const std::string& what, const fs::path& p, int err) {
   return what + " " + p.string() + ": " + std::strerror(err);
+}
+
+// What a file of this mode is, when it is no regular file.
+std::string KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string NotAFile(const fs::path& p, const std::string& kind) {
+  return p.string() + " is " + kind + ", not a regular file";
 }
 
 bool WriteAll(int fd, std::string_view content) {
@@ -80,9 +93,17 @@ bool Storage::Occupied(std::string_view fileName) const {
   return fs::exists(fs::symlink_status(PathOf(fileName), ec));
 }
 
-Result<std::string> Storage::Read(std::string_view fileName, std::size_t maxBytes) const {
-  const fs::path p = PathOf(fileName);
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+std::string SpecialKind(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return KindOf(st.st_mode);
+}
+
+Result<std::string> ReadRegularFile(const fs::path& p, std::size_t maxBytes) {
+  // Known before opening: a device is not even opened (opening some does something).
+  if (const std::string kind = SpecialKind(p); !kind.empty()) return Fail(NotAFile(p, kind));
+  // Without waiting: a FIFO put in the file's place since would hold a plain open for good.
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Fail(Describe("cannot open", p, errno));
   auto fail = [&](std::string message) -> Result<std::string> {
     ::close(fd);
@@ -90,7 +111,11 @@ Result<std::string> Storage::Read(std::string_view fileName, std::size_t maxByte
   };
   struct stat st {};
   if (::fstat(fd, &st) != 0) return fail(Describe("cannot read", p, errno));
-  if (!S_ISREG(st.st_mode)) return fail(p.string() + " is not a file");
+  if (!S_ISREG(st.st_mode)) return fail(NotAFile(p, KindOf(st.st_mode)));
+  // A regular file waits for nothing; reads go on as usual.
+  if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) {
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
   const auto size = static_cast<std::uint64_t>(st.st_size);
   if (size > maxBytes) {
     return fail(p.string() + " holds " + std::to_string(size) + " bytes, more than the " +
@@ -109,6 +134,19 @@ Result<std::string> Storage::Read(std::string_view fileName, std::size_t maxByte
     got += static_cast<std::size_t>(n);
   }
   content.resize(got);
+  if (maxBytes == SIZE_MAX) {
+    // No bound: what was added while being read is read too.
+    char buf[1 << 14];
+    for (ssize_t n; got == size && (n = ::read(fd, buf, sizeof buf)) != 0;) {
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return fail(Describe("cannot read", p, errno));
+      }
+      content.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+  }
   // Grown while being read: what is there now is more than was allowed.
   char extra = 0;
   if (got == size && ::read(fd, &extra, 1) > 0) {
@@ -119,14 +157,12 @@ Result<std::string> Storage::Read(std::string_view fileName, std::size_t maxByte
   return content;
 }
 
+Result<std::string> Storage::Read(std::string_view fileName, std::size_t maxBytes) const {
+  return ReadRegularFile(PathOf(fileName), maxBytes);
+}
+
 Result<std::string> Storage::Read(std::string_view fileName) const {
-  const fs::path p = PathOf(fileName);
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return Fail(Describe("cannot open", p, errno));
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return Fail(Describe("cannot read", p, errno));
-  return std::move(ss).str();
+  return ReadRegularFile(PathOf(fileName));
 }
 
 int Storage::OpenDir() const {
@@ -175,6 +211,13 @@ Status Storage::WriteAtomic(std::string_view fileName, std::string_view content)
     dfd = OpenDir();
   }
   if (dfd < 0) return Fail(Describe("cannot create a temporary file in", dir_, errno));
+  const std::string name(fileName);
+  // A FIFO, a device or a directory in the file's place is the player's, not a file of the
+  // game's to replace.
+  if (struct stat there {}; ::fstatat(dfd, name.c_str(), &there, 0) == 0 &&
+                            !S_ISREG(there.st_mode)) {
+    return Fail("cannot replace " + NotAFile(target, KindOf(there.st_mode)));
+  }
   std::string tmp;
   int fd = CreateTemporary(dfd, fileName, tmp);
   if (fd < 0 && errno == ENOENT) {
@@ -199,7 +242,6 @@ Status Storage::WriteAtomic(std::string_view fileName, std::string_view content)
     ::unlinkat(dfd, tmp.c_str(), 0);
     return Fail(Describe("cannot close", target, err));
   }
-  const std::string name(fileName);
   if (::renameat(dfd, tmp.c_str(), dfd, name.c_str()) != 0) {
     const int err = errno;
     ::unlinkat(dfd, tmp.c_str(), 0);

@@ -11,6 +11,19 @@
 
 namespace orv {
 
+// What is at path when it is something other than a regular file (links followed): "a
+// directory", "a FIFO", "a character device", "a block device", "a socket"; empty for a
+// regular file and for nothing at all.
+std::string SpecialKind(const std::filesystem::path& path);
+
+// The one way the game reads a file it is given or finds: only a regular file is read. It is
+// opened without waiting (a FIFO with no writer would hold the open for good) and its kind
+// checked on the open file, so that no FIFO, device or directory is ever read from, whatever
+// is put in the file's place meanwhile; the error names the file and what it is. A file of more
+// than maxBytes is refused from its size alone, without reading it.
+Result<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                    std::size_t maxBytes = SIZE_MAX);
+
 // The application's persistent data directory and the file operations the game needs.
 // The operations are virtual so that a run without files can hold its saves in memory
 // (MemoryStorage); this file-backed one is the default.
@@ -35,13 +48,15 @@ class Storage {
   virtual bool Exists(std::string_view fileName) const;
   // True when anything at all has that name (a file, a directory, a dangling link).
   virtual bool Occupied(std::string_view fileName) const;
+  // Reads a regular file (ReadRegularFile): anything else is refused.
   virtual Result<std::string> Read(std::string_view fileName) const;
-  // Reads a regular file of at most maxBytes; a bigger one is refused from its size alone,
-  // without reading it.
+  // The same, of at most maxBytes; a bigger one is refused from its size alone, without
+  // reading it.
   virtual Result<std::string> Read(std::string_view fileName, std::size_t maxBytes) const;
   // Writes the whole content or nothing: a temporary file in the same directory is written,
   // flushed and synced, then renamed over the target, and the directory is synced. On any
-  // failure the previous file is left as it was and the temporary file is removed. The
+  // failure the previous file is left as it was and the temporary file is removed. A FIFO, a
+  // device or a directory in the file's place is refused, never replaced. The
   // directory stays open between writes, so that a write walks no path.
   virtual Status WriteAtomic(std::string_view fileName, std::string_view content) const;
   // Adds content at the end of the existing regular file fileName in one write, synced like
