@@ -32,8 +32,8 @@ bool FileReplaceable(const fs::path& file, const char* what, std::ostream& err) 
   return false;
 }
 
-bool OutputsWritable(const std::optional<fs::path>& outDir,
-                     const std::optional<fs::path>& report, std::ostream& err) {
+bool OutputsWritable(const std::optional<fs::path>& outDir, const std::optional<fs::path>& report,
+                     std::ostream& err) {
   if (report && !FileReplaceable(*report, "the report", err)) return false;
   if (!outDir) return true;
   std::error_code ec;
