@@ -20,12 +20,31 @@ namespace {
 constexpr const char* kLives = "lives.jsonl";
 constexpr const char* kSummary = "summary.csv";
 
-// A report that could never be written is refused before any life is played.
-bool ReportWritable(const std::optional<fs::path>& report, std::ostream& err) {
+// What is already in an output's place: a file is replaced, a missing one made; anything else
+// (a directory, a FIFO, a device) is refused before any life is played, and left as it is.
+bool FileReplaceable(const fs::path& file, const char* what, std::ostream& err) {
   std::error_code ec;
-  if (report && fs::is_directory(*report, ec)) {
-    err << report->string() << ": is a directory, not a file for the report\n";
+  const fs::file_status st = fs::status(file, ec);
+  if (!fs::exists(st) || fs::is_regular_file(st)) return true;
+  err << file.string()
+      << (fs::is_directory(st) ? ": is a directory, not a file for "
+                               : ": is not a regular file, not replaced by ")
+      << what << "\n";
+  return false;
+}
+
+bool OutputsWritable(const std::optional<fs::path>& outDir, const std::optional<fs::path>& report,
+                     std::ostream& err) {
+  if (report && !FileReplaceable(*report, "the report", err)) return false;
+  if (!outDir) return true;
+  std::error_code ec;
+  const fs::file_status st = fs::status(*outDir, ec);
+  if (fs::exists(st) && !fs::is_directory(st)) {
+    err << outDir->string() << ": is not a directory, not a place for the outputs\n";
     return false;
+  }
+  for (const char* name : {kLives, kSummary}) {
+    if (!FileReplaceable(*outDir / name, "the outputs", err)) return false;
   }
   return true;
 }
@@ -118,7 +137,7 @@ Result<std::vector<batch::LifeRecord>> ReadBatchPieces(const std::vector<fs::pat
 int BatchCommand(const DesignData& data, const batch::BatchOptions& options,
                  const std::optional<fs::path>& outDir, std::ostream& out, std::ostream& err,
                  const std::optional<fs::path>& report) {
-  if (!ReportWritable(report, err)) return 1;
+  if (!OutputsWritable(outDir, report, err)) return 1;
   auto lives = batch::RunBatch(data, options);
   if (!lives) {
     err << lives.error() << "\n";
@@ -129,7 +148,7 @@ int BatchCommand(const DesignData& data, const batch::BatchOptions& options,
 
 int BatchMergeCommand(const std::vector<fs::path>& dirs, const std::optional<fs::path>& outDir,
                       std::ostream& out, std::ostream& err, const std::optional<fs::path>& report) {
-  if (!ReportWritable(report, err)) return 1;
+  if (!OutputsWritable(outDir, report, err)) return 1;
   auto lives = ReadBatchPieces(dirs);
   if (!lives) {
     err << lives.error() << "\n";

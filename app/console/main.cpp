@@ -85,7 +85,12 @@ int main(int argc, char** argv) {
   if (*batchCmd) {
     const auto& known = orv::batch::PolicyNames();
     batchOptions.policies = policies.empty() ? known : policies;
-    for (const auto& p : batchOptions.policies) {
+    for (auto it = batchOptions.policies.begin(); it != batchOptions.policies.end(); ++it) {
+      const std::string& p = *it;
+      if (std::find(batchOptions.policies.begin(), it, p) != it) {
+        std::cerr << "orvanta-sim batch: policy \"" << p << "\" is named more than once\n";
+        return 2;
+      }
       if (std::find(known.begin(), known.end(), p) != known.end()) continue;
       std::string names;
       for (const auto& k : known) names += (names.empty() ? "" : ", ") + k;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "batch/BatchRunner.h"
 #include "batch/Figures.h"
 #include "batch/Summary.h"
 
@@ -30,6 +31,23 @@ Result<std::optional<double>> Number(const json& j, const char* key, const std::
   const double d = v.get<double>();
   if (!std::isfinite(d)) return Fail(where + ": \"" + key + "\" must be finite");
   return std::optional<double>{d};
+}
+
+// The whole number at `key` from `lo` to `hi`, when there is one. A fraction, a number out of
+// range or one of another sign is refused as it is written, never cut to another value.
+Result<std::optional<long long>> WholeNumber(const json& j, const char* key, long long lo,
+                                             long long hi, const std::string& where) {
+  if (!j.contains(key)) return std::optional<long long>{};
+  const json& v = j.at(key);
+  const bool inRange =
+      v.is_number_unsigned()
+          ? v.get<unsigned long long>() <= static_cast<unsigned long long>(hi) &&
+                static_cast<long long>(v.get<unsigned long long>()) >= lo
+          : v.is_number_integer() && v.get<long long>() >= lo && v.get<long long>() <= hi;
+  if (!inRange)
+    return Fail(where + ": \"" + key + "\" must be a whole number from " + std::to_string(lo) +
+                " to " + std::to_string(hi));
+  return std::optional<long long>{v.get<long long>()};
 }
 
 // A field the file may not hold: a misspelt bound ("atleast") would leave the target without
@@ -71,12 +89,9 @@ Result<BalanceTarget> ParseTarget(const json& j, const std::string& where,
     if (!n) return Fail(n.error());
     *field = *n;
   }
-  if (j.contains("percentile")) {
-    const json& p = j.at("percentile");
-    if (!p.is_number_integer() || p.get<int>() < 1 || p.get<int>() > 100)
-      return Fail(where + ": \"percentile\" must be a whole number from 1 to 100");
-    t.percentile = p.get<int>();
-  }
+  auto percentile = WholeNumber(j, "percentile", 1, 100, where);
+  if (!percentile) return Fail(percentile.error());
+  if (*percentile) t.percentile = static_cast<int>(**percentile);
   const bool share = t.above || t.below;
   if (share == t.percentile.has_value())
     return Fail(where +
@@ -155,24 +170,18 @@ Result<BalanceTargets> ParseBalanceTargets(std::string_view text,
   if (Status known = OnlyKnownFields(j, {"lives", "years", "seed", "targets"}, file); !known)
     return Fail(known.error());
   BalanceTargets out;
-  if (j.contains("lives")) {
-    const json& v = j.at("lives");
-    if (!v.is_number_integer() || v.get<long long>() < 1)
-      return Fail(file + ": \"lives\" must be a whole number of at least 1");
-    out.lives = v.get<long long>();
-  }
-  if (j.contains("years")) {
-    const json& v = j.at("years");
-    if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 150)
-      return Fail(file + ": \"years\" must be a whole number from 1 to 150");
-    out.years = v.get<int>();
-  }
-  if (j.contains("seed")) {
-    const json& v = j.at("seed");
-    if (!v.is_number_unsigned() || v.get<unsigned long long>() > 0xffffffffull)
-      return Fail(file + ": \"seed\" must be a whole number from 0 to 4294967295");
-    out.seed = v.get<unsigned>();
-  }
+  // The batch plays every policy, and all its lives must fit in one batch.
+  const long long mostLives =
+      kMaxBatchLives / std::max<long long>(1, static_cast<long long>(policies.size()));
+  auto lives = WholeNumber(j, "lives", 1, mostLives, file);
+  if (!lives) return Fail(lives.error());
+  if (*lives) out.lives = **lives;
+  auto years = WholeNumber(j, "years", 1, kMaxYears, file);
+  if (!years) return Fail(years.error());
+  if (*years) out.years = static_cast<int>(**years);
+  auto seed = WholeNumber(j, "seed", 0, 0xffffffffll, file);
+  if (!seed) return Fail(seed.error());
+  if (*seed) out.seed = static_cast<unsigned>(**seed);
   if (!j.contains("targets") || !j.at("targets").is_array())
     return Fail(file + ": \"targets\" must be a list");
   const json& list = j.at("targets");

@@ -138,12 +138,21 @@ LifeRecord PlayLife(const DesignData& data, std::int64_t index, std::uint32_t se
 Result<std::vector<LifeRecord>> RunBatch(const DesignData& data, const BatchOptions& options) {
   const PolicyMaker make = options.make ? options.make : PolicyMaker(MakePolicy);
   if (options.policies.empty()) return Fail("no policy named");
-  for (const auto& name : options.policies) {
-    if (!make(name)) return Fail("unknown policy \"" + name + "\"");
+  for (auto name = options.policies.begin(); name != options.policies.end(); ++name) {
+    if (!make(*name)) return Fail("unknown policy \"" + *name + "\"");
+    // A policy named twice would play each of its lives twice.
+    if (std::find(options.policies.begin(), name, *name) != name)
+      return Fail("policy \"" + *name + "\" is named more than once");
   }
   if (options.lives < 0 || options.first < 0) return Fail("a negative number of lives");
 
   const auto perLife = static_cast<std::int64_t>(options.policies.size());
+  if (options.lives > kMaxBatchLives / perLife) {
+    return Fail(std::to_string(options.lives) + " lives of " + std::to_string(perLife) +
+                (perLife == 1 ? " policy" : " policies") + " are more than a batch plays (" +
+                std::to_string(kMaxBatchLives) +
+                " in all): play it in pieces with --first and merge them with batch-merge");
+  }
   const std::int64_t jobs = options.lives * perLife;
   std::vector<LifeRecord> records(static_cast<std::size_t>(jobs));
   std::atomic<std::int64_t> next{0};

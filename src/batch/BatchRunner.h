@@ -40,6 +40,9 @@ struct BatchOptions {
 
 // A life that never ends is stopped at this many years.
 inline constexpr int kMaxYears = 150;
+// The most lives (of all its policies together) one batch plays: their records are held until
+// the summary, so a larger batch is split by --first into pieces and merged.
+inline constexpr long long kMaxBatchLives = 1000000;
 
 // The seed of life `index` of a batch seeded `batchSeed`; it depends on nothing else.
 std::uint32_t LifeSeed(std::uint32_t batchSeed, std::int64_t index);
@@ -55,7 +58,8 @@ LifeRecord PlayLife(const DesignData& data, std::int64_t index, std::uint32_t se
                     const std::filesystem::path* savePath = nullptr);
 
 // Plays the batch over the threads asked for. The records come in life index order, the
-// policies of one index in the order named; an unknown policy is refused before any life.
+// policies of one index in the order named. An unknown or repeated policy, or more lives than
+// kMaxBatchLives, is refused before any life.
 Result<std::vector<LifeRecord>> RunBatch(const DesignData& data, const BatchOptions& options);
 
 }  // namespace orv::batch

@@ -111,7 +111,20 @@ TEST(BatchRunner, RefusesWhatItCannotPlay) {
   BatchOptions none = Options(0, 1, 1, 1);
   none.policies.clear();
   BatchOptions negative = Options(-1, 1, 1, 1);
+  BatchOptions twice = Options(0, 1, 1, 1);
+  twice.policies = {"idle", "worker", "idle"};
+  // The top of what --lives takes, and one life over what a batch holds: refused before
+  // anything is kept for them.
+  BatchOptions huge = Options(0, std::int64_t{1} << 40, 1, 1);
+  BatchOptions over = Options(0, kMaxBatchLives / 2 + 1, 1, 1);
   const Case cases[] = {
+      {"policy twice", twice, "policy \"idle\" is named more than once"},
+      {"huge", huge,
+       "1099511627776 lives of 2 policies are more than a batch plays (1000000 in all): play it "
+       "in pieces with --first and merge them with batch-merge"},
+      {"one over", over,
+       "500001 lives of 2 policies are more than a batch plays (1000000 in all): play it in "
+       "pieces with --first and merge them with batch-merge"},
       {"unknown policy", unknown, "unknown policy \"gambler\""},
       {"no policy", none, "no policy named"},
       {"negative first", negative, "a negative number of lives"},

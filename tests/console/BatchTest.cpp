@@ -1,11 +1,13 @@
 // The batch commands: a batch split by life index and merged again is the batch run whole.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "batch/LifeJson.h"
@@ -97,19 +99,52 @@ TEST(BatchCommand, MergeRefusesBadPieces) {
   }
 }
 
-TEST(BatchCommand, AReportPathThatIsADirectoryIsRefusedBeforeAnyLife) {
+// An output's place that holds something other than what the output is (a directory, a FIFO
+// or a file in the wrong place) is refused before any life is played or merged, and is left
+// as it was.
+TEST(BatchCommand, AnOutputInTheWrongKindOfPlaceIsRefusedAndLeftAlone) {
   TempDir dir;
-  const fs::path taken = dir.path / "taken", out = dir.path / "out";
-  fs::create_directories(taken);
-  const std::string error = taken.string() + ": is a directory, not a file for the report\n";
+  const fs::path folder = dir.path / "folder", fifo = dir.path / "fifo", file = dir.path / "file",
+                 outs = dir.path / "outs", fresh = dir.path / "fresh";
+  fs::create_directories(folder);
+  fs::create_directories(outs / "summary.csv");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((outs / "lives.jsonl").c_str(), 0600), 0);
+  Put(file, "kept");
+  struct Case {
+    std::optional<fs::path> out, report;
+    std::string error;
+  };
+  const Case cases[] = {
+      {fresh, folder, folder.string() + ": is a directory, not a file for the report"},
+      {fresh, fifo, fifo.string() + ": is not a regular file, not replaced by the report"},
+      {fifo, std::nullopt, fifo.string() + ": is not a directory, not a place for the outputs"},
+      {file, std::nullopt, file.string() + ": is not a directory, not a place for the outputs"},
+      {outs, std::nullopt,
+       (outs / "lives.jsonl").string() + ": is not a regular file, not replaced by the outputs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::ostringstream table, err, mergeErr;
+    EXPECT_EQ(BatchCommand(batch::testing::Data(), Piece(0, 2), c.out, table, err, c.report), 1);
+    EXPECT_EQ(err.str(), c.error + "\n");
+    EXPECT_EQ(BatchMergeCommand({dir.path}, c.out, table, mergeErr, c.report), 1);
+    EXPECT_EQ(mergeErr.str(), c.error + "\n");
+    EXPECT_EQ(table.str(), "") << "nothing was played or merged";
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_fifo(outs / "lives.jsonl"));
+    EXPECT_TRUE(fs::is_directory(outs / "summary.csv"));
+    EXPECT_EQ(Slurp(file), "kept");
+  }
+  // The summary's place holding a directory is refused the same way.
+  fs::remove(outs / "lives.jsonl");
   std::ostringstream table, err;
-  EXPECT_EQ(BatchCommand(batch::testing::Data(), Piece(0, 2), out, table, err, taken), 1);
-  EXPECT_EQ(err.str(), error);
-  EXPECT_FALSE(fs::exists(out));
-  std::ostringstream mergeErr;
-  EXPECT_EQ(BatchMergeCommand({dir.path}, out, table, mergeErr, taken), 1);
-  EXPECT_EQ(mergeErr.str(), error);
-  EXPECT_EQ(table.str(), "") << "nothing was played or merged";
+  EXPECT_EQ(BatchCommand(batch::testing::Data(), Piece(0, 2), outs, table, err), 1);
+  EXPECT_EQ(err.str(),
+            (outs / "summary.csv").string() + ": is a directory, not a file for the outputs\n");
+  EXPECT_FALSE(fs::exists(outs / "lives.jsonl"));
 }
 
 // The console binary the build put next to the test folder (ORVANTA_SIM says otherwise).
