@@ -212,6 +212,9 @@ void Game::StartManagers() {
   m.lives.Load();
   m.dialogs.tap = &m.lifeLog;
   m.lifeLog.Start();
+  // A save written between frames takes the life as it is then: the log notes the changes
+  // and writes them first, as the end of a frame does before its save.
+  m.saves.beforeWrite = [&m] { m.lifeLog.EndFrame(); };
   m.timeCode.Start();
   BindRoster(m);
   m.mainCode.Start();

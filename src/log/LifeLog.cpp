@@ -187,7 +187,36 @@ void LifeLog::HeistOver(bool caught, float loot) {
                              : "Got away from a heist with " + MoneyForamt(loot));
 }
 
-void LifeLog::Restored() { seen_ = Take(); }
+// The save is what the game goes on from. A program killed between a frame's append to the
+// log and the save of that frame (or of a later one) left entries the save knows nothing of:
+// they are dated after the saved day (or belong to a life whose first save never landed), and
+// the game now plays that time again, logging it anew. They go here, so that a month is not
+// logged twice; the next write puts the file back whole and atomically, keeping every entry up
+// to the saved day. Entries of the saved day itself stay: a frame's entries are appended
+// before its save is written, so the saved day's entries are those of the state saved (up to
+// the frames of that day that ran after its last save, which a kill may also have cut).
+void LifeLog::Restored() {
+  const int life = m_.player.NumberofLifes;
+  const TimeCode& tc = m_.timeCode;
+  auto later = [&](const LogEntry& e) {
+    if (e.life != life) return e.life > life;
+    if (e.year != tc.year) return e.year > tc.year;
+    if (e.month != tc.month) return e.month > tc.month;
+    return e.day > tc.date;
+  };
+  const auto& records = file_.Records();
+  if (std::any_of(records.begin(), records.end(),
+                  [&](const Record& r) { return later(EntryOf(r)); })) {
+    std::vector<Record> kept;
+    for (const auto& r : records) {
+      if (!later(EntryOf(r))) kept.push_back(r);
+    }
+    file_.Clear();
+    for (auto& r : kept) file_.Append(std::move(r));
+    ++revision_;
+  }
+  seen_ = Take();
+}
 
 void LifeLog::NewLife() {
   const int life = m_.player.NumberofLifes;

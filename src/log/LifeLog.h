@@ -75,7 +75,8 @@ class LifeLog final : public MessageSink {
   void PayDay(float income, float expense, float balance);
   // A heist ended: banked with its loot, or caught.
   void HeistOver(bool caught, float loot);
-  // A life was restored from the save: what it holds now is where changes count from.
+  // A life was restored from the save: entries it knows nothing of (dated after the saved
+  // day, or of a later life) go, and what it holds now is where changes count from.
   void Restored();
   // A new life began: entries of lives numbered from it on go, and changes count from now.
   void NewLife();

@@ -100,6 +100,7 @@ void SaveManager::EndFrame() {
 }
 
 void SaveManager::Write() {
+  if (beforeWrite) beforeWrite();
   Status saved =
       MayWriteOver()
           ? SaveSystem::SaveGame(storage_, fields_, data_.saveLibrary)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -84,6 +85,9 @@ class SaveManager {
   // The info box text owed to the player after an unreadable save was found.
   std::optional<std::string> unreadableNotice;
   std::string lastError;
+  // Runs before each write of the save: what is kept beside it (the life log) writes what it
+  // holds first, so that a save that landed never has anything those files lack.
+  std::function<void()> beforeWrite;
   // A life is being played in this run: continued from the start panel or newly created.
   // Until then there is nothing of this run to keep when the game quits.
   bool lifeInPlay = false;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "flow/FlowGame.h"
 #include "log/LifeLogScreen.h"
 #include "money/MoneyFormat.h"
+#include "save/SaveManager.h"
 #include "support/TestGame.h"
 
 namespace orv {
@@ -228,6 +230,105 @@ TEST(LifeLog, IsWrittenOnceAtTheEndOfTheFrameAndSurvivesARestart) {
   // Continuing logs no job taken again: the restored life is where changes count from.
   for (std::size_t i = kept.size(); i < again.size(); ++i) {
     EXPECT_NE(again[i].kind, LogKind::Job) << again[i].text;
+  }
+}
+
+// The files of a data directory by name, as a killed program leaves them.
+using Files = std::map<std::string, std::string>;
+Files FilesIn(const std::filesystem::path& dir) {
+  Files files;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    if (e.is_regular_file()) files[e.path().filename().string()] = Slurp(e.path());
+  }
+  return files;
+}
+void PutBack(const std::filesystem::path& dir, const Files& files) {
+  for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e);
+  for (const auto& [name, bytes] : files) std::ofstream(dir / name, std::ios::binary) << bytes;
+}
+
+// Whichever of the two writes a kill cuts off, the next launch goes on from the save with a
+// log that agrees with it: no day after the saved one, every month's pay day once, and
+// nothing the save holds left unlogged.
+TEST(LifeLog, AKillBetweenTheLogAndTheSaveLeavesThemAgreeing) {
+  const struct {
+    const char* kill;
+    // Plays from a running life up to the kill; the files as the kill leaves them.
+    std::function<void(FlowGame&, Files&)> upTo;
+  } cases[] = {
+      {"after the new month's entries were appended, before its save landed",
+       [](FlowGame& g, Files& files) {
+         ApplyForJob(g.m(), 0);
+         g.Frames(1);
+         ASSERT_TRUE(g.game->SaveOnQuit());
+         const std::string older = Slurp(g.dir.path / SaveSystem::kFileName);
+         const int month = g.m().timeCode.month % 12 + 1;
+         ASSERT_NO_FATAL_FAILURE(g.Month());
+         files = FilesIn(g.dir.path);
+         ASSERT_NE(files[LifeLog::kFileName].find("\t" + std::to_string(month) + "\t1\tpayday\t"),
+                   std::string::npos)
+             << "the new month's pay day was not appended:\n" << files[LifeLog::kFileName];
+         files[SaveSystem::kFileName] = older;
+       }},
+      {"after a save between frames landed, before the frame's end",
+       [](FlowGame& g, Files& files) {
+         ApplyForJob(g.m(), 0);
+         g.m().saves.SaveGame();
+         files = FilesIn(g.dir.path);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kill);
+    FlowGame g;
+    ASSERT_NO_FATAL_FAILURE(g.FirstLife("Ada"));
+    ASSERT_NO_FATAL_FAILURE(g.Month());
+    g.Frames(60);
+    const std::string job = "Started work as " + g.m().jobs.JobAt(0).JobTitle;
+    Files killed;
+    ASSERT_NO_FATAL_FAILURE(c.upTo(g, killed));
+    g.game.reset();
+    PutBack(g.dir.path, killed);
+
+    g.Launch();
+    ASSERT_NO_FATAL_FAILURE(g.Continue());
+    ASSERT_FALSE(g.m().jobs.ActiveJobs.empty()) << "the save does not hold the job";
+    const TimeCode& tc = g.m().timeCode;
+    const auto dated = [](int year, int month, int day) { return (year * 12 + month) * 32 + day; };
+    for (const LogEntry& e : g.m().lifeLog.Entries()) {
+      EXPECT_LE(dated(e.year, e.month, e.day), dated(tc.year, tc.month, tc.date))
+          << "logged after the saved day: " << e.text;
+    }
+    // A continued life starts with the calendar stopped.
+    g.Frames(1);
+    ASSERT_TRUE(g.Press("TopPanelUI/PausedResume"));
+    for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(g.Month());
+    g.Frames(60);
+    ASSERT_TRUE(g.game->SaveOnQuit());
+    g.Launch();
+    ASSERT_NO_FATAL_FAILURE(g.Continue());
+    g.Frames(1);
+
+    std::vector<LogEntry> paydays;
+    int jobs = 0;
+    for (const LogEntry& e : g.m().lifeLog.CurrentLife()) {
+      if (e.kind == LogKind::PayDay) paydays.push_back(e);
+      jobs += e.text == job;
+    }
+    EXPECT_EQ(jobs, 1) << job;
+    ASSERT_GE(paydays.size(), 3u);
+    for (std::size_t i = 0; i < paydays.size(); ++i) {
+      const LogEntry& p = paydays[i];
+      EXPECT_EQ(p.day, 1) << p.text;
+      if (i > 0) {
+        const LogEntry& was = paydays[i - 1];
+        EXPECT_EQ(p.year * 12 + p.month, was.year * 12 + was.month + 1)
+            << "pay day " << i << " of " << p.day << "/" << p.month << "/" << p.year
+            << " after that of " << was.day << "/" << was.month << "/" << was.year;
+      }
+    }
+    // The newest pay day is the saved month's.
+    const TimeCode& saved = g.m().timeCode;
+    EXPECT_EQ(paydays.back().year * 12 + paydays.back().month, saved.year * 12 + saved.month);
   }
 }
 
