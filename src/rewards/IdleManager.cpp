@@ -1,8 +1,11 @@
 #include "rewards/IdleManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/FieldVisitors.h"
+#include "core/PlayLimits.h"
+#include "core/Saturate.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 #include "rewards/IdleRules.h"
@@ -72,12 +75,27 @@ void IdleManager::GetDataWhileInIdle() {
     SData.clear();
     return;
   }
-  const int months = CalculateMonthsWithidleTime(idle::MinutesBetween(LastPlayTime, now));
+  const int away = CalculateMonthsWithidleTime(idle::MinutesBetween(LastPlayTime, now));
+  // However long the time away, the life lives no more months than it has left.
+  const int due = std::min(away, MonthsLeftToLive());
   const idle::Snapshot before = Snap();
-  for (int i = 0; i < months; ++i) SimulateIdleMonth();
+  int months = 0;
+  // A host that is quitting stops the replay between two months; the months lived so far
+  // stay lived and are summed up.
+  while (months < due && !(stopRequested_ && stopRequested_())) {
+    SimulateIdleMonth();
+    ++months;
+  }
   // The date on the top panel follows the months lived away.
   if (months > 0) m_.timeCode.UpdateTextOfDate();
   SData = idle::Summary(months, before, Snap());
+}
+
+int IdleManager::MonthsLeftToLive() const {
+  // Every twelve replayed months hold one birthday at most; an age never passes the oldest.
+  const std::int64_t years = std::clamp<std::int64_t>(
+      std::int64_t{limits::kMaxAge} - m_.player.age, 0, limits::kMaxAge - limits::kMinAge);
+  return static_cast<int>(years * 12);
 }
 
 void IdleManager::SimulateIdleMonth() {
@@ -168,7 +186,9 @@ void IdleManager::StoreClaimStamp(const CivilTime& t) {
   Store(t, LastClaimYear, LastClaimMonth, LastClaimDate, LastClaimHour, LastClaimMin, LastClaimSec);
 }
 
-void IdleManager::ClaimLifeCoins(int Coins) { m_.player.LifeCoins += Coins; }
+void IdleManager::ClaimLifeCoins(int Coins) {
+  m_.player.LifeCoins = SaturatingAdd(m_.player.LifeCoins, Coins);
+}
 
 void IdleManager::NewPermanentStartCash(float value) { m_.player.StartCash = value; }
 
