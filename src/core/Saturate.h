@@ -16,7 +16,7 @@ inline int Saturated(std::int64_t value) {
 
 // a + b, held at the ends of int.
 inline int SaturatingAdd(int a, std::int64_t b) {
-  // b is no wider than an int product of two ints in the callers, so the sum fits 64 bits.
+  // b is an int, or the difference of two, in the callers: the sum fits 64 bits.
   return Saturated(static_cast<std::int64_t>(a) + b);
 }
 
