@@ -1,5 +1,6 @@
 #include "console/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -458,8 +459,13 @@ bool ScriptRunner::RunUntil(const char* what, long long count, std::string& erro
   };
   if (count > 0 && LifeEnded(error)) return false;
   const std::uint64_t target = counter() + static_cast<std::uint64_t>(count);
-  // Guard against a clock that never gets there: ten years at the slowest sensible speed.
-  long long budget = 60LL * 60 * 24 * 365 * 10;
+  // Guard against a clock that never gets there: each day may take the frames of a day at
+  // the slowest speed the calendar runs at (60 a second), and a month its longest length.
+  const long long maxMonthDays = *std::max_element(std::begin(limits::kMonthLength),
+                                                   std::end(limits::kMonthLength));
+  const long long days = months ? (count + 1) * maxMonthDays : count;
+  const auto dayFrames = static_cast<long long>(std::ceil(60.0 / limits::kMinSpeed)) + 1;
+  long long budget = (days + 1) * dayFrames;
   while (counter() < target) {
     if (Stalled(error)) {
       // Time stands still at the end of a life: say so rather than why the clock is still.
@@ -467,7 +473,8 @@ bool ScriptRunner::RunUntil(const char* what, long long count, std::string& erro
       return false;
     }
     if (--budget < 0) {
-      error = std::string("gave up waiting for ") + what;
+      error = std::string("gave up waiting for ") + what + ": the calendar is slower than a day in " +
+              std::to_string(dayFrames) + " frames";
       return false;
     }
     // A frame as long as a day once one is under way; 60 a second until then.

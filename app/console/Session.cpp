@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "console/QuitSignal.h"
+
 namespace orv::console {
 
 namespace fs = std::filesystem;
@@ -33,6 +35,8 @@ Session::~Session() {
 void Session::Launch() {
   game_ = std::make_unique<Game>(data_, random_, wall_, dataDir_);
   ++launches_;
+  // A signal during the replay of the time away ends it with the months lived so far.
+  game_->M().idle.SetStopRequest([] { return QuitRequested(); });
   game_->M().dialogs.miniListeners.push_back([this](const std::string& m) {
     minis.push_back(m);
     if (onMini) onMini(m);

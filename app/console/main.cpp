@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   std::string keepSaves;
   batchCmd->add_option("--lives", batchOptions.lives, "lives played by each policy")
       ->required()
-      ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 40));
+      ->check(CLI::Range(std::int64_t{1}, orv::batch::kMaxLives));
   batchCmd
       ->add_option("--first", batchOptions.first,
                    "index of the first life (a piece of a larger batch)")
@@ -116,8 +116,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (*batchCmd) {
-    return orv::console::BatchCommand(*loaded.data, batchOptions, optionalPath(batchOut), std::cout,
-                                      std::cerr, optionalPath(batchReport));
+    // A quit signal plays no more lives: the lives played so far are summed up and written.
+    orv::console::InstallQuitSignals();
+    batchOptions.stop = [] { return orv::console::QuitRequested(); };
+    const int status = orv::console::BatchCommand(*loaded.data, batchOptions,
+                                                  optionalPath(batchOut), std::cout, std::cerr,
+                                                  optionalPath(batchReport));
+    return orv::console::QuitRequested() ? 128 + orv::console::QuitSignal() : status;
   }
   std::optional<std::filesystem::path> dir;
   if (!dataDir.empty()) dir = dataDir;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <iterator>
+#include <utility>
 #include <thread>
 
 #include "batch/LifeStats.h"
@@ -145,6 +148,10 @@ Result<std::vector<LifeRecord>> RunBatch(const DesignData& data, const BatchOpti
       return Fail("policy \"" + *name + "\" is named more than once");
   }
   if (options.lives < 0 || options.first < 0) return Fail("a negative number of lives");
+  if (options.lives > kMaxLives) {
+    return Fail("more than " + std::to_string(kMaxLives) +
+                " lives in one batch: play it in pieces and merge them");
+  }
 
   const auto perLife = static_cast<std::int64_t>(options.policies.size());
   if (options.lives > kMaxBatchLives / perLife) {
@@ -154,11 +161,22 @@ Result<std::vector<LifeRecord>> RunBatch(const DesignData& data, const BatchOpti
                 " in all): play it in pieces with --first and merge them with batch-merge");
   }
   const std::int64_t jobs = options.lives * perLife;
-  std::vector<LifeRecord> records(static_cast<std::size_t>(jobs));
   std::atomic<std::int64_t> next{0};
 
-  auto work = [&] {
-    for (std::int64_t j = next++; j < jobs; j = next++) {
+  int threads =
+      options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
+  threads = static_cast<int>(std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(jobs, 1)));
+  // Each worker keeps the lives it played; held only as they are played, a stopped batch
+  // takes no room for the lives it never began.
+  using Played = std::vector<std::pair<std::int64_t, LifeRecord>>;  // by job number
+  std::vector<Played> played(static_cast<std::size_t>(threads));
+
+  auto work = [&](Played& mine) {
+    // Every life taken is played to its end, so the lives played are the first `next`.
+    for (;;) {
+      if (options.stop && options.stop()) return;
+      const std::int64_t j = next++;
+      if (j >= jobs) return;
       const std::int64_t index = options.first + j / perLife;
       const std::string& name = options.policies[static_cast<std::size_t>(j % perLife)];
       auto policy = make(name);
@@ -166,19 +184,24 @@ Result<std::vector<LifeRecord>> RunBatch(const DesignData& data, const BatchOpti
       if (options.keepSaves) {
         save = *options.keepSaves / ("life-" + std::to_string(index) + "-" + name + ".save");
       }
-      records[static_cast<std::size_t>(j)] =
-          PlayLife(data, index, LifeSeed(options.seed, index), name, *policy, options.years,
-                   save ? &*save : nullptr);
+      mine.emplace_back(j, PlayLife(data, index, LifeSeed(options.seed, index), name, *policy, options.years,
+                                    save ? &*save : nullptr));
     }
   };
 
-  int threads =
-      options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
-  threads = static_cast<int>(std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(jobs, 1)));
   std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
+  for (int t = 1; t < threads; ++t)
+    pool.emplace_back(work, std::ref(played[static_cast<std::size_t>(t)]));
+  work(played[0]);
   for (auto& t : pool) t.join();
+  Played all;
+  for (auto& mine : played) std::move(mine.begin(), mine.end(), std::back_inserter(all));
+  // In the order of the batch: by life, then by policy as named.
+  std::sort(all.begin(), all.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<LifeRecord> records;
+  records.reserve(all.size());
+  for (auto& [job, record] : all) records.push_back(std::move(record));
   return records;
 }
 

@@ -36,7 +36,14 @@ struct BatchOptions {
   PolicyMaker make;
   // When set, each life's last save is written there as life-INDEX-POLICY.save.
   std::optional<std::filesystem::path> keepSaves;
+  // Asked before each life is begun: true plays no more lives (a host that is quitting), and
+  // the batch is the lives played so far.
+  std::function<bool()> stop;
 };
+
+// The most lives a batch plays by each policy: their records are held until the summary, so
+// a larger batch is played in pieces (--first) and merged.
+inline constexpr std::int64_t kMaxLives = 1'000'000;
 
 // A life that never ends is stopped at this many years.
 inline constexpr int kMaxYears = 150;

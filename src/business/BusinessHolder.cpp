@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FieldVisitors.h"
+#include "core/Saturate.h"
 #include "engine/registry/Registry.h"
 
 namespace orv {
@@ -44,8 +45,8 @@ void BusinessHolder::BusinessWeekTimeCalculation() {
 
 void BusinessHolder::staffUpgrade(int ID) {
   const std::size_t i = At(ID);
-  MonthlyCustomersAllowed[i] =
-      DefaultStartCustomerAllowed[i] * (StaffUpgraded[i] ? 2 : 1) * BranchesCount[i];
+  MonthlyCustomersAllowed[i] = Saturated(static_cast<std::int64_t>(DefaultStartCustomerAllowed[i]) *
+                                         (StaffUpgraded[i] ? 2 : 1) * BranchesCount[i]);
 }
 
 void BusinessHolder::businessScriptPerMonth() {
@@ -53,16 +54,19 @@ void BusinessHolder::businessScriptPerMonth() {
   BusinessWeekTimeCalculation();
   for (int id = 0; id < n; ++id) {
     const std::size_t i = At(id);
-    int popularity = BusinessPopularity[i] - 5;
+    // Worked out wide: a written popularity or booster may sit at the int limit.
+    std::int64_t popularity = static_cast<std::int64_t>(BusinessPopularity[i]) - 5;
     if (BusinessIsShutdown[i]) popularity -= 30;
     if (BusinessPopularityBooster[i] > 0) popularity += BusinessPopularityBooster[i];
-    BusinessPopularity[i] = std::clamp(popularity, 0, 100);
+    BusinessPopularity[i] = static_cast<int>(std::clamp<std::int64_t>(popularity, 0, 100));
   }
   for (int id = 0; id < n; ++id) {
     const std::size_t i = At(id);
     // The twelfth of the capacity is taken first, each division in whole numbers.
     CustomerGrwothRate[i] =
-        Owned(id) ? BusinessPopularity[i] * (MonthlyCustomersAllowed[i] / 12) / 100 : 0;
+        Owned(id) ? Saturated(static_cast<std::int64_t>(BusinessPopularity[i]) *
+                              (MonthlyCustomersAllowed[i] / 12) / 100)
+                  : 0;
   }
   for (int id = 0; id < n; ++id) {
     if (!Owned(id)) continue;
@@ -72,9 +76,9 @@ void BusinessHolder::businessScriptPerMonth() {
       customers = 0;
     } else if (CustomerGrwothRate[i] <= 0) {
       NegativeGrowthRate[i] = MonthlyCustomersAllowed[i] / 40;
-      customers -= NegativeGrowthRate[i];
+      customers = SaturatingAdd(customers, -static_cast<std::int64_t>(NegativeGrowthRate[i]));
     } else {
-      customers += CustomerGrwothRate[i];
+      customers = SaturatingAdd(customers, CustomerGrwothRate[i]);
       NegativeGrowthRate[i] = 0;
     }
     customers = std::clamp(customers, 0, std::max(0, MonthlyCustomersAllowed[i]));

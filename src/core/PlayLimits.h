@@ -14,6 +14,12 @@ inline constexpr int kMinDate = 1;
 inline constexpr int kMaxDate = 31;  // and never beyond the month's own length
 // The calendar's month lengths (no leap days).
 inline constexpr int kMonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// The calendar's speed in days a real second: 0 stops it; a running calendar is never slower
+// than a day every 100 seconds (a day-wait a script can sit through) nor faster than a
+// million days a second.
+inline constexpr float kStoppedSpeed = 0.0f;
+inline constexpr float kMinSpeed = 0.01f;
+inline constexpr float kMaxSpeed = 1'000'000.0f;
 // The wall clock's time of day, as the idle and bonus times record it.
 inline constexpr int kMaxHour = 23;
 inline constexpr int kMaxMinute = 59;

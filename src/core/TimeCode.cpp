@@ -206,6 +206,8 @@ void TimeCode::Register(Registry& r) {
   r.Range("TimeCode.month", limits::kMinMonth, limits::kMaxMonth);
   r.Range("TimeCode.year", limits::kMinYear, limits::kMaxYear);
   r.Range("TimeCode.StartingYear", limits::kMinYear, limits::kMaxYear);
+  // A slower calendar would keep a day-wait going for ages.
+  r.Range("TimeCode.speed", limits::kStoppedSpeed, limits::kMinSpeed, limits::kMaxSpeed);
   r.Op("TimeCode.NumberOfDays", [this](int MonthNum) { return NumberOfDays(MonthNum); });
   r.Op("TimeCode.UpdateTextOfDate", [this] { UpdateTextOfDate(); });
   r.Op("TimeCode.PausedResume", [this] { PausedResume(); });

@@ -5,6 +5,7 @@
 
 #include "assets/PropertyRules.h"
 #include "core/PlayLimits.h"
+#include "core/Saturate.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
@@ -112,13 +113,13 @@ void Getjailed(CrimeDesk& d, int Years) {
   d.showPrison();
 
   TimeCode& cal = d.calendar;
-  cal.year = std::min(cal.year + Years, limits::kMaxYear);
+  cal.year = std::min(SaturatingAdd(cal.year, Years), limits::kMaxYear);
   c.LastJailedYear = cal.year;
-  c.JailedTime += Years;
+  c.JailedTime = SaturatingAdd(c.JailedTime, Years);
   cal.UpdateTextOfDate();
 
   Player& p = d.player;
-  p.age = std::min(p.age + Years, limits::kMaxAge);
+  p.age = std::min(SaturatingAdd(p.age, Years), limits::kMaxAge);
   p.Happy = d.random.Int(15, 30);
   p.Fitness = d.random.Int(15, 30);
   p.Smart = d.random.Int(10, 20);

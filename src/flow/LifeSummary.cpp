@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "core/PlayLimits.h"
+#include "core/Saturate.h"
 #include "game/Managers.h"
 #include "money/MoneyFormat.h"
 
@@ -83,7 +85,10 @@ bool Observe(LifeSoFar& so, const LifeNow& now) {
     changed = true;
   }
   if (now.lifeCoins != so.lastCoins) {
-    if (now.lifeCoins > so.lastCoins) so.coinsEarned += now.lifeCoins - so.lastCoins;
+    if (now.lifeCoins > so.lastCoins) {
+      so.coinsEarned = SaturatingAdd(
+          so.coinsEarned, static_cast<std::int64_t>(now.lifeCoins) - so.lastCoins);
+    }
     so.lastCoins = now.lifeCoins;
     changed = true;
   }

@@ -5,6 +5,7 @@
 #include "career/CareerRules.h"
 #include "core/FieldVisitors.h"
 #include "core/PlayLimits.h"
+#include "core/Saturate.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 #include "player/StatRules.h"
@@ -106,7 +107,7 @@ void Player::IdleStateUpdates() {
 void Player::thirdYearLSPoints() {
   if (lastCoinedYear == m_.timeCode.year) return;
   lastCoinedYear = m_.timeCode.year;
-  LifeCoins += 1;
+  LifeCoins = SaturatingAdd(LifeCoins, 1);
   m_.dialogs.ShowMiniDialog("New Life-Coin Earned");
 }
 

@@ -1,9 +1,11 @@
 #include "rewards/IdleManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/FieldVisitors.h"
 #include "core/PlayLimits.h"
+#include "core/Saturate.h"
 #include "engine/registry/Registry.h"
 #include "game/Managers.h"
 #include "rewards/IdleRules.h"
@@ -74,20 +76,29 @@ void IdleManager::GetDataWhileInIdle() {
     return;
   }
   const int away = CalculateMonthsWithidleTime(idle::MinutesBetween(LastPlayTime, now));
+  // However long the time away, the life lives no more months than it has left.
+  const int due = std::min(away, MonthsLeftToLive());
   const idle::Snapshot before = Snap();
-  // The replay stops at the calendar's last month: the year after it cannot be kept.
   const TimeCode& t = m_.timeCode;
-  int months = away;
-  for (int i = 0; i < away; ++i) {
-    if (t.year >= limits::kMaxYear && t.month >= limits::kMaxMonth) {
-      months = i;
-      break;
-    }
+  int months = 0;
+  // A host that is quitting stops the replay between two months; the months lived so far
+  // stay lived and are summed up. The replay also stops at the calendar's last month: the
+  // year after it cannot be kept.
+  while (months < due && !(stopRequested_ && stopRequested_())) {
+    if (t.year >= limits::kMaxYear && t.month >= limits::kMaxMonth) break;
     SimulateIdleMonth();
+    ++months;
   }
   // The date on the top panel follows the months lived away.
   if (months > 0) m_.timeCode.UpdateTextOfDate();
   SData = idle::Summary(months, before, Snap());
+}
+
+int IdleManager::MonthsLeftToLive() const {
+  // Every twelve replayed months hold one birthday at most; an age never passes the oldest.
+  const std::int64_t years = std::clamp<std::int64_t>(
+      std::int64_t{limits::kMaxAge} - m_.player.age, 0, limits::kMaxAge - limits::kMinAge);
+  return static_cast<int>(years * 12);
 }
 
 void IdleManager::SimulateIdleMonth() {
@@ -178,7 +189,9 @@ void IdleManager::StoreClaimStamp(const CivilTime& t) {
   Store(t, LastClaimYear, LastClaimMonth, LastClaimDate, LastClaimHour, LastClaimMin, LastClaimSec);
 }
 
-void IdleManager::ClaimLifeCoins(int Coins) { m_.player.LifeCoins += Coins; }
+void IdleManager::ClaimLifeCoins(int Coins) {
+  m_.player.LifeCoins = SaturatingAdd(m_.player.LifeCoins, Coins);
+}
 
 void IdleManager::NewPermanentStartCash(float value) { m_.player.StartCash = value; }
 

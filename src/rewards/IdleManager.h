@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/FieldList.h"
 #include "engine/clock/Scheduler.h"
@@ -61,8 +63,13 @@ class IdleManager {
   // stamps are replaced) and runs GetDataWhileInIdle one second later.
   void RestoreDataFromSaveGame();
   // Replays the months spent away and builds SData; a life that has ended replays nothing
-  // and leaves SData empty.
+  // and leaves SData empty. No more months are replayed than MonthsLeftToLive, and the
+  // stop request, when set, is asked before each month.
   void GetDataWhileInIdle();
+  // The months before the player's age reaches the oldest a life can be.
+  int MonthsLeftToLive() const;
+  // Asked before each replayed month: true stops the replay (a host that is quitting).
+  void SetStopRequest(std::function<bool()> stop) { stopRequested_ = std::move(stop); }
   // Runs a replay that RestoreDataFromSaveGame has scheduled and that has not run yet.
   void FinishPendingReplay();
   // min(MaxRealMinutes, realMinutes) / 10; negative minutes give a negative count.
@@ -116,6 +123,7 @@ class IdleManager {
   TimerId replayTimer_ = 0;
   Reminders none_;
   Reminders* reminders_ = &none_;
+  std::function<bool()> stopRequested_;
 };
 
 }  // namespace orv

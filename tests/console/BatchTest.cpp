@@ -68,6 +68,28 @@ TEST(BatchCommand, TwoHalvesMergedAreTheWholeBatch) {
   EXPECT_EQ(table.str().rfind("worker\n", 0), 0u);
 }
 
+// A batch is bounded: no more lives than its records can be held for, and a stop (a quit
+// signal) plays no more of them, the batch being the lives played so far.
+TEST(BatchCommand, ABatchEndsWithinItsBounds) {
+  const auto& data = batch::testing::Data();
+  batch::BatchOptions tooMany = Piece(0, batch::kMaxLives + 1);
+  auto refused = batch::RunBatch(data, tooMany);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "more than " + std::to_string(batch::kMaxLives) +
+                                 " lives in one batch: play it in pieces and merge them");
+
+  batch::BatchOptions stopped = Piece(0, batch::kMaxLives);
+  stopped.threads = 1;
+  int asked = 0;
+  // The stop comes as the fourth life (of two policies) is about to begin.
+  stopped.stop = [&asked] { return ++asked > 3; };
+  auto lives = batch::RunBatch(data, stopped);
+  ASSERT_TRUE(lives) << lives.error();
+  ASSERT_EQ(lives->size(), 3u);
+  EXPECT_EQ((*lives)[2].index, 1);
+  EXPECT_EQ((*lives)[2].policy, "worker");
+}
+
 TEST(BatchCommand, MergeRefusesBadPieces) {
   TempDir dir;
   batch::LifeRecord life;

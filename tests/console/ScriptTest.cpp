@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "console/QuitSignal.h"
 #include "console/Script.h"
 #include "support/TestGame.h"
 
@@ -208,6 +210,9 @@ TEST(ScriptRunner, RefusesArgumentsOutsideTheirRanges) {
       {"set Player.age -1\n", 1, "Player.age: -1 is outside 0 to 200"},
       {"set Player.age \"old\"\n", 1, "Player.age: \"old\" has the wrong type"},
       {"days\n", 1, "days takes 1 argument(s): days COUNT"},
+      // A calendar slower than a day every 100 seconds would hold a day-wait for ages.
+      {"set TimeCode.speed 1e-30\n", 1, "TimeCode.speed: 1e-30 is outside 0, or 0.01 to 1e+06"},
+      {"set TimeCode.speed -1\n", 1, "TimeCode.speed: -1 is outside 0, or 0.01 to 1e+06"},
       // A push that cannot move anything is refused.
       {"steer HeistMiniGame/Leftjoystick 1.5 0 1\n", 1,
        "steer: X must be a number from -1 to 1, got \"1.5\""},
@@ -402,6 +407,79 @@ TEST(ScriptRunner, RiggedDrawsMustLieInTheAskedRange) {
   EXPECT_FALSE(run.Execute("get TimeCode.year", error));
   EXPECT_NE(error.find("is not an integer in [0, 7)"), std::string::npos) << error;
   EXPECT_FLOAT_EQ(s.Rand().Float(0.0f, 1.0f), 0.5f);
+}
+
+// Loops a line can start end within what the life or the calendar allows: the time away
+// replays no more months than the life has left, and the slowest calendar still passes its
+// days in the frames of a hundred seconds each.
+TEST(ScriptRunner, LongLoopsEndWithinTheirBounds) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> setup;
+    const char* loop;
+    double maxSeconds;  // the game time the loop may take, in frames of play
+    const char* field;
+    const char* shown;  // what get prints for the field afterwards
+  } cases[] = {
+      {"a replay of 10^8 months away",
+       {"newlife \"Ada\" 0 1", "call TimeCode.PausedResume",
+        "set IdleManager.MaxRealMinutes 2147483647", "wallclock 9999-12-31 23:59:59"},
+       "call IdleManager.GetDataWhileInIdle", 0.0, "Player.age", "Player.age = 200\n"},
+      {"days at the slowest calendar",
+       {"skip-start", "set TimeCode.speed 0.01"}, "days 2", 2 * 100.0 + 1.0, "TimeCode.date",
+       "TimeCode.date = 3\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    Session s(BuiltInData(), dir.path);
+    std::ostringstream out;
+    ScriptRunner run(s, out);
+    std::string error;
+    for (const char* line : c.setup) ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
+    const double start = s.G().Clock().FrameTime();
+    ASSERT_TRUE(run.Execute(c.loop, error)) << error;
+    EXPECT_LE(s.G().Clock().FrameTime() - start, c.maxSeconds);
+    ASSERT_TRUE(run.Execute(std::string("get ") + c.field, error)) << error;
+    EXPECT_EQ(out.str(), c.shown);
+  }
+}
+
+// A quit signal during the replay of the time away stops it between two months; what was
+// lived is summed up and kept by the save the console makes on its way out.
+TEST(ScriptRunner, AQuitSignalStopsTheReplayOfTheTimeAway) {
+  TempDir dir;
+  {
+    Session s(BuiltInData(), dir.path);
+    std::ostringstream out;
+    ScriptRunner run(s, out);
+    std::string error;
+    for (const char* line : {"newlife \"Ada\" 0 1", "call TimeCode.PausedResume",
+                             "set TimeCode.month 2", "set IdleManager.MaxRealMinutes 1440",
+                             "advance-wallclock 1d"}) {
+      ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
+    }
+    // The signal comes as the fourth month is about to be replayed.
+    IdleManager& idle = s.G().M().idle;
+    int asked = 0;
+    idle.SetStopRequest([&asked] {
+      if (++asked == 4) SetQuitSignal(SIGTERM);
+      return QuitRequested();
+    });
+    idle.GetDataWhileInIdle();
+    EXPECT_TRUE(idle.SData.starts_with("Welcome Back\n3 Months passed\n")) << idle.SData;
+    EXPECT_FALSE(run.Execute("days 1", error));
+    EXPECT_EQ(error, "stopped: the console is quitting");
+    s.G().SaveOnQuit();
+    SetQuitSignal(0);
+  }
+  Session s(BuiltInData(), dir.path);
+  std::ostringstream out;
+  ScriptRunner run(s, out);
+  std::string error;
+  for (const char* line : {"run 6", "click StartPanel/Resume", "get TimeCode.month"})
+    ASSERT_TRUE(run.Execute(line, error)) << line << ": " << error;
+  EXPECT_NE(out.str().find("TimeCode.month = 5\n"), std::string::npos) << out.str();
 }
 
 // Restarting quits, and quitting saves the days played since the last save.

@@ -61,6 +61,22 @@ void Registry::Range(const std::string& name, int min, int max) {
   it->second.acceptText = std::to_string(min) + " to " + std::to_string(max);
 }
 
+void Registry::Range(const std::string& name, double off, double min, double max) {
+  auto it = index_.find(name);
+  if (it == index_.end()) {
+    std::fprintf(stderr, "registry fault: %s is not registered\n", name.c_str());
+    std::abort();
+  }
+  it->second.accept = [off, min, max](const Value& v) {
+    if (!v.IsNumber()) return false;
+    const double x = v.AsDouble();
+    return x == off || (x >= min && x <= max);
+  };
+  char text[96];
+  std::snprintf(text, sizeof text, "%g, or %g to %g", off, min, max);
+  it->second.acceptText = text;
+}
+
 void Registry::AddField(const std::string& name, Field f) {
   if (index_.count(name)) {
     std::fprintf(stderr, "registry fault: %s registered twice\n", name.c_str());

@@ -76,6 +76,9 @@ class Registry {
   // Restricts what a script may write into a registered int field (or into each element of
   // an array field) to min..max.
   void Range(const std::string& name, int min, int max);
+  // Restricts what a script may write into a registered number field to `off` (the field's
+  // "not running" value) or min..max.
+  void Range(const std::string& name, double off, double min, double max);
 
   // A read-only value computed on demand.
   void Computed(const std::string& name, std::function<Value()> get) {
