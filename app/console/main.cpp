@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   std::string keepSaves;
   batchCmd->add_option("--lives", batchOptions.lives, "lives played by each policy")
       ->required()
-      ->check(CLI::Range(std::int64_t{1}, orv::batch::kMaxLives));
+      ->check(CLI::Range(std::int64_t{1}, std::int64_t{orv::batch::kMaxBatchLives}));
   batchCmd
       ->add_option("--first", batchOptions.first,
                    "index of the first life (a piece of a larger batch)")

@@ -148,11 +148,6 @@ Result<std::vector<LifeRecord>> RunBatch(const DesignData& data, const BatchOpti
       return Fail("policy \"" + *name + "\" is named more than once");
   }
   if (options.lives < 0 || options.first < 0) return Fail("a negative number of lives");
-  if (options.lives > kMaxLives) {
-    return Fail("more than " + std::to_string(kMaxLives) +
-                " lives in one batch: play it in pieces and merge them");
-  }
-
   const auto perLife = static_cast<std::int64_t>(options.policies.size());
   if (options.lives > kMaxBatchLives / perLife) {
     return Fail(std::to_string(options.lives) + " lives of " + std::to_string(perLife) +

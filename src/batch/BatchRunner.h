@@ -41,10 +41,6 @@ struct BatchOptions {
   std::function<bool()> stop;
 };
 
-// The most lives a batch plays by each policy: their records are held until the summary, so
-// a larger batch is played in pieces (--first) and merged.
-inline constexpr std::int64_t kMaxLives = 1'000'000;
-
 // A life that never ends is stopped at this many years.
 inline constexpr int kMaxYears = 150;
 // The most lives (of all its policies together) one batch plays: their records are held until

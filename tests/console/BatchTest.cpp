@@ -72,13 +72,16 @@ TEST(BatchCommand, TwoHalvesMergedAreTheWholeBatch) {
 // signal) plays no more of them, the batch being the lives played so far.
 TEST(BatchCommand, ABatchEndsWithinItsBounds) {
   const auto& data = batch::testing::Data();
-  batch::BatchOptions tooMany = Piece(0, batch::kMaxLives + 1);
+  // Two policies: half the most lives a batch holds each.
+  const std::int64_t most = batch::kMaxBatchLives / 2;
+  batch::BatchOptions tooMany = Piece(0, most + 1);
   auto refused = batch::RunBatch(data, tooMany);
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error(), "more than " + std::to_string(batch::kMaxLives) +
-                                 " lives in one batch: play it in pieces and merge them");
+  EXPECT_EQ(refused.error().rfind(std::to_string(most + 1) + " lives of 2 policies are more", 0),
+            0u)
+      << refused.error();
 
-  batch::BatchOptions stopped = Piece(0, batch::kMaxLives);
+  batch::BatchOptions stopped = Piece(0, most);
   stopped.threads = 1;
   int asked = 0;
   // The stop comes as the fourth life (of two policies) is about to begin.
