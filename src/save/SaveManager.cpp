@@ -11,9 +11,14 @@
 namespace orv {
 
 Status SaveSystem::SaveGame(const Storage& storage, SavedFields& fields,
-                            const std::string& library) {
+                            const std::string& library, const Catalogue& catalogue) {
   SaveData d = SaveData::FromGame(fields);
   FitSaveForWriting(d);
+  // The same checks as the next launch's: a file it would move aside is never written.
+  SaveData checked = d;
+  Status readable = FitSaveToCatalogue(checked, catalogue);
+  if (readable) readable = FitSaveToPlay(checked);
+  if (!readable) return Fail("the life cannot be saved as it is (" + readable.error() + ")");
   const std::vector<std::uint8_t> bytes = EncodeSaveData(d, library);
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return storage.WriteAtomic(kFileName, content);
@@ -103,7 +108,7 @@ void SaveManager::Write() {
   if (beforeWrite) beforeWrite();
   Status saved =
       MayWriteOver()
-          ? SaveSystem::SaveGame(storage_, fields_, data_.saveLibrary)
+          ? SaveSystem::SaveGame(storage_, fields_, data_.saveLibrary, data_.catalogue)
           : Fail("the unreadable save in place could not be kept aside, so it is not written over");
   if (saved) {
     failing_ = false;

@@ -25,7 +25,11 @@ class SaveSystem {
 
   // Builds the record from the game's saved fields and writes it atomically: the file on
   // disk is always the old save or the new one.
-  static Status SaveGame(const Storage& storage, SavedFields& fields, const std::string& library);
+  // Writes the record of the game, brought into the reader's bounds; a record the reader would
+  // still refuse (a state the bounds cannot bring back, such as a contact's job outside the
+  // catalogue set by hand) is not written, so the last save stays the life to continue.
+  static Status SaveGame(const Storage& storage, SavedFields& fields, const std::string& library,
+                         const Catalogue& catalogue);
   enum class LoadResult { Loaded, NoSave, Unreadable };
   struct LoadOutcome {
     LoadResult result = LoadResult::NoSave;

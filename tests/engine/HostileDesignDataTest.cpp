@@ -274,7 +274,8 @@ TEST(HostileDesignData, ALifeSavedWithTheLongestValuesIsReadBack) {
   const std::string drawn = RandomName(t.m(), true);
   EXPECT_EQ(drawn, longName);
   t.m().newLife.OnStartFreshGame(drawn, 0, 1);
-  const Status saved = SaveSystem::SaveGame(t.m().storage, t.m(), t.m().data.saveLibrary);
+  const Status saved = SaveSystem::SaveGame(t.m().storage, t.m(), t.m().data.saveLibrary,
+                                             t.m().data.catalogue);
   ASSERT_TRUE(saved) << saved.error();
   SaveData back;
   const auto loaded_back = SaveSystem::LoadGame(t.m().storage, t.m().data.catalogue, back);

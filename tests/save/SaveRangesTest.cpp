@@ -371,5 +371,50 @@ TEST(WrittenSaves, PlayAtItsEdgesIsSavedAsAFileTheGameReadsBack) {
   }
 }
 
+// A state the bounds cannot bring back (an index set by hand outside its catalogue) is not
+// written at all: the write says why, and the file in place stays the life to continue.
+TEST(WrittenSaves, AStateTheReaderWouldRefuseIsNotWrittenOverTheLastSave) {
+  // The console's `set` holds the held jobs and courses to their catalogues; a contact's job
+  // it takes as any number, and no bound of the writer brings one back.
+  const struct {
+    const char* what;
+    std::function<void(TestGame&)> put;
+    const char* refusal;
+  } cases[] = {
+      {"a contact's job set outside the catalogue",
+       [](TestGame& t) {
+         const Status set = t.game->Reg().Set("CharacterHolder.Occupation[0]", Value::Of(-1));
+         ASSERT_TRUE(set) << set.error();
+       },
+       "a contact's job is not in the job catalogue"},
+      {"a contact's job set past the catalogue's end",
+       [](TestGame& t) {
+         const Status set =
+             t.game->Reg().Set("CharacterHolder.Occupation[0]", Value::Of(100000));
+         ASSERT_TRUE(set) << set.error();
+       },
+       "a contact's job is not in the job catalogue"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    Managers& m = t.m();
+    m.newLife.OnStartFreshGame("Ada", 1, 2);
+    m.characters.AddNewCharacter(0, "Emma", 1, 26, 60, 3, 5, 1);
+    m.finance.BankBalance = 1234.0f;
+    m.saves.SaveGame();
+    ASSERT_TRUE(m.saves.lastError.empty()) << m.saves.lastError;
+    c.put(t);
+    if (::testing::Test::HasFatalFailure()) return;
+    m.finance.BankBalance = 99.0f;
+    m.saves.SaveGame();
+    EXPECT_NE(m.saves.lastError.find(c.refusal), std::string::npos) << m.saves.lastError;
+    SaveData back;
+    const auto outcome = SaveSystem::LoadGame(m.storage, m.data.catalogue, back);
+    ASSERT_EQ(outcome.result, SaveSystem::LoadResult::Loaded) << outcome.error;
+    EXPECT_EQ(back.Get<float>("BankBalance"), 1234.0f);
+  }
+}
+
 }  // namespace
 }  // namespace orv
