@@ -103,16 +103,10 @@ const ui::Screen* CoveredBy(const ui::Widget& w) {
       case ui::Layout::Dialog:
         over = s;
         break;
-      case ui::Layout::Overlay: {
-        // Once its picture fades, the life under it takes the input.
-        bool fading = false;
-        for (ui::Widget* p : s->Children()) {
-          const auto* picture = dynamic_cast<const ui::Image*>(p);
-          if (picture && picture->sprite == "overlay/background") fading = picture->tint.a < 255;
-        }
-        if (!fading) over = s;
+      case ui::Layout::Overlay:
+        // Once it fades, the life under it takes the input.
+        if (ui::OverlayOpacity(*s) >= 1.0f) over = s;
         break;
-      }
       case ui::Layout::Panel:
       case ui::Layout::Splash:
       case ui::Layout::FullScreen:
@@ -245,6 +239,31 @@ std::optional<bool> Compare(const Value& a, const std::string& op, const Value& 
   if (op == ">=") return order >= 0;
   error = "unknown operator " + op;
   return std::nullopt;
+}
+
+bool ExpectField(const Registry& reg, const Token& name, const Token& op, const Token& value,
+                 std::string& error) {
+  if (!IsOperator(op.text)) {
+    error = "\"" + op.text + "\" is not one of == != < <= > >=";
+    return false;
+  }
+  const auto want = ParseLiteral(value);
+  if (!want) {
+    error = "\"" + value.text + "\" is not a value (numbers, true, false or a quoted string)";
+    return false;
+  }
+  auto got = reg.Get(name.text);
+  if (!got) {
+    error = got.error();
+    return false;
+  }
+  auto ok = Compare(*got, op.text, *want, error);
+  if (!ok) return false;
+  if (!*ok) {
+    error = "expected " + name.text + " " + op.text + " " + Shown(*want) + ", got " + Shown(*got);
+    return false;
+  }
+  return true;
 }
 
 bool WholeArgument(const std::string& command, const Token& tok, const char* arg, long long min,
@@ -461,8 +480,8 @@ bool ScriptRunner::RunUntil(const char* what, long long count, std::string& erro
   const std::uint64_t target = counter() + static_cast<std::uint64_t>(count);
   // Guard against a clock that never gets there: each day may take the frames of a day at
   // the slowest speed the calendar runs at (60 a second), and a month its longest length.
-  const long long maxMonthDays = *std::max_element(std::begin(limits::kMonthLength),
-                                                   std::end(limits::kMonthLength));
+  const long long maxMonthDays =
+      *std::max_element(std::begin(limits::kMonthLength), std::end(limits::kMonthLength));
   const long long days = months ? (count + 1) * maxMonthDays : count;
   const auto dayFrames = static_cast<long long>(std::ceil(60.0 / limits::kMinSpeed)) + 1;
   long long budget = (days + 1) * dayFrames;
@@ -473,8 +492,8 @@ bool ScriptRunner::RunUntil(const char* what, long long count, std::string& erro
       return false;
     }
     if (--budget < 0) {
-      error = std::string("gave up waiting for ") + what + ": the calendar is slower than a day in " +
-              std::to_string(dayFrames) + " frames";
+      error = std::string("gave up waiting for ") + what +
+              ": the calendar is slower than a day in " + std::to_string(dayFrames) + " frames";
       return false;
     }
     // A frame as long as a day once one is under way; 60 a second until then.
@@ -512,6 +531,12 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     ui::Widget* w = g.Ui().Find(path);
     if (!w) error = "no widget " + path;
     return w;
+  };
+  // A widget that no dialog or loading screen covers, or an error naming what covers it.
+  auto uncovered = [&](const ui::Widget& w) {
+    const ui::Screen* over = CoveredBy(w);
+    if (over) error = t[1].text + " is covered by " + over->Path();
+    return !over;
   };
   // An argument in its range, or an error naming it and the range.
   auto whole = [&](const Token& tok, const char* arg, long long min, long long max, long long& v) {
@@ -605,28 +630,7 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
     out_ << t[1].text << " = " << v->ToString() << "\n";
     return true;
   }
-  if (cmd == "expect") {
-    Value want;
-    if (!need(4)) return false;
-    if (!IsOperator(t[2].text)) {
-      error = "\"" + t[2].text + "\" is not one of == != < <= > >=";
-      return false;
-    }
-    if (!literal(t[3], want)) return false;
-    auto got = reg.Get(t[1].text);
-    if (!got) {
-      error = got.error();
-      return false;
-    }
-    auto ok = Compare(*got, t[2].text, want, error);
-    if (!ok) return false;
-    if (!*ok) {
-      error =
-          "expected " + t[1].text + " " + t[2].text + " " + Shown(want) + ", got " + Shown(*got);
-      return false;
-    }
-    return true;
-  }
+  if (cmd == "expect") return need(4) && ExpectField(reg, t[1], t[2], t[3], error);
   if (cmd == "expect-label") {
     if (!need(3)) return false;
     ui::Widget* w = widget(t[1].text);
@@ -680,10 +684,7 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       error = t[1].text + (b->IsShown() ? " is disabled" : " is hidden");
       return false;
     }
-    if (const ui::Screen* over = CoveredBy(*b)) {
-      error = t[1].text + " is covered by " + over->Path();
-      return false;
-    }
+    if (!uncovered(*b)) return false;
     b->Click();
     // What the press left in the info box is its answer, even when the box was open already.
     infoEchoed_ = false;
@@ -700,10 +701,7 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       error = t[1].text + " is hidden";
       return false;
     }
-    if (const ui::Screen* over = CoveredBy(*f)) {
-      error = t[1].text + " is covered by " + over->Path();
-      return false;
-    }
+    if (!uncovered(*f)) return false;
     f->SetText(t[2].text);
     return true;
   }
@@ -728,10 +726,7 @@ bool ScriptRunner::Run(const std::vector<Token>& t, std::string& error) {
       error = t[1].text + " is hidden";
       return false;
     }
-    if (const ui::Screen* over = CoveredBy(*sl)) {
-      error = t[1].text + " is covered by " + over->Path();
-      return false;
-    }
+    if (!uncovered(*sl)) return false;
     sl->SetValue(f);
     return true;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/Session.h"
+#include "engine/registry/Registry.h"
 #include "engine/registry/Value.h"
 #include "engine/ui/Widget.h"
 
@@ -39,6 +40,11 @@ std::optional<Value> ParseLiteral(const Token& t);
 // game's single-precision values. Returns nullopt with error when they cannot be compared.
 std::optional<bool> Compare(const Value& actual, const std::string& op, const Value& expected,
                             std::string& error);
+
+// `expect NAME OP VALUE`: the registered field against a literal. True when it holds; else
+// false with error saying what was found (or why nothing could be compared).
+bool ExpectField(const Registry& reg, const Token& name, const Token& op, const Token& value,
+                 std::string& error);
 
 // The bounds of the console's own arguments: roomy for any test or sitting, small enough that
 // no count overflows and no single command runs for hours.

@@ -435,15 +435,7 @@ int RunClientScript(const std::string& file, Game& game, Renderer& renderer, con
       if (changed) changed(line);
     } else if (cmd == "expect" && t.size() == 4) {
       // A registered field against a value, as the console's scenarios check them.
-      auto want = console::ParseLiteral(t[3]);
-      if (!want) return fail("not a value: " + t[3].text);
-      auto got = game.Reg().Get(t[1].text);
-      if (!got) return fail(got.error());
-      auto ok = console::Compare(*got, t[2].text, *want, error);
-      if (!ok) return fail(error);
-      if (!*ok)
-        return fail("expected " + t[1].text + " " + t[2].text + " " + want->ToString() + ", got " +
-                    got->ToString());
+      if (!console::ExpectField(game.Reg(), t[1], t[2], t[3], error)) return fail(error);
     } else if (cmd == "expect-label" && t.size() == 3) {
       ui::Widget* w = widget(t[1].text);
       const std::string* text = console::TextOf(w);

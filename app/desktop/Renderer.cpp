@@ -963,15 +963,7 @@ void Renderer::DrawSplash(ui::Screen& panel, ImVec2 origin, ImVec2 canvas) {
 }
 
 void Renderer::DrawOverlay(ui::Screen& s, ImVec2 origin, ImVec2 canvas) {
-  // The loading overlay fades with its background picture's opacity.
-  float alpha = 1.0f;
-  for (ui::Widget* c : s.Children()) {
-    auto* picture = dynamic_cast<ui::Image*>(c);
-    if (picture && picture->sprite == "overlay/background") {
-      alpha = picture->tint.a / 255.0f;
-      break;
-    }
-  }
+  const float alpha = ui::OverlayOpacity(s);
   ImGui::SetNextWindowPos(origin);
   ImGui::SetNextWindowSize(canvas);
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);

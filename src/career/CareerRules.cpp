@@ -156,7 +156,7 @@ Verdict GetDrivingLicence(CareerDesk& d, int drivingCourse) {
   if (drivingCourse < 0 || static_cast<std::size_t>(drivingCourse) >= graduated.size()) {
     return Verdict::No();
   }
-  if (!graduated[static_cast<std::size_t>(drivingCourse)]) {
+  if (!d.education.Graduated(drivingCourse)) {
     return Verdict::No("Driving School(Training) Required");
   }
   if (d.balance < kLicencePrice) return Verdict::No(kNoFunds);

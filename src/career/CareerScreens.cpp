@@ -111,11 +111,7 @@ LicenseCenter::LicenseCenter(ui::Screen& s, Managers& m)
 
 LicenseCenter::Stand LicenseCenter::StandNow() const {
   if (m_.player.drivingLicense) return Stand::Held;
-  const auto& graduated = m_.education.itsGraduated;
-  const bool school = RequiredCourse >= 0 &&
-                      static_cast<std::size_t>(RequiredCourse) < graduated.size() &&
-                      graduated[static_cast<std::size_t>(RequiredCourse)];
-  return school ? Stand::CanBuy : Stand::NeedsSchool;
+  return m_.education.Graduated(RequiredCourse) ? Stand::CanBuy : Stand::NeedsSchool;
 }
 
 void LicenseCenter::OnShow() {

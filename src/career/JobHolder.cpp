@@ -73,6 +73,11 @@ bool EducationHolder::AnyGraduated() const {
   return std::find(itsGraduated.begin(), itsGraduated.end(), true) != itsGraduated.end();
 }
 
+bool EducationHolder::Graduated(int courseId) const {
+  return courseId >= 0 && static_cast<std::size_t>(courseId) < itsGraduated.size() &&
+         itsGraduated[static_cast<std::size_t>(courseId)];
+}
+
 void EducationHolder::Register(Registry& r) {
   BindFields(r, *this);
   r.Range("EducationHolder.ActiveCourse", 0, TotalCourse - 1);

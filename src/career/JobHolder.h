@@ -69,6 +69,8 @@ class EducationHolder {
   bool InProgress(int courseId) const;
   const Education& CourseAt(int id) const { return courseList[static_cast<std::size_t>(id)]; }
   bool AnyGraduated() const;
+  // The course was finished (false for an id outside the records).
+  bool Graduated(int courseId) const;
 
   void Register(Registry& r);
   // The fields: registry name, new-life value, save member.

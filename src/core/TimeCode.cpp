@@ -127,7 +127,7 @@ void TimeCode::PassDay() {
     CallNow = true;
     return;
   }
-  if (year >= limits::kMaxYear && month >= limits::kMaxMonth && date >= NumberOfDays(month)) {
+  if (InLastMonth() && date >= NumberOfDays(month)) {
     // The calendar's last day: no later one can be kept, so the life ends on it, as a life
     // whose health runs out does.
     if (speed > 0.0f) PausedResume();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/FieldList.h"
+#include "core/PlayLimits.h"
 
 namespace orv {
 
@@ -28,6 +29,8 @@ class TimeCode {
   bool Held() const;
 
   int NumberOfDays(int MonthNum) const;
+  // December of the last year the calendar holds: no month can follow it.
+  bool InLastMonth() const { return year >= limits::kMaxYear && month >= limits::kMaxMonth; }
   void UpdateTextOfDate();
   void PausedResume() { isPaused = !isPaused; }
   void ItsBirthdayMonth();

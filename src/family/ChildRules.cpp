@@ -212,8 +212,8 @@ Verdict AdoptNow(CharacterHolder& r, const AdoptionDesk& d, const AdoptionProfil
     case AdoptionBar::None:
       break;
   }
-  r.AddNewChild(p.profileImageID, p.RandName, p.currentSxOrient, p.RandAge, 35, 1,
-                static_cast<int>(CharacterNature::Happy));
+  r.AddNewChild(p.profileImageID, p.RandName, p.currentSxOrient, p.RandAge, 35,
+                CharacterHolder::kChildOccupation, static_cast<int>(CharacterNature::Happy));
   RecheckChildCare(r);
   Show(r, 7);
   return Verdict::Yes();

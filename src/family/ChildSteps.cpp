@@ -138,8 +138,8 @@ int CharacterHolder::ChildCode() {
     currentSxOrient = static_cast<int>(
         NewbornOrientation(static_cast<PartnerPrefrence>(MainSxPrefer), partner, *links_.random));
   }
-  const int slot = AddNewChild(profileImageID, currentName, currentSxOrient, 0, 35, 1,
-                               static_cast<int>(CharacterNature::Happy));
+  const int slot = AddNewChild(profileImageID, currentName, currentSxOrient, 0, 35,
+                               kChildOccupation, static_cast<int>(CharacterNature::Happy));
   ContributionCalc();
   return slot;
 }

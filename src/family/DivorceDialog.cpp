@@ -28,7 +28,7 @@ void DivorceDialog::OnShow() {
   if (characterID < 0 || static_cast<std::size_t>(characterID) >= r.Strength.size()) return;
   const auto at = static_cast<std::size_t>(characterID);
   Question->text = "Divorce " + r.CharacterNames[at] + " ?";
-  if (r.PartnerFoundedCheatedOnYou || m_.finance.BankBalance <= 0.0f) {
+  if (SettlesNothing(r, m_.finance.BankBalance)) {
     Settlement->text = "Settlement : nothing";
     return;
   }

@@ -15,6 +15,10 @@ SettlementRange SettlementRangeOf(int s) {
   return {40, 49};
 }
 
+bool SettlesNothing(const CharacterHolder& r, float balance) {
+  return r.PartnerFoundedCheatedOnYou || balance <= 0.0f;
+}
+
 void Divorce(SocialDesk& d, int slot) {
   CharacterHolder& r = d.roster;
   if (slot < 0 || static_cast<std::size_t>(slot) >= r.Strength.size()) return;
@@ -23,8 +27,7 @@ void Divorce(SocialDesk& d, int slot) {
   r.CharacterHour[at] = 0;
   r.relationType[at] = RelationType::ExLifePartner;
   r.TotalcharacterHourCalc();
-  if (r.PartnerFoundedCheatedOnYou || d.balance <= 0.0f) {
-    // A share of nothing, or of a debt, is nothing: the settlement never pays the player.
+  if (SettlesNothing(r, d.balance)) {
     d.sink.ShowLowInfoBox("Divorce Settlement : $0.00");
   } else {
     const SettlementRange range = SettlementRangeOf(r.Strength[at]);

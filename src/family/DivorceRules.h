@@ -12,6 +12,10 @@ struct SettlementRange {
 };
 SettlementRange SettlementRangeOf(int strength);
 
+// Nothing is settled when the spouse found the player cheating, or when the bank holds
+// nothing (a share of a debt is not paid to the player).
+bool SettlesNothing(const CharacterHolder& r, float balance);
+
 // Ends the marriage: the partner link and the hours go, the spouse becomes an ex-spouse, the
 // settlement (a share of the balance; nothing when there is nothing in the bank) is paid,
 // and the strength is set to 15.

@@ -79,13 +79,12 @@ void IdleManager::GetDataWhileInIdle() {
   // However long the time away, the life lives no more months than it has left.
   const int due = std::min(away, MonthsLeftToLive());
   const idle::Snapshot before = Snap();
-  const TimeCode& t = m_.timeCode;
   int months = 0;
   // A host that is quitting stops the replay between two months; the months lived so far
   // stay lived and are summed up. The replay also stops at the calendar's last month: the
   // year after it cannot be kept.
   while (months < due && !(stopRequested_ && stopRequested_())) {
-    if (t.year >= limits::kMaxYear && t.month >= limits::kMaxMonth) break;
+    if (m_.timeCode.InLastMonth()) break;
     SimulateIdleMonth();
     ++months;
   }
@@ -96,8 +95,8 @@ void IdleManager::GetDataWhileInIdle() {
 
 int IdleManager::MonthsLeftToLive() const {
   // Every twelve replayed months hold one birthday at most; an age never passes the oldest.
-  const std::int64_t years = std::clamp<std::int64_t>(
-      std::int64_t{limits::kMaxAge} - m_.player.age, 0, limits::kMaxAge - limits::kMinAge);
+  const std::int64_t years = std::clamp<std::int64_t>(std::int64_t{limits::kMaxAge} - m_.player.age,
+                                                      0, limits::kMaxAge - limits::kMinAge);
   return static_cast<int>(years * 12);
 }
 

@@ -70,10 +70,6 @@ void ReadPart(const json& map, const std::string& record, const char* field, Dat
   r.Absorb(pr);
 }
 
-bool Inside(const HeistBox& b, HeistPoint p) {
-  return std::abs(p.x - b.center.x) <= b.halfSize.x && std::abs(p.y - b.center.y) <= b.halfSize.y;
-}
-
 void ReadMap(const json& o, const std::string& record, MiniGameMapData& m, DataReader& r) {
   const auto box = [](const json& e, DataReader& er) { return ReadBox(e, er); };
   m.name = r.String(o, "name");
@@ -136,7 +132,7 @@ void CheckLayout(MiniGameMapData& m, DataReader& r) {
   }
   onFloor(m.exit.center, "exit");
   if (!r.Ok()) return;
-  if (Inside(m.exit, m.MiniPlayerPositions)) {
+  if (m.exit.Contains(m.MiniPlayerPositions)) {
     r.Fail("exit", "contains MiniPlayerPositions: the heist would end at once");
     return;
   }

@@ -1,6 +1,6 @@
 #include "crime/heist/HeistGame.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/registry/Registry.h"
 #include "ui/GameButtonMap.h"
@@ -94,11 +94,10 @@ void HeistMiniGame::Register(Registry& r) {
   r.Op("HeistMiniGame.PlaceFigure", [this](float x, float z) {
     MiniGameMap* m = game_.ActiveMap();
     if (!m) return false;
-    bool onFloor = false;
-    for (const HeistBox& f : m->data.floors) {
-      onFloor = onFloor || (std::fabs(x - f.center.x) <= f.halfSize.x &&
-                            std::fabs(z - f.center.y) <= f.halfSize.y);
-    }
+    const bool onFloor =
+        std::any_of(m->data.floors.begin(), m->data.floors.end(), [&](const HeistBox& f) {
+          return f.Contains({x, z});
+        });
     if (onFloor) m->PlaceFigure({x, 0.0f, z});
     return onFloor;
   });
@@ -113,9 +112,8 @@ void HeistMiniGame::Register(Registry& r) {
     const MiniGameMap* m = game_.ActiveMap();
     return m ? m->miniDoorsObj.size() : std::size_t{0};
   };
-  r.ComputedArray("HeistMiniGame.GateProgress", gates, [this](std::size_t i) {
-    return Value::Of(game_.ActiveMap()->GateProgress(i));
-  });
+  r.ComputedArray("HeistMiniGame.GateProgress", gates,
+                  [this](std::size_t i) { return Value::Of(game_.ActiveMap()->GateProgress(i)); });
   r.ComputedArray("HeistMiniGame.GateOpen", gates, [this](std::size_t i) {
     return Value::Of(!game_.ActiveMap()->miniDoorsObj[i].shown);
   });

@@ -22,6 +22,10 @@ inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 struct Box {
   Vec2 center;
   Vec2 halfSize;
+  // The point lies in the box, its edges included.
+  bool Contains(Vec2 p) const {
+    return std::abs(p.x - center.x) <= halfSize.x && std::abs(p.y - center.y) <= halfSize.y;
+  }
 };
 
 }  // namespace orv::physics

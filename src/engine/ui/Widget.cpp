@@ -493,4 +493,12 @@ std::size_t List::RowAt(float offset) const {
   return heights_.size() - 1;
 }
 
+float OverlayOpacity(const Screen& overlay) {
+  for (Widget* c : overlay.Children()) {
+    const auto* picture = dynamic_cast<const Image*>(c);
+    if (picture && picture->sprite == "overlay/background") return picture->tint.a / 255.0f;
+  }
+  return 1.0f;
+}
+
 }  // namespace orv::ui

@@ -228,6 +228,10 @@ class Screen : public Widget {
   Button* cancel = nullptr;
 };
 
+// An overlay fades with its background picture ("overlay/background"): its opacity from 0 to 1,
+// 1 when it has none. Once it fades, the screens under it take the input.
+float OverlayOpacity(const Screen& overlay);
+
 class Label : public Widget {
  public:
   explicit Label(std::string name, std::string text = {}, TextStyle s = TextStyle::Body)
